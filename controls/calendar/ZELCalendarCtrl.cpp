@@ -1,5 +1,7 @@
 #include "controls/calendar/ZELCalendarCtrl.h"
 
+#include <algorithm>
+
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "server/ZELVersionExchange.h"
@@ -121,21 +123,22 @@ void CZELCalendarCtrl::RecalcLayout() {
       m_wndCaptionBar.ShowWindow(SW_HIDE);
     }
   }
+  // A control shorter than the caption bar or narrower than the date
+  // picker leaves the others nothing, not a negative size.
+  const int nRestHeight = std::max(0, rcClient.Height() - nCaptionHeight);
   int nPickerWidth = 0;
   if (m_wndDatePicker.GetSafeHwnd()) {
     if (m_bDatePickerVisible) {
       nPickerWidth = ZEL_CALENDAR_DATEPICKER_WIDTH;
       m_wndDatePicker.SetWindowPos(nullptr, rcClient.left, rcClient.top + nCaptionHeight,
-                                   nPickerWidth, rcClient.Height() - nCaptionHeight, kShow);
+                                   nPickerWidth, nRestHeight, kShow);
     } else {
       m_wndDatePicker.ShowWindow(SW_HIDE);
     }
   }
-  if (m_wndCalendar.GetSafeHwnd()) {
-    const CRect rcCalendar(rcClient.left + nPickerWidth, rcClient.top + nCaptionHeight,
-                           rcClient.right, rcClient.bottom);
-    m_wndCalendar.MoveWindow(&rcCalendar, TRUE);
-  }
+  if (m_wndCalendar.GetSafeHwnd())
+    m_wndCalendar.MoveWindow(rcClient.left + nPickerWidth, rcClient.top + nCaptionHeight,
+                             std::max(0, rcClient.Width() - nPickerWidth), nRestHeight, TRUE);
 }
 
 void CZELCalendarCtrl::OnSize(UINT nType, int cx, int cy) {
@@ -147,6 +150,9 @@ void CZELCalendarCtrl::OnSize(UINT nType, int cx, int cy) {
 void CZELCalendarCtrl::OnDestroy() {
   m_calendarController.SetCalendarControl(nullptr);
   m_calendarController.SetDatePicker(nullptr);
+  // The next activation creates the window again and subscribes anew: a
+  // second subscription would report every change twice.
+  m_sink.UnadviseAll();
   CZELOleBase::OnDestroy();
 }
 

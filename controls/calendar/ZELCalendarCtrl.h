@@ -168,6 +168,8 @@ class CZELCalendarCtrl : public CZELOleBase {
   CZELDblMap<UINT> m_mapCalendars;
   CZELDblMap<int> m_mapLabels;
   CZELCalendarSelectedEvents m_selectedEvents;
+  // The text of the last report: the ids it names may be cleared since.
+  CString m_strSelAppts;
   CZELDataDate m_dateFirstVisible;
   CZELDataDate m_dateLastVisible;
   int m_nLastViewType = 0;

@@ -12,30 +12,38 @@
 
 // --- Id lists ---
 
+namespace {
+
+// The ids of nCount positions joined by ";": a position without an id
+// writes only its separator.
+template <class IdAt>
+CString JoinIds(INT_PTR nCount, IdAt idAt) {
+  CZELStringBuffer out;
+  for (INT_PTR i = 0; i < nCount; ++i) {
+    if (i) out.WriteWChar(L';');
+    out.WriteString(idAt(i));
+  }
+  return out.GetString();
+}
+
+}  // namespace
+
 CString CZELCalendarCtrl::GetApptId(DWORD dwEventID) const { return m_mapAppts.GetKey(dwEventID); }
 
 CString CZELCalendarCtrl::MakeIdList(CXTPCalendarViewEvents* pViewEvents) const {
-  CZELStringBuffer out;
-  const int nCount = pViewEvents ? pViewEvents->GetCount() : 0;
-  for (int i = 0; i < nCount; ++i) {
-    if (i) out.WriteWChar(L';');
-    const CXTPCalendarViewEvent* pViewEvent = pViewEvents->GetAt(i);
-    if (const CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr)
-      out.WriteString(GetApptId(pEvent->GetEventID()));
-  }
-  return out.GetString();
+  return JoinIds(pViewEvents ? pViewEvents->GetCount() : 0, [&](INT_PTR i) {
+    const CXTPCalendarViewEvent* pViewEvent = pViewEvents->GetAt(static_cast<int>(i));
+    const CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+    return pEvent ? GetApptId(pEvent->GetEventID()) : CString();
+  });
 }
 
 CString CZELCalendarCtrl::MakeSelectionIdList() const {
-  CZELStringBuffer out;
-  for (INT_PTR i = 0; i < m_selectedEvents.GetCount(); ++i) {
-    if (i) out.WriteWChar(L';');
-    out.WriteString(GetApptId(m_selectedEvents.GetAt(i).m_dwEventID));
-  }
-  return out.GetString();
+  return JoinIds(m_selectedEvents.GetCount(),
+                 [&](INT_PTR i) { return GetApptId(m_selectedEvents.GetAt(i).m_dwEventID); });
 }
 
-BSTR CZELCalendarCtrl::GetSelAppts() { return MakeSelectionIdList().AllocSysString(); }
+BSTR CZELCalendarCtrl::GetSelAppts() { return m_strSelAppts.AllocSysString(); }
 
 // --- Notifications ---
 // They arrive inside the calendar window's own message handling: nothing
@@ -78,7 +86,8 @@ void CZELCalendarCtrl::OnSelectionChanged(DWORD, WPARAM wParam, LPARAM) {
     CXTPCalendarViewEvents* pSelected = pView ? pView->GetSelectedViewEvents() : nullptr;
     if (!pSelected || m_selectedEvents.IsSame(pSelected)) return 0;
     m_selectedEvents.Set(pSelected);
-    FireOnSelChange(MakeSelectionIdList());
+    m_strSelAppts = MakeSelectionIdList();
+    FireOnSelChange(m_strSelAppts);
     return 0;
   });
 }

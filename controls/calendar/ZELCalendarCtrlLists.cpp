@@ -17,17 +17,6 @@
 
 DWORD CZELCalendarCtrl::s_nNextEventId = 0;
 
-namespace {
-
-CString Text(LPCTSTR lpsz) { return CString(lpsz ? lpsz : L""); }
-
-BSTR Alloc(const CString& s) { return s.AllocSysString(); }
-
-// Lists up to this long fit the map's first table.
-constexpr int kSmallList = 17;
-
-}  // namespace
-
 // --- Model access ---
 
 CXTPCalendarData* CZELCalendarCtrl::FindDataProvider() const {
@@ -75,10 +64,11 @@ void CZELCalendarCtrl::AddAppts(LPCTSTR lpszApptList) {
   if (!pData || !lpszApptList || !*lpszApptList) return;
   // An empty map takes a table for the whole list, so that a long list
   // costs each record the same.
-  int nRecords = 1;
-  for (LPCWSTR p = lpszApptList; *p; ++p) nRecords += *p == g_chFM ? 1 : 0;
-  if (m_mapAppts.IsEmpty() && nRecords > kSmallList)
-    m_mapAppts.InitHashTable(static_cast<UINT>(nRecords));
+  if (m_mapAppts.IsEmpty()) {
+    UINT nRecords = 1;
+    for (LPCWSTR p = lpszApptList; *p; ++p) nRecords += *p == g_chFM ? 1 : 0;
+    m_mapAppts.InitHashTable(nRecords);
+  }
   zel::calendar::ApptRecord record;
   // Records in a row mostly name one calendar and one label: each name is
   // looked up when it changes (the maps do not change meanwhile).
@@ -184,7 +174,7 @@ void CZELCalendarCtrl::SetLabels(LPCTSTR lpszValue) {
 void CZELCalendarCtrl::AddLabels(LPCTSTR lpszLabelList) { ReplaceLabels(lpszLabelList, TRUE); }
 
 void CZELCalendarCtrl::ReplaceLabels(LPCTSTR lpszList, BOOL bKeep) {
-  const CStringArgs records(Text(lpszList), g_chFM);
+  const CStringArgs records(lpszList, g_chFM);
   CXTPCalendarData* pData = FindDataProvider();
   if (!pData) return;
   auto* pLabels = new CXTPCalendarEventLabels;
@@ -240,7 +230,7 @@ void CZELCalendarCtrl::SetCalendarList(LPCTSTR lpszValue) {
 }
 
 void CZELCalendarCtrl::AddCalendars(LPCTSTR lpszCalendarList) {
-  const CStringArgs records(Text(lpszCalendarList), g_chFM);
+  const CStringArgs records(lpszCalendarList, g_chFM);
   CXTPCalendarData* pData = FindDataProvider();
   CXTPCalendarSchedules* pSchedules = pData ? pData->GetSchedules() : nullptr;
   if (!pSchedules) return;
@@ -262,12 +252,12 @@ void CZELCalendarCtrl::ClearCalendars() {
 
 BSTR CZELCalendarCtrl::GetCalendarName(LPCTSTR lpszCalendarID) {
   const CXTPCalendarSchedule* pSchedule = FindCalendar(lpszCalendarID);
-  return Alloc(pSchedule ? pSchedule->GetName() : CString());
+  return (pSchedule ? pSchedule->GetName() : CString()).AllocSysString();
 }
 
 void CZELCalendarCtrl::SetCalendarName(LPCTSTR lpszCalendarID, LPCTSTR lpszValue) {
   if (CXTPCalendarSchedule* pSchedule = FindCalendar(lpszCalendarID))
-    pSchedule->SetName(Text(lpszValue));
+    pSchedule->SetName(lpszValue);
   SetModifiedFlag();
 }
 
@@ -286,7 +276,7 @@ void CZELCalendarCtrl::ChangeAppt(LPCTSTR lpszApptID, Change change) {
 template <class Read>
 BSTR CZELCalendarCtrl::ApptText(LPCTSTR lpszApptID, Read read) const {
   CXTPCalendarEventPtr ptrEvent = FindAppt(lpszApptID);
-  return Alloc(ptrEvent ? CString(read(*ptrEvent)) : CString());
+  return (ptrEvent ? CString(read(*ptrEvent)) : CString()).AllocSysString();
 }
 
 template <class Read>
@@ -299,7 +289,7 @@ BSTR CZELCalendarCtrl::GetApptBody(LPCTSTR id) {
   return ApptText(id, [](const CXTPCalendarEvent& e) { return e.GetBody(); });
 }
 void CZELCalendarCtrl::SetApptBody(LPCTSTR id, LPCTSTR v) {
-  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetBody(Text(v)); });
+  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetBody(v); });
 }
 
 BSTR CZELCalendarCtrl::GetApptBusyStatus(LPCTSTR id) {
@@ -359,7 +349,7 @@ BSTR CZELCalendarCtrl::GetApptLocation(LPCTSTR id) {
   return ApptText(id, [](const CXTPCalendarEvent& e) { return e.GetLocation(); });
 }
 void CZELCalendarCtrl::SetApptLocation(LPCTSTR id, LPCTSTR v) {
-  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetLocation(Text(v)); });
+  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetLocation(v); });
 }
 
 BSTR CZELCalendarCtrl::GetApptParentCalendar(LPCTSTR id) {
@@ -384,7 +374,7 @@ BSTR CZELCalendarCtrl::GetApptReminderSound(LPCTSTR id) {
   return ApptText(id, [](const CXTPCalendarEvent& e) { return e.GetReminderSoundFile(); });
 }
 void CZELCalendarCtrl::SetApptReminderSound(LPCTSTR id, LPCTSTR v) {
-  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetReminderSoundFile(Text(v)); });
+  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetReminderSoundFile(v); });
 }
 
 BSTR CZELCalendarCtrl::GetApptStart(LPCTSTR id) {
@@ -400,7 +390,7 @@ BSTR CZELCalendarCtrl::GetApptSubject(LPCTSTR id) {
   return ApptText(id, [](const CXTPCalendarEvent& e) { return e.GetSubject(); });
 }
 void CZELCalendarCtrl::SetApptSubject(LPCTSTR id, LPCTSTR v) {
-  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetSubject(Text(v)); });
+  ChangeAppt(id, [&](CXTPCalendarEvent& e) { e.SetSubject(v); });
 }
 
 long CZELCalendarCtrl::GetApptIsAllDay(LPCTSTR id) {

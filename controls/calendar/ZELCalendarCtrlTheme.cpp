@@ -5,7 +5,6 @@
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "server/ZELResourceLooks.h"
-#include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void CZELCalendarCtrl::ApplyPaintStyle(int nStyle) {
 BSTR CZELCalendarCtrl::GetTheme() { return m_strTheme.AllocSysString(); }
 
 void CZELCalendarCtrl::SetTheme(LPCTSTR lpszValue) {
-  CString strUpper = lpszValue ? lpszValue : L"";
+  CString strUpper = lpszValue;
   strUpper.MakeUpper();
   auto has = [&](LPCWSTR part) { return strUpper.Find(part) >= 0; };
   CString strName;
@@ -49,14 +48,8 @@ void CZELCalendarCtrl::SetTheme(LPCTSTR lpszValue) {
       strName = name;
     };
     if (has(L"13")) {
-      m_wndCalendar.SetPaintTheme(3);
-      if (CXTPCalendarCaptionBarTheme* pBarTheme = m_wndCaptionBar.GetTheme())
-        pBarTheme->SetPaintTheme(3);
-      auto* pPicker = new CXTPDatePickerThemeOffice2013();
-      m_wndDatePicker.SetPaintManager(pPicker);
-      pPicker->SetPaintTheme(3);
-      pPicker->RefreshMetrics();
-      strName = L"Office2013";
+      // The date picker's style 3 is its Office 2013 painter.
+      style(3, L"Office2013");
     } else if (const ZEL_RESOURCE_LOOK look = FindResourceLook(strUpper); look.pfnImages) {
       resource(look.pfnImages(), look.lpszName);
     } else if (has(L"XP")) {

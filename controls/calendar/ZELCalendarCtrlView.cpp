@@ -18,17 +18,17 @@ struct DayCode {
 constexpr DayCode kDayCodes[] = {{L"SU", 1}, {L"MO", 2}, {L"SA", 7}, {L"TU", 3},
                                  {L"WE", 4}, {L"TH", 5}, {L"FR", 6}};
 
+// The view types in their order, 0 to 5. The day view has no code: no
+// text chooses it by name, every text that names no other view does.
 struct ViewName {
   LPCWSTR name;
   LPCWSTR code;
-  int type;
   int weekMode;  // 1 set, 0 cleared
 };
-constexpr ViewName kViewNames[] = {{L"WorkWeek", L"WW", 1, 1},
-                                   {L"Week", L"W", 2, 0},
-                                   {L"Month", L"M", 3, 0},
-                                   {L"FullWeek", L"FW", 4, 1},
-                                   {L"TimeLine", L"TL", 5, 0}};
+constexpr ViewName kViewNames[] = {{L"Day", nullptr, 0},    {L"WorkWeek", L"WW", 1},
+                                   {L"Week", L"W", 0},      {L"Month", L"M", 0},
+                                   {L"FullWeek", L"FW", 1}, {L"TimeLine", L"TL", 0}};
+constexpr int kViewTypes = static_cast<int>(sizeof(kViewNames) / sizeof(kViewNames[0]));
 
 }  // namespace
 
@@ -53,7 +53,7 @@ BSTR CZELCalendarCtrl::GetFirstDayOfWeek() {
 }
 
 void CZELCalendarCtrl::SetFirstDayOfWeek(LPCTSTR lpszValue) {
-  CString strUpper = lpszValue ? lpszValue : L"";
+  CString strUpper = lpszValue;
   strUpper.MakeUpper();
   {
     CXTPCalendarControl::CUpdateContext update(&m_wndCalendar);
@@ -82,32 +82,18 @@ void CZELCalendarCtrl::SetFirstWeekOfYearDays(long nValue) {
 
 int CZELCalendarCtrl::GetViewTypeFromName(LPCTSTR lpszName) {
   const LPCWSTR pszName = lpszName ? lpszName : L"";
-  for (const ViewName& v : kViewNames) {
-    if (_wcsicmp(pszName, v.name) == 0 || _wcsicmp(pszName, v.code) == 0) {
+  for (int nType = 0; nType < kViewTypes; ++nType) {
+    const ViewName& v = kViewNames[nType];
+    if (v.code && (_wcsicmp(pszName, v.name) == 0 || _wcsicmp(pszName, v.code) == 0)) {
       m_wndCalendar.m_bMultiColumnWeek = v.weekMode;
-      return v.type;
+      return nType;
     }
   }
   return 0;
 }
 
 CString CZELCalendarCtrl::GetViewName(int nViewType) {
-  switch (nViewType) {
-    case 0:
-      return L"Day";
-    case 1:
-      return L"WorkWeek";
-    case 2:
-      return L"Week";
-    case 3:
-      return L"Month";
-    case 4:
-      return L"FullWeek";
-    case 5:
-      return L"TimeLine";
-    default:
-      return CString();
-  }
+  return nViewType >= 0 && nViewType < kViewTypes ? CString(kViewNames[nViewType].name) : CString();
 }
 
 BSTR CZELCalendarCtrl::GetView() {

@@ -11,7 +11,6 @@
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 #include "xtp/datepicker/XTPDatePickerItemDay.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
-#include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 
 using namespace zel::datepicker;
 
@@ -560,10 +559,8 @@ void CZELDatePickerCtrl::SetTheme(LPCTSTR lpszValue) {
     m_strTheme = name;
   };
   if (has(L"13")) {
-    auto* pTheme = new CXTPDatePickerThemeOffice2013();
-    m_wndDatePicker.SetPaintManager(pTheme);
-    pTheme->SetPaintTheme(3);
-    pTheme->RefreshMetrics();
+    // Style 3 is the Office 2013 painter.
+    m_wndDatePicker.SetPaintTheme(3);
     m_strTheme = L"Office2013";
   } else if (const ZEL_RESOURCE_LOOK look = FindResourceLook(strUpper); look.pfnImages) {
     resource(look.pfnImages(), look.lpszName);

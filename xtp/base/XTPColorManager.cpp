@@ -8,6 +8,9 @@
 #include "xtp/base/XTPWinThemeWrapper.h"
 
 int CXTPColorManager::s_nLowResolutionOverride = -1;
+CXTPColorManager::PFNGETDEVICECAPS CXTPColorManager::s_pfnGetDeviceCaps = nullptr;
+HDC CXTPColorManager::s_hScopedDC = nullptr;
+BOOL CXTPColorManager::s_bScopedLow = FALSE;
 
 namespace {
 
@@ -144,6 +147,7 @@ COLORREF CXTPColorManager::LimitContrast(COLORREF clrRef, COLORREF clr, float fC
 
 BOOL CXTPColorManager::IsLowResolution(HDC hDC) {
   if (!hDC && s_nLowResolutionOverride >= 0) return s_nLowResolutionOverride != 0;
+  if (hDC && hDC == s_hScopedDC) return s_bScopedLow;
   HWND hDesktop = nullptr;
   bool bRelease = false;
   if (!hDC) {
@@ -152,9 +156,23 @@ BOOL CXTPColorManager::IsLowResolution(HDC hDC) {
     if (!hDC) return FALSE;
     bRelease = true;
   }
-  const int nBits = ::GetDeviceCaps(hDC, BITSPIXEL);
+  const int nBits = s_pfnGetDeviceCaps ? s_pfnGetDeviceCaps(hDC, BITSPIXEL)
+                                        : ::GetDeviceCaps(hDC, BITSPIXEL);
   if (bRelease) ::ReleaseDC(hDesktop, hDC);
   return nBits >= 1 && nBits <= 8;
+}
+
+CXTPColorManager::CLowResolutionScope::CLowResolutionScope(HDC hDC)
+    : m_hOuterDC(s_hScopedDC), m_bOuterLow(s_bScopedLow) {
+  if (!hDC || hDC == s_hScopedDC) return;
+  const BOOL bLow = IsLowResolution(hDC);
+  s_hScopedDC = hDC;
+  s_bScopedLow = bLow;
+}
+
+CXTPColorManager::CLowResolutionScope::~CLowResolutionScope() {
+  s_hScopedDC = m_hOuterDC;
+  s_bScopedLow = m_bOuterLow;
 }
 
 BOOL CXTPColorManager::IsLowColor() const { return IsLowResolution(nullptr); }

@@ -98,10 +98,29 @@ class CXTPColorManager {
   // 1 to 8 bits per pixel; null: the screen. FALSE when no DC can be had.
   static BOOL IsLowResolution(HDC hDC = nullptr);
 
+  // While alive, IsLowResolution of this DC answers what the DC answered
+  // when the scope began: a paint that fills many gradients into one DC
+  // asks its depth once (under Wine each such question costs two server
+  // round trips). Scopes nest; the DC's bitmap must stay while one is alive.
+  class CLowResolutionScope {
+   public:
+    explicit CLowResolutionScope(HDC hDC);
+    ~CLowResolutionScope();
+    CLowResolutionScope(const CLowResolutionScope&) = delete;
+    CLowResolutionScope& operator=(const CLowResolutionScope&) = delete;
+
+   private:
+    HDC m_hOuterDC;
+    BOOL m_bOuterLow;
+  };
+
   // Test seams and the optional system-colour source for indexes 1-29
   // (null: GetSysColor). A low-depth override of -1 asks the screen.
   void SetGetSysColorFunction(PFNGETSYSCOLOR pfn) { m_pfnGetSysColor = pfn; }
   static void SetLowResolutionOverride(int nLow) { s_nLowResolutionOverride = nLow; }
+  // The device-capability source IsLowResolution reads (null: GetDeviceCaps).
+  typedef int(WINAPI* PFNGETDEVICECAPS)(HDC hDC, int nIndex);
+  static void SetGetDeviceCapsFunction(PFNGETDEVICECAPS pfn) { s_pfnGetDeviceCaps = pfn; }
 
   CXTPPaintManagerColorGradient grcCaption;       // gradient 0
   CXTPPaintManagerColorGradient grcDockBar;       // gradient 1
@@ -128,6 +147,9 @@ class CXTPColorManager {
   int m_nDetectedTheme = xtpSystemThemeUnknown;
   PFNGETSYSCOLOR m_pfnGetSysColor = nullptr;
   static int s_nLowResolutionOverride;
+  static PFNGETDEVICECAPS s_pfnGetDeviceCaps;
+  static HDC s_hScopedDC;
+  static BOOL s_bScopedLow;
 };
 
 inline CXTPColorManager* XTPColorManager() { return CXTPColorManager::Instance(); }

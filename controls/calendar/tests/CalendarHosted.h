@@ -1,14 +1,12 @@
 // The Calendar hosted as the host platform hosts it: ZelControls.dll
 // registered with regsvr32, the control made by ProgID on a host form and
-// driven by name, its events recorded; with the library's delimiters, host
-// day numbers and the list texts the tests of its lists and events build.
+// driven by name, its events recorded; with the list texts the tests of its
+// lists and events build.
 #pragma once
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
-#include <stdio.h>
 
 #include <algorithm>
 #include <string>
@@ -16,7 +14,6 @@
 
 #include "controls/calendar/ZELCalendarIds.h"
 #include "platform/openinsight/hostform/HostForm.h"
-#include "platform/openinsight/hostform/PropertySet.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/SplitText.h"
 
@@ -28,32 +25,6 @@ inline constexpr wchar_t kProgId[] = L"ZEL.Calendar.1";
 inline constexpr int kWidth = 780;
 inline constexpr int kHeight = 520;
 
-// The library's @FM and @VM, as it chose them for this process.
-inline wchar_t FieldMark() { return zel::host::UsesHighDelimiters() ? L'\xF0FE' : L'\xFE'; }
-inline wchar_t ValueMark() { return zel::host::UsesHighDelimiters() ? L'\xF0FD' : L'\xFD'; }
-
-// Today's host day number (days since 31 December 1967).
-inline long Today() {
-  SYSTEMTIME st;
-  ::GetLocalTime(&st);
-  st.wHour = st.wMinute = st.wSecond = st.wMilliseconds = 0;
-  st.wDayOfWeek = 0;
-  SYSTEMTIME day0 = {1967, 12, 0, 31, 0, 0, 0, 0};
-  FILETIME a, b;
-  ::SystemTimeToFileTime(&st, &a);
-  ::SystemTimeToFileTime(&day0, &b);
-  const ULONGLONG diff = (ULARGE_INTEGER{{a.dwLowDateTime, a.dwHighDateTime}}.QuadPart -
-                          ULARGE_INTEGER{{b.dwLowDateTime, b.dwHighDateTime}}.QuadPart);
-  return static_cast<long>(diff / (10000000ull * 86400ull));
-}
-
-// The host date-time text of hour:minute on a host day.
-inline std::wstring HostTime(long day, int hour, int minute = 0) {
-  wchar_t text[32];
-  swprintf(text, 32, L"%f", day + (hour * 60 + minute) / 1440.0);
-  return text;
-}
-
 class CalendarHosted : public zel::testing::RegisteredControlTest {
  protected:
   void SetUp() override {
@@ -62,8 +33,7 @@ class CalendarHosted : public zel::testing::RegisteredControlTest {
     ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
     m_control = Add(0);
     ASSERT_NE(m_control, nullptr);
-    fm = FieldMark();
-    vm = ValueMark();
+    ReadLibraryDelimiters(fm, vm);
   }
   void TearDown() override {
     while (!m_form.controls().empty()) m_form.RemoveControl(m_form.controls().back().get());

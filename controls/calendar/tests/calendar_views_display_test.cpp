@@ -17,9 +17,6 @@
 
 namespace {
 
-using calendar_testing::HostTime;
-using calendar_testing::Today;
-
 // What the screen shows of a window, frame included.
 std::unique_ptr<zel::testing::DibTarget> FromScreen(HWND hwnd) {
   RECT rc;

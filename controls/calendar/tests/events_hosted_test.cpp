@@ -297,6 +297,18 @@ TEST_F(CalendarEvents, TheSelectionIsReportedWhenItChanges) {
   EXPECT_EQ(Text(L"SelAppts"), L"B");
 }
 
+// Clearing the lists reports no new selection: SelAppts keeps the text of
+// the last report, though the ids in it are no longer mapped.
+TEST_F(CalendarEvents, SelApptsKeepsTheLastReportAfterTheListsAreCleared) {
+  Click(L"First");
+  Click(L"Second", true);
+  ASSERT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"A;B"}));
+  Set(L"ApptList", L"");
+  ASSERT_EQ(ApptCount(), 0u);
+  EXPECT_EQ(Args(L"OnSelChange"), (Fields{L"A", L"A;B"}));
+  EXPECT_EQ(Text(L"SelAppts"), L"A;B");
+}
+
 TEST_F(CalendarEvents, MonthInTheCaptionBarReportsTheViewThenTheDates) {
   const POINT pt = m_twin->MonthButton();
   ASSERT_TRUE(pt.x > 0 && pt.y > 0) << "the month button was laid out";

@@ -2,10 +2,13 @@
 // first days of the week and the year, and the themes.
 #include "controls/calendar/tests/CalendarFrameTesting.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "controls/calendar/ZELCalendarResourceTheme.h"
+#include "server/ZELDelimiters.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
@@ -13,6 +16,7 @@
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPResourceImageSets.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
+#include "zel/testing/ControlTesting.h"
 #include "zel/testing/Fuzz.h"
 
 using calendar_testing::CalendarFrameTest;
@@ -83,6 +87,34 @@ TEST_F(Frame, DestructionUnbindsTheController) {
   EXPECT_EQ(controller.GetDatePicker(), nullptr);
 }
 
+// A container that deactivates the control destroys its window, and the
+// next activation creates it again on the same object: the user's changes
+// are still reported once each.
+TEST_F(Frame, AWindowCreatedAgainReportsEachChangeOnce) {
+  m_p->DestroyWindow();
+  ASSERT_TRUE(m_p->CreateControlWindow(m_hHost, CRect(0, 0, 780, 520)));
+  zel::testing::RecordingSink* pSink =
+      zel::testing::AdviseRecordingSink(m_p, DIID__DZELCalendarEvents);
+  // Today 9:00 to 9:36, in the day view the window starts with.
+  const CString strDay = CZELDataDate::Today().GetInternal();
+  m_p->AddAppts(CString(g_chVM) + L"a" + g_chVM + strDay + L".375" + g_chVM + strDay + L".4" +
+                g_chVM + L"First");
+  m_p->SelectAppt(L"a");
+  HWND hCalendar = m_p->GetCalendar().GetSafeHwnd();
+  ::SendMessageW(hCalendar, WM_KEYDOWN, VK_DELETE, 1);
+  ::SendMessageW(hCalendar, WM_KEYUP, VK_DELETE, 0xC0000001);
+  std::vector<std::wstring> events;
+  for (const auto& call : pSink->calls)
+    if (call.dispid == 100 || call.dispid == 102)
+      events.push_back((call.dispid == 100 ? L"OnApptChange(" : L"OnSelChange(") +
+                       zel::testing::JoinedArgs(call) + L")");
+  // The selection, then the question for the selection and the one for the
+  // appointment as it is deleted.
+  EXPECT_EQ(events,
+            (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)", L"OnApptChange(A)"}));
+  pSink->Release();
+}
+
 TEST_F(Frame, EachVisibilityFlagMovesTheOthers) {
   const CRect client = Client();
   const int h = m_p->GetCaptionBar().CalcMinRect().Height();
@@ -121,6 +153,25 @@ TEST_F(Frame, ResizingLaysTheChildrenOutAgain) {
   EXPECT_EQ(ChildRect(m_p->GetCalendar()), CRect(175, h, client.right, client.bottom));
 }
 
+// Shorter than the caption bar, narrower than the date picker, or both:
+// what is left for the others is empty, never of a negative size.
+TEST_F(Frame, ASmallControlLeavesTheOthersEmpty) {
+  const int h = m_p->GetCaptionBar().CalcMinRect().Height();
+  constexpr int w = 175;
+  const SIZE cases[] = {{100, 20}, {500, 20}, {150, 300}};
+  for (const SIZE& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cx << " x " << c.cy);
+    ::SetWindowPos(m_p->GetSafeHwnd(), nullptr, 0, 0, c.cx, c.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CRect client = Client();
+    const int bottom = std::max(static_cast<int>(client.bottom), h);
+    EXPECT_EQ(ChildRect(m_p->GetCaptionBar()), CRect(0, 0, client.right, h));
+    EXPECT_EQ(ChildRect(m_p->GetDatePicker()), CRect(0, h, w, bottom));
+    EXPECT_EQ(ChildRect(m_p->GetCalendar()),
+              CRect(w, h, std::max(static_cast<int>(client.right), w), bottom));
+  }
+}
+
 TEST_F(Frame, ViewNamesAndCodesChooseTheViewAndTheWeekMode) {
   // In order: each row starts from the state the row before left.
   const struct {
@@ -154,6 +205,11 @@ TEST_F(Frame, ViewNamesOutsideTheTableAreEmpty) {
   } cases[] = {{0, L"Day"},     {1, L"WorkWeek"}, {2, L"Week"}, {3, L"Month"},
                {4, L"FullWeek"}, {5, L"TimeLine"}, {6, L""},     {-1, L""}};
   for (const auto& c : cases) EXPECT_EQ(CZELCalendarCtrl::GetViewName(c.type), c.name) << c.type;
+}
+
+TEST_F(Frame, EachViewNameChoosesItsType) {
+  for (int type = 0; type <= 5; ++type)
+    EXPECT_EQ(m_p->GetViewTypeFromName(CZELCalendarCtrl::GetViewName(type)), type) << type;
 }
 
 TEST_F(Frame, FirstDayOfWeekFindsTheFirstDayCodeInItsOrder) {

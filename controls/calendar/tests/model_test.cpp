@@ -119,6 +119,48 @@ TEST_F(CalendarModel, AnOccurrenceIsReportedByItsMastersId) {
   EXPECT_STREQ(Take(m_p->GetSelAppts()), L"SERIES");
 }
 
+// A host may pass a null text for an empty one.
+TEST_F(CalendarModel, NullTextsCountAsEmpty) {
+  m_p->SetCalendarList(Record({L"c1", L"Mine"}));
+  m_p->AddAppts(Record({L"c1", L"a", L"18000.5", L"18000.6", L"S", L"B", L"L"}));
+  using Setter = void (CZELCalendarCtrl::*)(LPCTSTR, LPCTSTR);
+  using Getter = BSTR (CZELCalendarCtrl::*)(LPCTSTR);
+  const struct {
+    const char* name;
+    const wchar_t* id;
+    Setter set;
+    Getter get;
+  } cases[] = {
+      {"ApptSubject", L"a", &CZELCalendarCtrl::SetApptSubject, &CZELCalendarCtrl::GetApptSubject},
+      {"ApptBody", L"a", &CZELCalendarCtrl::SetApptBody, &CZELCalendarCtrl::GetApptBody},
+      {"ApptLocation", L"a", &CZELCalendarCtrl::SetApptLocation,
+       &CZELCalendarCtrl::GetApptLocation},
+      {"ApptReminderSound", L"a", &CZELCalendarCtrl::SetApptReminderSound,
+       &CZELCalendarCtrl::GetApptReminderSound},
+      {"CalendarName", L"c1", &CZELCalendarCtrl::SetCalendarName,
+       &CZELCalendarCtrl::GetCalendarName},
+  };
+  for (const auto& c : cases) {
+    (m_p->*c.set)(c.id, L"x");
+    ASSERT_STREQ(Take((m_p->*c.get)(c.id)), L"x") << c.name;
+    (m_p->*c.set)(c.id, nullptr);
+    EXPECT_STREQ(Take((m_p->*c.get)(c.id)), L"") << c.name;
+  }
+  m_p->SetFirstDayOfWeek(L"Monday");
+  m_p->SetFirstDayOfWeek(nullptr);
+  EXPECT_STREQ(Take(m_p->GetFirstDayOfWeek()), L"Monday");
+  m_p->SetTheme(nullptr);
+  EXPECT_STREQ(Take(m_p->GetTheme()), L"Office2000");
+  m_p->SetView(L"Month");
+  m_p->SetView(nullptr);
+  EXPECT_STREQ(Take(m_p->GetView()), L"Day");
+  m_p->AddLabels(nullptr);
+  m_p->AddCalendars(nullptr);
+  EXPECT_STREQ(Take(m_p->GetCalendarList()), Record({L"C1", L""})) << "one calendar, still";
+  m_p->SetLabels(nullptr);
+  EXPECT_STREQ(Take(m_p->GetLabels()), L"");
+}
+
 // An event the host never named (pasted or made in the calendar window)
 // and a view without an event keep their places in an id list.
 TEST_F(CalendarModel, IdListsKeepAPlaceForEventsWithoutIds) {

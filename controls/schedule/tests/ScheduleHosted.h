@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdio.h>
-
 #include <string>
 #include <vector>
 
@@ -64,21 +62,8 @@ class ScheduleHosted : public zel::testing::RegisteredControlTest {
     return rc;
   }
 
-  // The library's delimiters into fm and vm: the host program chooses the
-  // set, so a test reads it from the library (a new view's TimeRange), not
-  // its own. A fatal failure when the range is not a new view's.
-  void ReadDelimiters() {
-    const std::wstring range = Text(L"TimeRange");
-    ASSERT_EQ(range.size(), 6u);
-    fm = range[1];
-    vm = static_cast<wchar_t>(fm - 1);
-  }
-  // Host date-time text of hour:00 on the host's day number.
-  static std::wstring HostTime(long day, int hour) {
-    wchar_t text[32];
-    swprintf(text, 32, L"%f", day + hour / 24.0);
-    return text;
-  }
+  // The library's delimiters into fm and vm.
+  void ReadDelimiters() { ReadLibraryDelimiters(fm, vm); }
   // The centre of an appointment's ApptRect (screen coordinates) in the
   // window's client coordinates; a failure and {} where it is not shown.
   POINT ApptCentre(LPCWSTR id, HWND hWnd) {

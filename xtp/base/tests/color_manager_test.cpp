@@ -145,6 +145,49 @@ TEST_F(ColorManager, IsLowResolutionOfADeviceContext) {
   ::DeleteDC(hMem);
 }
 
+// Bits per pixel by DC for IsLowResolution, and how often it was asked.
+std::map<HDC, int> g_depths;
+int g_nDepthQueries = 0;
+int WINAPI FakeDeviceCaps(HDC hDC, int nIndex) {
+  EXPECT_EQ(nIndex, BITSPIXEL);
+  ++g_nDepthQueries;
+  const auto it = g_depths.find(hDC);
+  return it == g_depths.end() ? 32 : it->second;
+}
+
+TEST_F(ColorManager, ALowResolutionScopeAsksItsDcOnce) {
+  CXTPColorManager::SetGetDeviceCapsFunction(FakeDeviceCaps);
+  const HDC hLow = reinterpret_cast<HDC>(0x1010), hHigh = reinterpret_cast<HDC>(0x2020);
+  g_depths = {{hLow, 8}, {hHigh, 32}};
+  g_nDepthQueries = 0;
+  auto low = [](HDC h) { return CXTPColorManager::IsLowResolution(h); };
+  {
+    const CXTPColorManager::CLowResolutionScope outer(hLow);
+    EXPECT_EQ(g_nDepthQueries, 1);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(low(hLow));
+    EXPECT_EQ(g_nDepthQueries, 1) << "the scope's DC is not asked again";
+    EXPECT_FALSE(low(hHigh));
+    EXPECT_EQ(g_nDepthQueries, 2) << "another DC is asked";
+    {
+      const CXTPColorManager::CLowResolutionScope inner(hHigh);
+      EXPECT_FALSE(low(hHigh));
+      EXPECT_TRUE(low(hLow));
+      EXPECT_EQ(g_nDepthQueries, 4) << "the inner scope's DC once, the outer's asked";
+      const CXTPColorManager::CLowResolutionScope same(hHigh);
+      EXPECT_EQ(g_nDepthQueries, 4) << "a scope of the same DC keeps its answer";
+    }
+    EXPECT_TRUE(low(hLow));
+    EXPECT_EQ(g_nDepthQueries, 4) << "the outer scope again";
+    const CXTPColorManager::CLowResolutionScope none(nullptr);
+    EXPECT_TRUE(low(hLow)) << "a null DC leaves the scope as it is";
+    EXPECT_EQ(g_nDepthQueries, 4);
+  }
+  g_depths[hLow] = 32;
+  EXPECT_FALSE(low(hLow)) << "after the scope the DC is asked again";
+  EXPECT_EQ(g_nDepthQueries, 5);
+  CXTPColorManager::SetGetDeviceCapsFunction(nullptr);
+}
+
 TEST_F(ColorManager, ThemeDetectionTable) {
   struct Case {
     BOOL active;

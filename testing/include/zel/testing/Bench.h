@@ -7,6 +7,9 @@
 
 #include <stddef.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace zel::testing {
 
 // Results are written here so that the optimizer keeps the measured work.
@@ -43,6 +46,20 @@ double BestOpsPerSecond(int runs, double ops, F&& body) {
 template <class F>
 double BestSeconds(int runs, F&& body) {
   return 1.0 / BestOpsPerSecond(runs, 1.0, body);
+}
+
+// Seconds of the median of `runs` calls of `body` (at least one): a figure
+// that a single lucky or disturbed run does not move.
+template <class F>
+double MedianSeconds(int runs, F&& body) {
+  std::vector<double> times;
+  for (int run = 0; run < std::max(runs, 1); ++run) {
+    const double t0 = Now();
+    body();
+    times.push_back(Now() - t0);
+  }
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
 }
 
 }  // namespace zel::testing

@@ -1,11 +1,15 @@
 // Tests of controls made by ProgID from the registered ZelControls.dll, each
 // on a host form of its own: the DLL is registered once per suite, every
-// test gets a new form. A test links zelhostform.
+// test gets a new form. A test links zelhostform. Also what such tests write
+// and read alike: the library's delimiters, host day numbers and times.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <stdio.h>
+
+#include <algorithm>
 #include <ios>
 #include <string>
 
@@ -50,6 +54,42 @@ class RegisteredControlTest : public ::testing::Test {
   }
   long Long(const wchar_t* name, zel::host::HostedControl* c = nullptr) {
     return (c ? c : m_control)->GetProperty(name).Long();
+  }
+
+  // The library's @FM and @VM into fm and vm, as c (by default m_control)
+  // writes them. The host program chooses the set when the library starts,
+  // so a test reads it from the library, not from its own copy: from
+  // BorderColors, which every control answers as four sets of two colours,
+  // each colour ended by @VM, the sets joined by @FM (@VM is @FM - 1). A
+  // fatal failure for any other text.
+  void ReadLibraryDelimiters(wchar_t& fm, wchar_t& vm, zel::host::HostedControl* c = nullptr) {
+    const std::wstring colors = Text(L"BorderColors", c);
+    ASSERT_FALSE(colors.empty());
+    vm = colors.back();
+    fm = static_cast<wchar_t>(vm + 1);
+    ASSERT_EQ(std::count(colors.begin(), colors.end(), fm), 3) << "BorderColors: four sets";
+    ASSERT_EQ(std::count(colors.begin(), colors.end(), vm), 8) << "BorderColors: eight colours";
+  }
+
+  // Today's host day number (days since 31 December 1967).
+  static long Today() {
+    SYSTEMTIME st;
+    ::GetLocalTime(&st);
+    st.wHour = st.wMinute = st.wSecond = st.wMilliseconds = 0;
+    st.wDayOfWeek = 0;
+    SYSTEMTIME day0 = {1967, 12, 0, 31, 0, 0, 0, 0};
+    FILETIME a, b;
+    ::SystemTimeToFileTime(&st, &a);
+    ::SystemTimeToFileTime(&day0, &b);
+    const ULONGLONG diff = (ULARGE_INTEGER{{a.dwLowDateTime, a.dwHighDateTime}}.QuadPart -
+                            ULARGE_INTEGER{{b.dwLowDateTime, b.dwHighDateTime}}.QuadPart);
+    return static_cast<long>(diff / (10000000ull * 86400ull));
+  }
+  // The host date-time text of hour:minute on a host day number.
+  static std::wstring HostTime(long day, int hour, int minute = 0) {
+    wchar_t text[32];
+    swprintf(text, 32, L"%f", day + (hour * 60 + minute) / 1440.0);
+    return text;
   }
 
   static inline bool s_registered = false;

@@ -50,63 +50,21 @@
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "xtp/calendar/paint/bench/Office2007Cases.h"
+#include "xtp/calendar/paint/bench/PaintBench.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/WindowClass.h"
 
 namespace {
 
+using namespace paint_bench;
 using zel::testing::BestSeconds;
 using zel::testing::g_sink;
 
 constexpr int kRuns = 7;
-constexpr int kWidth = 1000, kHeight = 700;
-constexpr int kVisible = 200;
-const COleDateTime kMonday(2026, 3, 16, 0, 0, 0);
 
 enum class Extras { kOtherDays, kHiddenOnShownDays };
 enum class Kind { kWorkWeek, kMonth, kTimeline };
-
-// A 32-bit DIB section selected into a memory DC.
-class Dib {
- public:
-  Dib() {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = kWidth;
-    bmi.bmiHeader.biHeight = -kHeight;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    m_hdc = ::CreateCompatibleDC(nullptr);
-    m_hBitmap = ::CreateDIBSection(m_hdc, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    m_hOld = ::SelectObject(m_hdc, m_hBitmap);
-    m_dc.Attach(m_hdc);
-  }
-  ~Dib() {
-    m_dc.Detach();
-    ::SelectObject(m_hdc, m_hOld);
-    ::DeleteObject(m_hBitmap);
-    ::DeleteDC(m_hdc);
-  }
-  CDC* dc() { return &m_dc; }
-  HDC hdc() const { return m_hdc; }
-
- private:
-  HDC m_hdc;
-  HBITMAP m_hBitmap;
-  HGDIOBJ m_hOld;
-  CDC m_dc;
-};
-
-void Store(CXTPCalendarData* pData, const COleDateTime& dtStart, int nMinutes, int i) {
-  CXTPCalendarEventPtr ptrEvent = pData->NewEvent();
-  ptrEvent->SetStartTime(dtStart);
-  ptrEvent->SetEndTime(dtStart + COleDateTimeSpan(nMinutes / 1440.0));
-  CString strSubject;
-  strSubject.Format(L"Meeting %d", i);
-  ptrEvent->SetSubject(strSubject);
-  pData->AddEvent(ptrEvent);
-}
 
 // The visible events and extras, interleaved so that the visible ones lie
 // among the extras in memory.
@@ -144,11 +102,6 @@ void StoreEvents(CXTPCalendarData* pData, Kind kind, Extras extras, int nTotal,
   }
   while (nExtra < nExtras) storeExtra(nExtra++);
 }
-
-struct Box {
-  CXTPCalendarEvent* pEvent;
-  CRect rc;
-};
 
 struct Figures {
   double dLayout = 0;
@@ -224,18 +177,7 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
     for (int x = 0; x < kWidth; x += 31)
       cells.push_back(CRect(x, rcScale.top, x + 31, rcScale.bottom));
   }
-  for (int d = 0; kind != Kind::kTimeline && d < pView->GetViewDayCount(); ++d) {
-    CXTPCalendarViewDay* pDay = pView->GetViewDay_(d);
-    for (int g = 0; g < pDay->GetViewGroupsCount(); ++g) {
-      CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g);
-      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
-        CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
-        const CRect rc = pViewEvent->GetEventRect();
-        if (pViewEvent->IsVisible() && !rc.IsRectEmpty() && rc.top >= 0 && rc.bottom <= kHeight)
-          boxes.push_back({pViewEvent->GetEvent(), rc});
-      }
-    }
-  }
+  if (kind != Kind::kTimeline) boxes = BoxesInSight(pView);
   if (kind == Kind::kWorkWeek) {
     auto* pDayView = static_cast<CXTPCalendarDayView*>(pView);
     for (int d = 0; d < pDayView->GetViewDayCount(); ++d) {
@@ -255,30 +197,7 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
   const HWND hWnd = calendar->GetSafeHwnd();
   const HDC hdc = dib.hdc();
   HGDIOBJ hOldFont = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
-  HBRUSH hFrame = ::CreateSolidBrush(RGB(0, 0, 0));
-  HBRUSH hCell = ::CreateSolidBrush(RGB(255, 255, 213));
-  fig.dBaseline = BestSeconds(kRuns, [&] {
-    size_t n = 0;
-    RECT rcClient;
-    ::GetClientRect(hWnd, &rcClient);
-    n += ::GetFocus() == hWnd;
-    for (const CRect& rc : cells) ::FillRect(hdc, &rc, hCell);
-    for (const Box& box : boxes) {
-      const CString strSubject = box.pEvent->GetSubject();
-      const COleDateTime dtStart = box.pEvent->GetStartTime();
-      const COleDateTime dtEnd = box.pEvent->GetEndTime();
-      n += static_cast<size_t>(static_cast<DATE>(dtEnd - dtStart) * 1440.0);
-      TRIVERTEX v[2] = {{box.rc.left, box.rc.top, 0xFF00, 0xFF00, 0xFF00, 0},
-                        {box.rc.right, box.rc.bottom, 0xC000, 0xC000, 0xFF00, 0}};
-      GRADIENT_RECT gr = {0, 1};
-      ::GradientFill(hdc, v, 2, &gr, 1, GRADIENT_FILL_RECT_V);
-      ::FrameRect(hdc, &box.rc, hFrame);
-      RECT rcText = box.rc;
-      ::DrawTextW(hdc, strSubject, strSubject.GetLength(), &rcText,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    }
-    g_sink = n;
-  });
+  fig.dBaseline = BestSeconds(kRuns, EssentialWork(hWnd, hdc, boxes, cells));
   if (kind == Kind::kWorkWeek) {
     // The classic drawing's GDI calls, with the same kinds of brushes and
     // a kept scratch DIB for the shadow strips.
@@ -375,8 +294,6 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
     ::DeleteObject(hPattern);
     ::DeleteObject(hChecker);
   }
-  ::DeleteObject(hFrame);
-  ::DeleteObject(hCell);
   ::SelectObject(hdc, hOldFont);
   calendar->DestroyWindow();
   return fig;
@@ -426,6 +343,7 @@ int wmain() {
                 "timeline day scale, extras beyond the days it reads", 1.25);
   bOk &= Report(hParent, Kind::kTimeline, Extras::kHiddenOnShownDays,
                 "timeline day scale, extras before the visible time", 1.5);
+  bOk &= paint_bench::office2007::ReportAll(hParent);
   ::DestroyWindow(hParent);
   return bOk ? 0 : 1;
 }

@@ -190,6 +190,13 @@ void CXTPCalendarThemeOffice2007::SetPartAt(int nIndex, CXTPCalendarThemePart* p
   SetChildAt(nIndex, pPart);
 }
 
+BOOL CXTPCalendarThemeOffice2007::PostUserAction(CXTPCalendarControl* pControl, WPARAM wAction,
+                                                 LPARAM lParam) {
+  // A null window would queue the action for the thread, where nobody takes it.
+  const HWND hWnd = pControl ? pControl->GetSafeHwnd() : nullptr;
+  return hWnd && ::PostMessageW(hWnd, xtp_wm_UserAction, wAction, lParam);
+}
+
 void CXTPCalendarThemeOffice2007::SetColorsSetPart(CTOColorsSet* pPart) {
   m_pColorsSetPart = pPart;
   SetPartAt(0, pPart, L"ColorsSet");
@@ -362,6 +369,17 @@ CXTPCalendarThemePart* CXTPCalendarThemeOffice2007::CTOHeader::CreateChild0() {
   auto* pFormula = new CTOFormula_MulDivC();
   pFormula->SetInstanceName(L"HeightFormula");
   return pFormula;
+}
+
+BOOL CXTPCalendarThemeOffice2007::CTOHeader::UpdateDayHeaderHot(CXTPCalendarViewDay* pViewDay) {
+  if (!pViewDay) return FALSE;
+  XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
+  const BOOL bHot = rLayout.m_rcDayHeader.PtInRect(GetCursorClientPos());
+  if (bHot)
+    rLayout.m_nHotState |= kDayHeaderHot;
+  else
+    rLayout.m_nHotState &= ~kDayHeaderHot;
+  return bHot;
 }
 
 void CXTPCalendarThemeOffice2007::CTOHeader::RefreshMetrics(BOOL bRefreshChildren) {

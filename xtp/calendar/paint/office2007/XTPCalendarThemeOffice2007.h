@@ -157,6 +157,8 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // nWidth lines inward on each side asked for.
   static void DrawBorderLines(CDC* pDC, const CRect& rc, COLORREF clr, int nWidth, BOOL bLeft,
                               BOOL bTop, BOOL bRight, BOOL bBottom);
+  // A diagonal hatch over rc on clrBack (-1: the DC's background).
+  static void FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack, COLORREF clrHatch);
   // A printing DC gets the blend of the gradient's colours.
   static void FillGradientWithBorders(CDC* pDC, const CRect& rc, COLORREF clrBorder, BOOL bThick,
                                       CXTPPaintManagerColorGradient* pBackground, BOOL bLeft,
@@ -181,6 +183,9 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // Stores pPart at child nIndex under its name; the list takes the
   // caller's reference.
   void SetPartAt(int nIndex, CXTPCalendarThemePart* pPart, LPCTSTR pcszName);
+  // The user action posted to the calendar's window; FALSE without the
+  // window or when the post failed.
+  static BOOL PostUserAction(CXTPCalendarControl* pControl, WPARAM wAction, LPARAM lParam);
 
   CTOColorsSet* m_pColorsSetPart;
   CTOHeader* m_pHeaderPart;
@@ -198,8 +203,15 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
 // colours, with its height formula as child 0.
 class CXTPCalendarThemeOffice2007::CTOHeader : public virtual CXTPCalendarTheme::CTOHeader {
  public:
+  // The view day's layout flag of a hot header.
+  static constexpr int kDayHeaderHot = 0x2;
+
   CTOHeader() = default;
   ~CTOHeader() override = default;
+
+  // Whether the cursor is over the day's header; the day's layout keeps
+  // the answer as kDayHeaderHot, so that leaving the header redraws.
+  BOOL UpdateDayHeaderHot(CXTPCalendarViewDay* pViewDay);
 
   virtual CTOFormula_MulDivC* GetHeightFormulaX();
   virtual void SetHeightFormula(CTOFormula_MulDivC* pFormula);

@@ -103,10 +103,6 @@ void CTOAllDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   pDC->FillSolidRect(rc, clrBack);
   pDC->FillSolidRect(rcBorder, clrBorder);
 
-  if (m_nBusyStatus == CTOCellDynBackground::kStatusTentative) {
-    const COLORREF clrOldBack = clrBack != COLORREF(-1) ? pDC->SetBkColor(clrBack) : 0;
-    CBrush brHatch;
-    if (brHatch.CreateHatchBrush(HS_BDIAGONAL, m_clrHatch)) pDC->FillRect(rc, &brHatch);
-    if (clrBack != COLORREF(-1)) pDC->SetBkColor(clrOldBack);
-  }
+  if (m_nBusyStatus == CTOCellDynBackground::kStatusTentative)
+    FillHatch(pDC, rc, clrBack, m_clrHatch);
 }

@@ -114,10 +114,7 @@ void CTOCell::DrawCell(CDC* pDC, const CRect& rc, const XTP_DAY_CELL_DRAW_INFO& 
         info.pViewGroup->GetDayViewDay() ? info.pViewGroup->GetDayView() : nullptr;
     CRect rcHatch = rc;
     if (pView && info.nIndex != pView->GetTopRow()) rcHatch.top += 1;
-    const COLORREF clrOldBack = pDC->SetBkColor(clrBack);
-    CBrush brHatch;
-    if (brHatch.CreateHatchBrush(HS_BDIAGONAL, m_clrHatch)) pDC->FillRect(rcHatch, &brHatch);
-    pDC->SetBkColor(clrOldBack);
+    FillHatch(pDC, rcHatch, clrBack, m_clrHatch);
   }
 
   saved.Restore();

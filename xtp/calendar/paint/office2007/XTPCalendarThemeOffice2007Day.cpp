@@ -1,11 +1,16 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007Day.h"
 
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
-#include "xtp/calendar/paint/theme/XTPTextDC.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "xtp/common/XTPPropExchange.h"
+#include "xtp/common/XTPPropExchangeSection.h"
+
+#include <memory>
 
 int CXTPCalendarThemeOffice2007::CTODay::HitTestExpandButton(CXTPCalendarViewDay* pViewDay,
                                                              const POINT* pPoint) {
@@ -15,6 +20,43 @@ int CXTPCalendarThemeOffice2007::CTODay::HitTestExpandButton(CXTPCalendarViewDay
   rc.right -= 5;
   rc.bottom -= 5;
   return HitTestExpandButton(pViewDay, rc, pPoint);
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::SerializeDayColors(CArchive& ar) {
+  m_clrBorderColor.Serialize(ar);
+  m_clrTodayBorderColor.Serialize(ar);
+  m_clrBackgroundLight.Serialize(ar);
+  m_clrBackgroundDark.Serialize(ar);
+  m_clrBackgroundSelected.Serialize(ar);
+  CXTPCalendarThemePart::Serialize(ar);
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::RefreshDayColors(const DayColorIDs& ids,
+                                                           CTOHeader* pHeader,
+                                                           BOOL bRefreshChildren) {
+  auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
+  if (!pTheme) return;
+  m_clrBorderColor.SetStandardValue(pTheme->GetColor(ids.nBorder, COLORREF(-1)));
+  m_clrBackgroundLight.SetStandardValue(pTheme->GetColor(ids.nLight, COLORREF(-1)));
+  m_clrBackgroundDark.SetStandardValue(pTheme->GetColor(ids.nDark, COLORREF(-1)));
+  m_clrBackgroundSelected.SetStandardValue(pTheme->GetColor(ids.nSelected, COLORREF(-1)));
+  // The children first, so that the header's today colour is current.
+  CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
+  if (pHeader) m_clrTodayBorderColor.SetStandardValue(pHeader->m_clrTodayBaseColor.GetColor());
+}
+
+void CXTPCalendarThemeOffice2007::CTODay::ExchangeDayColors(CXTPPropExchange* pPX,
+                                                            LPCTSTR pcszSection) {
+  if (!pPX) return;
+  CXTPPropExchangeSection px(pPX->GetSection(pcszSection));
+  if (!px) return;
+  if (px->IsStoring()) px->EmptySection();
+  CXTPCalendarViewPart::PX_Color(px, L"BorderColor", m_clrBorderColor);
+  CXTPCalendarViewPart::PX_Color(px, L"TodayBorderColor", m_clrTodayBorderColor);
+  CXTPCalendarViewPart::PX_Color(px, L"BackgroundLightColor", m_clrBackgroundLight);
+  CXTPCalendarViewPart::PX_Color(px, L"BackgroundDarkColor", m_clrBackgroundDark);
+  CXTPCalendarViewPart::PX_Color(px, L"BackgroundSelectedColor", m_clrBackgroundSelected);
+  CXTPCalendarThemePart::DoPropExchange(px);
 }
 
 BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(
@@ -59,12 +101,27 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(
   return TRUE;
 }
 
-void CXTPCalendarThemeOffice2007::CTODay::FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack,
-                                                    COLORREF clrHatch) {
-  if (!pDC) return;
-  CXTPTextDC dcBack(pDC, COLORREF(-1), clrBack);
-  CBrush brHatch;
-  if (brHatch.CreateHatchBrush(HS_BDIAGONAL, clrHatch)) pDC->FillRect(rc, &brHatch);
+void CXTPCalendarThemeOffice2007::CTODay::DrawDayEvents(CXTPCalendarViewGroup* pGroup, CDC* pDC,
+                                                        CXTPCalendarThemePart* pMultiDayPart,
+                                                        CXTPCalendarThemePart* pSingleDayPart,
+                                                        DWORD dwKind) {
+  if (!pGroup || !pDC) return;
+  // One snapshot per part, taken when the part draws its first event.
+  std::unique_ptr<CXTPPropsStateContext> pMultiContext, pSingleContext;
+  for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+    CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
+    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
+    const BOOL bMultiDay = pViewEvent->IsMultiDay();
+    CXTPCalendarThemePart* pPart = bMultiDay ? pMultiDayPart : pSingleDayPart;
+    if (!pPart) continue;
+    std::unique_ptr<CXTPPropsStateContext>& rpContext = bMultiDay ? pMultiContext : pSingleContext;
+    if (!rpContext) rpContext = std::make_unique<CXTPPropsStateContext>(pPart, dwKind);
+    rpContext->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pViewEvent));
+    pPart->Draw(pViewEvent, pDC);
+    rpContext->RestoreState();
+  }
+  if (pMultiContext) pMultiContext->Clear();
+  if (pSingleContext) pSingleContext->Clear();
 }
 
 void CXTPCalendarThemeOffice2007::CTODay::DrawExpandButton(CXTPCalendarViewDay* pViewDay,
@@ -92,14 +149,17 @@ void CXTPCalendarThemeOffice2007::CTODay::RedrawOnHotChange(CXTPCalendarViewDay*
   CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
   if (!pViewDay || !pControl) return;
   const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pViewDay->m_LayoutTheme;
+  BOOL bChanged = FALSE;
   if (pViewDay->HasHiddenEvents()) {
     const BOOL bHot = pTheme->HitTestExpandArrow(point, rLayout.m_rcExpandSign, FALSE);
-    if (!bHot != !(rLayout.m_nHotState & kExpandButtonHot))
-      CXTPCalendarControl::CUpdateContext(pControl, xtpCalendarUpdateRedraw);
+    bChanged = !bHot != !(rLayout.m_nHotState & kExpandButtonHot);
   }
   const BOOL bInHeader = rLayout.m_rcDayHeader.PtInRect(point);
-  if (!bInHeader != !(rLayout.m_nHotState & kHeaderHot) && !bHeaderSkip)
-    CXTPCalendarControl::CUpdateContext(pControl, xtpCalendarUpdateRedraw);
+  if (!bHeaderSkip &&
+      !bInHeader != !(rLayout.m_nHotState & CXTPCalendarThemeOffice2007::CTOHeader::kDayHeaderHot))
+    bChanged = TRUE;
+  // One redraw shows both changes.
+  if (bChanged) CXTPCalendarControl::CUpdateContext update(pControl, xtpCalendarUpdateRedraw);
 }
 
 BOOL CXTPCalendarThemeOffice2007::CTODay::PostExpandAction(CXTPCalendarViewDay* pViewDay,
@@ -111,6 +171,5 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::PostExpandAction(CXTPCalendarViewDay* 
     return FALSE;
   // Whole days since the OLE epoch, the fraction cut toward zero.
   const LPARAM lDay = static_cast<LPARAM>(static_cast<double>(pViewDay->GetDayDate()));
-  ::PostMessageW(pControl->GetSafeHwnd(), xtp_wm_UserAction, wAction, lDay);
-  return TRUE;
+  return PostUserAction(pControl, wAction, lDay);
 }

@@ -10,9 +10,15 @@
 
 class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CTODay {
  public:
-  // The view day's layout flags.
+  // The theme's colour ids of a day's border and light, dark and
+  // selected backgrounds.
+  struct DayColorIDs {
+    int nBorder, nLight, nDark, nSelected;
+  };
+
+  // The view day's layout flag of a hot expand button (beside the
+  // header's CTOHeader::kDayHeaderHot).
   static constexpr int kExpandButtonHot = 0x1;
-  static constexpr int kHeaderHot = 0x2;
 
   CTODay() = default;
   ~CTODay() override = default;
@@ -21,7 +27,22 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   // 0 without the day, the theme or its window.
   int HitTestExpandButton(CXTPCalendarViewDay* pViewDay, const POINT* pPoint) override;
 
+  CXTPPaintManagerColor m_clrBorderColor;
+  CXTPPaintManagerColor m_clrTodayBorderColor;
+  CXTPPaintManagerColor m_clrBackgroundLight;
+  CXTPPaintManagerColor m_clrBackgroundDark;
+  CXTPPaintManagerColor m_clrBackgroundSelected;
+
  protected:
+  // The five colours in their stored order, then the part base
+  // (children).
+  void SerializeDayColors(CArchive& ar);
+  // The colours' standard values from the theme's ids, then the
+  // children; the today border last, from pHeader's refreshed today
+  // colour. Nothing without the Office 2007 theme.
+  void RefreshDayColors(const DayColorIDs& ids, CTOHeader* pHeader, BOOL bRefreshChildren);
+  // Section pcszSection with the five colours and the children inside.
+  void ExchangeDayColors(CXTPPropExchange* pPX, LPCTSTR pcszSection);
   // The busy kind of the whole day from the theme's dynamic background
   // (-1 when no event decides): busy and out-of-office days get custom
   // light, dark and selected backgrounds, other days lose them; rclrHatch
@@ -31,8 +52,12 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   BOOL SetBusyColors(CXTPCalendarViewDay* pViewDay, CXTPPaintManagerColor& rclrLight,
                      CXTPPaintManagerColor& rclrDark, CXTPPaintManagerColor& rclrSelected,
                      int& rnBusyKind, COLORREF& rclrHatch);
-  // A diagonal hatch over rc on clrBack.
-  static void FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack, COLORREF clrHatch);
+  // The group's visible events, each drawn by the multi-day or the
+  // single-day part and announced before as dwKind while the theme asks
+  // for it; a handler's changes serve one event, the part's values being
+  // put back after each.
+  void DrawDayEvents(CXTPCalendarViewGroup* pGroup, CDC* pDC, CXTPCalendarThemePart* pMultiDayPart,
+                     CXTPCalendarThemePart* pSingleDayPart, DWORD dwKind);
   // The theme's down arrow in the day's corner while some events have no
   // place, hot under the cursor; none when printing. The layout record
   // keeps its rectangle and hot flag. The view places no button rectangle
@@ -42,6 +67,6 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   // changed its hot state.
   void RedrawOnHotChange(CXTPCalendarViewDay* pViewDay, CPoint point, BOOL bHeaderSkip);
   // A click on the expand button posts the user action with the day's
-  // number; FALSE elsewhere.
+  // number; FALSE elsewhere or when nothing could be posted.
   BOOL PostExpandAction(CXTPCalendarViewDay* pViewDay, CPoint point, WPARAM wAction);
 };

@@ -109,25 +109,13 @@ void CTODayHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
   const CRect rcHeader = layout.m_rcDayHeader;
   const COleDateTime dtDay = pDay->GetDayDate();
 
-  CPoint pt(0, 0);
-  CXTPCalendarControl* pControl = pTheme->GetCalendarControl();
-  if (pControl && pControl->GetSafeHwnd() && ::GetCursorPos(&pt))
-    ::ScreenToClient(pControl->GetSafeHwnd(), &pt);
-  else
-    pt = CPoint(0, 0);
-
   DWORD dwFlags = 0;
   const int nIndex = pDay->GetDayIndex();
   if (nIndex == pDay->GetView()->GetViewDayCount() - 1) dwFlags |= kLastColumn;
   if (nIndex == 0) dwFlags |= kFirstColumn;
   if (IsSelected(static_cast<CXTPCalendarViewDay*>(pDay))) dwFlags |= kSelected;
   if (IsToday(pDay)) dwFlags |= kToday;
-  if (rcHeader.PtInRect(pt)) {
-    dwFlags |= kHot;
-    layout.m_nHotState |= kDayHeaderHot;
-  } else {
-    layout.m_nHotState &= ~kDayHeaderHot;
-  }
+  if (UpdateDayHeaderHot(pDay)) dwFlags |= kHot;
 
   CString strLeft, strCenter, strRight;
   if (m_UseOffice2003HeaderFormat.GetValue()) {

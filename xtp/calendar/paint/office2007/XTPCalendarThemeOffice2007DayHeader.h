@@ -21,8 +21,6 @@ class CXTPCalendarThemeOffice2007::CTODayViewDayHeader
   // Header flags of the first and the last column of the view.
   static constexpr DWORD kFirstColumn = 0x10;
   static constexpr DWORD kLastColumn = 0x20;
-  // The view day's layout flag of a hot header.
-  static constexpr int kDayHeaderHot = 0x2;
 
   CTODayViewDayHeader() = default;
   ~CTODayViewDayHeader() override = default;

@@ -1,5 +1,6 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewHeader.h"
@@ -121,6 +122,8 @@ void CXTPCalendarThemeOffice2007::CTODayView::AdjustLayout(CDC* pDC, const CRect
 void CXTPCalendarThemeOffice2007::CTODayView::Draw(CDC* pDC) {
   CXTPCalendarTheme* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   if (!pTheme) return;
+  // Every box and cell fills gradients into this one DC.
+  const CXTPColorManager::CLowResolutionScope depth(pDC ? pDC->GetSafeHdc() : nullptr);
   CXTPCalendarTheme::CTODayView::Draw(pDC);
   // Over the finished view.
   if (CTOPrevNextEventButtons* pButtons = PrevNextButtonsOf(pTheme)) pButtons->Draw(nullptr, pDC);

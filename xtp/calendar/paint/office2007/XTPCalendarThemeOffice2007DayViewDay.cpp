@@ -121,7 +121,7 @@ void CTOO7DayViewDay::OnMouseMove(CCmdTarget* pObject, UINT /*nFlags*/, CPoint p
   if (!pDay || !pControl || !dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme())) return;
   const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& L = pDay->m_LayoutTheme;
   const BOOL bInHeader = L.m_rcDayHeader.PtInRect(point);
-  const BOOL bHot = (L.m_nHotState & CTODayViewDayHeader::kDayHeaderHot) != 0;
+  const BOOL bHot = (L.m_nHotState & CTOHeader::kDayHeaderHot) != 0;
   // The header's drawing sets the hot mark again.
   if (bInHeader != bHot)
     CXTPCalendarControl::CUpdateContext update(pControl, xtpCalendarUpdateRedraw);

@@ -89,6 +89,5 @@ BOOL CTOO7GroupButtons::OnLButtonDown(CCmdTarget* pObject, UINT /*nFlags*/, CPoi
   if (dwHit != kExpandUp && dwHit != kExpandDown) return FALSE;
   const WPARAM wAction = dwHit == kExpandUp ? kUserActionExpandUp : kUserActionExpandDown;
   const LPARAM lParam = MAKELPARAM(pGroup->GetGroupIndex(), pDay->GetDayIndex());
-  ::PostMessageW(pControl->GetSafeHwnd(), xtp_wm_UserAction, wAction, lParam);
-  return TRUE;
+  return PostUserAction(pControl, wAction, lParam);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
+#include "xtp/calendar/paint/theme/XTPTextDC.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 
@@ -297,4 +298,12 @@ COLORREF CXTPCalendarThemeOffice2007::DarkenColorByRoot(COLORREF clr, double dFa
     return std::clamp(v, 0, 255);
   };
   return RGB(channel(GetRValue(clr)), channel(GetGValue(clr)), channel(GetBValue(clr)));
+}
+
+void CXTPCalendarThemeOffice2007::FillHatch(CDC* pDC, const CRect& rc, COLORREF clrBack,
+                                            COLORREF clrHatch) {
+  if (!pDC) return;
+  CXTPTextDC dcBack(pDC, COLORREF(-1), clrBack);
+  CBrush brHatch;
+  if (brHatch.CreateHatchBrush(HS_BDIAGONAL, clrHatch)) pDC->FillRect(rc, &brHatch);
 }

@@ -34,12 +34,7 @@ void CTOGroupHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
   if (!pDC || !pDay || !pTheme) return;
   const CRect rcHeader = pGroup->GetHeaderRect();
 
-  CPoint pt(0, 0);
-  CXTPCalendarControl* pControl = pTheme->GetCalendarControl();
-  if (pControl && pControl->GetSafeHwnd() && ::GetCursorPos(&pt))
-    ::ScreenToClient(pControl->GetSafeHwnd(), &pt);
-  else
-    pt = CPoint(0, 0);
+  const CPoint pt = GetCursorClientPos();
 
   DWORD dwFlags = 0;
   const int nIndex = pGroup->GetGroupIndex();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewHeaders.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeCursor.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 
@@ -98,13 +101,13 @@ void CTOO7MonthView::AdjustLayout(CDC* pDC, const CRect& rc, BOOL bCallPostAdjus
 
   CRect rcWeeks = rc;
   rcWeeks.right = rc.left;
-  if (m_pWeekHeaderPart) {
+  if (m_pWeekHeaderPart)
     rcWeeks.right = std::min(rc.left + m_pWeekHeaderPart->CalcWidth(pDC), rc.right);
-    m_pWeekHeaderPart->AdjustLayout(pView, pDC, rcWeeks);
-  }
   CRect rcRest = rc;
   rcRest.left = rcWeeks.right;
   CXTPCalendarTheme::CTOMonthView::AdjustLayout(pDC, rcRest, bCallPostAdjustLayout);
+  // After the days: the week header chooses its texts from their new places.
+  if (m_pWeekHeaderPart) m_pWeekHeaderPart->AdjustLayout(pView, pDC, rcWeeks);
 
   if (CTOPrevNextEventButtons* pButtons = pTheme->GetPrevNextEventButtonsPartX())
     pButtons->AdjustLayout(nullptr, pDC, rcRest);
@@ -114,27 +117,20 @@ void CTOO7MonthView::Draw(CDC* pDC) {
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   CXTPCalendarMonthView* pView = GetMonthView();
   if (!pTheme || !pDC || !pView) return;
+  // Every day and event fills gradients into this one DC.
+  const CXTPColorManager::CLowResolutionScope depth(pDC->GetSafeHdc());
+  // And every day and day header reads the cursor for its hot state.
+  CXTPCalendarControl* pControl = pTheme->GetCalendarControl();
+  const CXTPCalendarThemeCursor::CPaintScope cursor(pControl ? pControl->GetSafeHwnd() : nullptr);
 
   pDC->SetBkMode(TRANSPARENT);
   if (m_pWeekHeaderPart) m_pWeekHeaderPart->Draw(pView, pDC);
   if (m_pWeekDayHeaderPart) m_pWeekDayHeaderPart->Draw(pView, pDC);
 
-  if (m_pDayPart) {
-    CXTPPropsStateContext context(m_pDayPart, kBeforeDrawDay);
-    // Always: the busy colours of one day must not reach the next.
-    m_pDayPart->SaveState();
-    // An earlier day covers a later one where they overlap.
-    for (int i = pView->GetViewDayCount() - 1; i >= 0; --i) {
-      CXTPCalendarViewDay* pDay = pView->GetViewDay_(i);
-      if (!pDay) continue;
-      m_pDayPart->SetDynColors(pDay);
-      context.SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pDay));
-      m_pDayPart->Draw(pDay, pDC);
-      m_pDayPart->RestoreState(FALSE);
-    }
-    context.Clear();
-    m_pDayPart->ClearStates();
-  }
+  // An earlier day covers a later one where they overlap.
+  if (CTOMonthViewDay* pDayPart = m_pDayPart)
+    pDayPart->DrawViewDays(pView, pDC, kBeforeDrawDay, TRUE,
+                           [pDayPart](CXTPCalendarViewDay* pDay) { pDayPart->SetDynColors(pDay); });
 
   if (CTOPrevNextEventButtons* pButtons = pTheme->GetPrevNextEventButtonsPartX())
     pButtons->Draw(nullptr, pDC);

@@ -1,10 +1,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
 
-#include <memory>
-
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
-#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
@@ -16,7 +13,6 @@
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPPropExchange.h"
-#include "xtp/common/XTPPropExchangeSection.h"
 
 using CTOO7MonthViewDay = CXTPCalendarThemeOffice2007::CTOMonthViewDay;
 
@@ -81,39 +77,16 @@ CXTPCalendarTheme::CTOMonthViewEvent_SingleDay* CTOO7MonthViewDay::GetSingleDayE
   return m_pSingleDayEventPart;
 }
 
-void CTOO7MonthViewDay::Serialize(CArchive& ar) {
-  m_clrBorderColor.Serialize(ar);
-  m_clrTodayBorderColor.Serialize(ar);
-  m_clrBackgroundLight.Serialize(ar);
-  m_clrBackgroundDark.Serialize(ar);
-  m_clrBackgroundSelected.Serialize(ar);
-  CXTPCalendarThemePart::Serialize(ar);
-}
+void CTOO7MonthViewDay::Serialize(CArchive& ar) { SerializeDayColors(ar); }
 
 void CTOO7MonthViewDay::RefreshMetrics(BOOL bRefreshChildren) {
-  auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
-  if (!pTheme) return;
-  m_clrBorderColor.SetStandardValue(pTheme->GetColor(kDayBorderColorID, COLORREF(-1)));
-  m_clrBackgroundLight.SetStandardValue(pTheme->GetColor(kDayBkLightColorID, COLORREF(-1)));
-  m_clrBackgroundDark.SetStandardValue(pTheme->GetColor(kDayBkDarkColorID, COLORREF(-1)));
-  m_clrBackgroundSelected.SetStandardValue(pTheme->GetColor(kDayBkSelectedColorID, COLORREF(-1)));
-  // The children first, so that the header's today colour is current.
-  CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
-  if (m_pHeaderPart)
-    m_clrTodayBorderColor.SetStandardValue(m_pHeaderPart->m_clrTodayBaseColor.GetColor());
+  RefreshDayColors(
+      {kDayBorderColorID, kDayBkLightColorID, kDayBkDarkColorID, kDayBkSelectedColorID},
+      m_pHeaderPart, bRefreshChildren);
 }
 
 void CTOO7MonthViewDay::DoPropExchange(CXTPPropExchange* pPX) {
-  if (!pPX) return;
-  CXTPPropExchangeSection px(pPX->GetSection(L"MonthViewDay"));
-  if (!px) return;
-  if (px->IsStoring()) px->EmptySection();
-  CXTPCalendarViewPart::PX_Color(px, L"BorderColor", m_clrBorderColor);
-  CXTPCalendarViewPart::PX_Color(px, L"TodayBorderColor", m_clrTodayBorderColor);
-  CXTPCalendarViewPart::PX_Color(px, L"BackgroundLightColor", m_clrBackgroundLight);
-  CXTPCalendarViewPart::PX_Color(px, L"BackgroundDarkColor", m_clrBackgroundDark);
-  CXTPCalendarViewPart::PX_Color(px, L"BackgroundSelectedColor", m_clrBackgroundSelected);
-  CXTPCalendarThemePart::DoPropExchange(px);
+  ExchangeDayColors(pPX, L"MonthViewDay");
 }
 
 void CTOO7MonthViewDay::SetDynColors(CXTPCalendarViewDay* pViewDay) {
@@ -174,32 +147,13 @@ void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (m_pHeaderPart) m_pHeaderPart->Draw(pDay, pDC);
 
-  std::unique_ptr<CXTPPropsStateContext> pMultiContext;
-  std::unique_ptr<CXTPPropsStateContext> pSingleContext;
-  const int nCount = pGroup->GetViewEventsCount();
-  for (int i = 0; i < nCount; ++i) {
-    CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
-    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
-    const BOOL bMultiDay = pViewEvent->IsMultiDay();
-    CXTPCalendarThemePart* pPart = bMultiDay
-                                       ? static_cast<CXTPCalendarThemePart*>(m_pMultiDayEventPart)
-                                       : static_cast<CXTPCalendarThemePart*>(m_pSingleDayEventPart);
-    if (!pPart) continue;
-    std::unique_ptr<CXTPPropsStateContext>& rpContext = bMultiDay ? pMultiContext : pSingleContext;
-    if (!rpContext) rpContext = std::make_unique<CXTPPropsStateContext>(pPart, kBeforeDrawEvent);
-    rpContext->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pViewEvent));
-    pPart->Draw(pViewEvent, pDC);
-    rpContext->RestoreState();
-  }
-  if (pMultiContext) pMultiContext->Clear();
-  if (pSingleContext) pSingleContext->Clear();
-
+  DrawDayEvents(pGroup, pDC, m_pMultiDayEventPart, m_pSingleDayEventPart, kBeforeDrawEvent);
   DrawExpandButton(pDay, pDC);
 }
 
 void CTOO7MonthViewDay::OnMouseMove(CCmdTarget* pObject, UINT /*nFlags*/, CPoint point) {
-  auto* pDay = dynamic_cast<CXTPCalendarMonthViewDay*>(pObject);
-  CXTPCalendarTheme* pTheme = GetTheme();
+  CXTPCalendarMonthViewDay* pDay = MonthDayOf(pObject);
+  auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   CXTPCalendarControl* pControl = pTheme ? pTheme->GetCalendarControl() : nullptr;
   if (!pDay || !pControl) return;
   // A redraw would end the editing of a subject in place.
@@ -208,6 +162,7 @@ void CTOO7MonthViewDay::OnMouseMove(CCmdTarget* pObject, UINT /*nFlags*/, CPoint
 }
 
 BOOL CTOO7MonthViewDay::OnLButtonDown(CCmdTarget* pObject, UINT /*nFlags*/, CPoint point) {
-  auto* pDay = dynamic_cast<CXTPCalendarMonthViewDay*>(pObject);
-  return pDay && PostExpandAction(pDay, point, kUserActionExpandDay);
+  CXTPCalendarMonthViewDay* pDay = MonthDayOf(pObject);
+  return pDay && dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme()) &&
+         PostExpandAction(pDay, point, kUserActionExpandDay);
 }

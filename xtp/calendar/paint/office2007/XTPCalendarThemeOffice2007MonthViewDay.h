@@ -55,12 +55,6 @@ class CXTPCalendarThemeOffice2007::CTOMonthViewDay
   CXTPCalendarThemePart* CreateChild1() override;
   CXTPCalendarThemePart* CreateChild2() override;
 
-  CXTPPaintManagerColor m_clrBorderColor;
-  CXTPPaintManagerColor m_clrTodayBorderColor;
-  CXTPPaintManagerColor m_clrBackgroundLight;
-  CXTPPaintManagerColor m_clrBackgroundDark;
-  CXTPPaintManagerColor m_clrBackgroundSelected;
-
  protected:
   CTOMonthViewDayHeader* m_pHeaderPart = nullptr;
   CTOMonthViewEvent_MultiDay* m_pMultiDayEventPart = nullptr;

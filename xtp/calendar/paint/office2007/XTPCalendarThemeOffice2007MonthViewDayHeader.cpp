@@ -68,16 +68,7 @@ void CTOO7MonthViewDayHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
   rcHeader.bottom = rLayout.m_rcDayHeader.bottom;
 
   DWORD dwFlags = GetDayFlags(pDay);
-  CPoint pt(0, 0);
-  if (!pControl->GetSafeHwnd() || !::GetCursorPos(&pt) ||
-      !::ScreenToClient(pControl->GetSafeHwnd(), &pt))
-    pt = CPoint(0, 0);
-  if (rLayout.m_rcDayHeader.PtInRect(pt)) {
-    dwFlags |= kHot;
-    rLayout.m_nHotState |= CTODay::kHeaderHot;
-  } else {
-    rLayout.m_nHotState &= ~CTODay::kHeaderHot;
-  }
+  if (UpdateDayHeaderHot(pDay)) dwFlags |= kHot;
 
   CString strLeft = GetLeftText(pDay), strCenter, strRight;
   pTheme->SendAskItemText(kItemLeftText, &strLeft, pDay);

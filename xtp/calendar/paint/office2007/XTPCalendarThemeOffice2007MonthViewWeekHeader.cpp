@@ -172,7 +172,6 @@ void CTOO7WeekHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
   CXTPPropsStateContext context(this, kBeforeDraw);
   context.SendBeforeDrawThemeObject(LPARAM(-1));
   pDC->FillSolidRect(m_rcHeader, m_clrFreeSpaceBk.GetColor());
-  CXTPFontDC font(pDC, m_TextCenter.fcsetNormal.GetFont(), m_TextCenter.fcsetNormal.GetColor());
 
   // The column's values as its handler left them, for every week.
   if (context.IsActive()) SaveState();
@@ -186,7 +185,11 @@ void CTOO7WeekHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
     FormatWeekRangeTexts(pDay->GetDayDate(), &strText, &strText,
                          m_bUseNumericText ? kNumericText : kNamesText);
     DrawBackground(pDC, rc, 0);
-    DrawCenterText(pDC, rc, 0, strText, nullptr);
+    {
+      // The week's own font, out of the DC again before a restore frees it.
+      CXTPFontDC font(pDC, m_TextCenter.fcsetNormal.GetFont(), m_TextCenter.fcsetNormal.GetColor());
+      DrawCenterText(pDC, rc, 0, strText, nullptr);
+    }
     if (w < nWeeks - 1 && context.IsActive()) RestoreState(FALSE);
   }
   if (context.IsActive()) RestoreState(TRUE);

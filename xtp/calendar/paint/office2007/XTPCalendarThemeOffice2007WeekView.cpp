@@ -1,5 +1,6 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekView.h"
 
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 
@@ -51,6 +52,8 @@ void CTOO7WeekView::AdjustLayout(CDC* pDC, const CRect& rc, BOOL bCallPostAdjust
 
 void CTOO7WeekView::Draw(CCmdTarget* /*pObject*/, CDC* pDC) {
   if (!dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme())) return;
+  // Every day and event fills gradients into this one DC.
+  const CXTPColorManager::CLowResolutionScope depth(pDC ? pDC->GetSafeHdc() : nullptr);
   CXTPCalendarTheme::CTOWeekView::Draw(pDC);
   // Over the finished days.
   if (CTOPrevNextEventButtons* pButtons = WeekPrevNextButtonsOf(this)) pButtons->Draw(nullptr, pDC);

@@ -89,12 +89,6 @@ class CXTPCalendarThemeOffice2007::CTOWeekViewDay
   COLORREF GetHatchColor() const { return m_clrHatch; }
   int GetBusyStatus() const { return m_nBusyStatus; }
 
-  CXTPPaintManagerColor m_clrBorderColor;
-  CXTPPaintManagerColor m_clrTodayBorderColor;
-  CXTPPaintManagerColor m_clrBackgroundLight;
-  CXTPPaintManagerColor m_clrBackgroundDark;
-  CXTPPaintManagerColor m_clrBackgroundSelected;
-
  protected:
   CTOWeekViewDayHeader* m_pHeaderPart = nullptr;
   CTOWeekViewEvent_MultiDay* m_pMultiDayEventPart = nullptr;

@@ -1,9 +1,6 @@
 // The Office 2007 week view's day cell: its colours, busy tint and hatch,
 // borders, header, events and expand button, and its mouse calls.
-#include <memory>
-
 #include "xtp/calendar/model/XTPCalendarOptions.h"
-#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekView.h"
@@ -12,7 +9,6 @@
 #include "xtp/calendar/views/XTPCalendarWeekViewDay.h"
 #include "xtp/calendar/views/XTPCalendarWeekViewEvent.h"
 #include "xtp/common/XTPPropExchange.h"
-#include "xtp/common/XTPPropExchangeSection.h"
 
 using CTOO7WeekViewDay = CXTPCalendarThemeOffice2007::CTOWeekViewDay;
 
@@ -83,40 +79,16 @@ CXTPCalendarTheme::CTOWeekViewEvent_SingleDay* CTOO7WeekViewDay::GetSingleDayEve
   return m_pSingleDayEventPart;
 }
 
-void CTOO7WeekViewDay::Serialize(CArchive& ar) {
-  m_clrBorderColor.Serialize(ar);
-  m_clrTodayBorderColor.Serialize(ar);
-  m_clrBackgroundLight.Serialize(ar);
-  m_clrBackgroundDark.Serialize(ar);
-  m_clrBackgroundSelected.Serialize(ar);
-  CXTPCalendarThemePart::Serialize(ar);
-}
+void CTOO7WeekViewDay::Serialize(CArchive& ar) { SerializeDayColors(ar); }
 
 void CTOO7WeekViewDay::RefreshMetrics(BOOL bRefreshChildren) {
-  CXTPCalendarTheme* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
-  if (!pTheme) return;
-  m_clrBorderColor.SetStandardValue(pTheme->GetColor(kWeekDayBorderColorID, COLORREF(-1)));
-  m_clrBackgroundLight.SetStandardValue(pTheme->GetColor(kWeekDayLightColorID, COLORREF(-1)));
-  m_clrBackgroundDark.SetStandardValue(pTheme->GetColor(kWeekDayDarkColorID, COLORREF(-1)));
-  m_clrBackgroundSelected.SetStandardValue(
-      pTheme->GetColor(kWeekDaySelectedColorID, COLORREF(-1)));
-  // The children first, so that the header's today colour is current.
-  CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
-  if (m_pHeaderPart)
-    m_clrTodayBorderColor.SetStandardValue(m_pHeaderPart->m_clrTodayBaseColor.GetColor());
+  RefreshDayColors({kWeekDayBorderColorID, kWeekDayLightColorID, kWeekDayDarkColorID,
+                    kWeekDaySelectedColorID},
+                   m_pHeaderPart, bRefreshChildren);
 }
 
 void CTOO7WeekViewDay::DoPropExchange(CXTPPropExchange* pPX) {
-  if (!pPX) return;
-  CXTPPropExchangeSection px(pPX->GetSection(L"WeekViewDay"));
-  if (!px) return;
-  if (px->IsStoring()) px->EmptySection();
-  CXTPCalendarViewPart::PX_Color(px, L"BorderColor", m_clrBorderColor);
-  CXTPCalendarViewPart::PX_Color(px, L"TodayBorderColor", m_clrTodayBorderColor);
-  CXTPCalendarViewPart::PX_Color(px, L"BackgroundLightColor", m_clrBackgroundLight);
-  CXTPCalendarViewPart::PX_Color(px, L"BackgroundDarkColor", m_clrBackgroundDark);
-  CXTPCalendarViewPart::PX_Color(px, L"BackgroundSelectedColor", m_clrBackgroundSelected);
-  CXTPCalendarThemePart::DoPropExchange(px);
+  ExchangeDayColors(pPX, L"WeekViewDay");
 }
 
 void CTOO7WeekViewDay::SetDynColors(CXTPCalendarWeekViewDay* pViewDay) {
@@ -163,27 +135,8 @@ void CTOO7WeekViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (m_pHeaderPart) m_pHeaderPart->Draw(pDay, pDC);
 
-  // A before-draw handler changes one event's look: each part's values
-  // are put back after every event it drew.
-  std::unique_ptr<CXTPPropsStateContext> multiDayContext, singleDayContext;
-  for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
-    CXTPCalendarWeekViewEvent* pViewEvent = pGroup->GetViewEvent(i);
-    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
-    const BOOL bMultiDay = pViewEvent->IsMultiDay();
-    CXTPCalendarThemePart* pPart = bMultiDay
-                                       ? static_cast<CXTPCalendarThemePart*>(m_pMultiDayEventPart)
-                                       : static_cast<CXTPCalendarThemePart*>(m_pSingleDayEventPart);
-    if (!pPart) continue;
-    std::unique_ptr<CXTPPropsStateContext>& context = bMultiDay ? multiDayContext : singleDayContext;
-    if (!context) context = std::make_unique<CXTPPropsStateContext>(pPart, kBeforeDrawEvent);
-    context->SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(pViewEvent));
-    pPart->Draw(pViewEvent, pDC);
-    context->RestoreState();
-  }
-
+  DrawDayEvents(pGroup, pDC, m_pMultiDayEventPart, m_pSingleDayEventPart, kBeforeDrawEvent);
   DrawExpandButton(pDay, pDC);
-  if (multiDayContext) multiDayContext->Clear();
-  if (singleDayContext) singleDayContext->Clear();
 }
 
 void CTOO7WeekViewDay::OnMouseMove(CCmdTarget* pObject, UINT /*nFlags*/, CPoint point) {

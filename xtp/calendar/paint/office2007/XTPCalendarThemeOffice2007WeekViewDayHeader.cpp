@@ -68,21 +68,10 @@ void CTOO7WeekViewDayHeader::Draw(CCmdTarget* pObject, CDC* pDC) {
   CRect rcHeader = layout.m_rcDay;
   rcHeader.bottom = layout.m_rcDayHeader.bottom;
 
-  CPoint pt(0, 0);
-  CXTPCalendarControl* pControl = pTheme->GetCalendarControl();
-  if (!pControl || !pControl->GetSafeHwnd() || !::GetCursorPos(&pt) ||
-      !::ScreenToClient(pControl->GetSafeHwnd(), &pt))
-    pt = CPoint(0, 0);
-
   DWORD dwFlags = 0;
   if (IsSelected(static_cast<CXTPCalendarViewDay*>(pDay))) dwFlags |= kSelected;
   if (IsToday(pDay)) dwFlags |= kToday;
-  if (layout.m_rcDayHeader.PtInRect(pt)) {
-    dwFlags |= kHot;
-    layout.m_nHotState |= CTODay::kHeaderHot;
-  } else {
-    layout.m_nHotState &= ~CTODay::kHeaderHot;
-  }
+  if (UpdateDayHeaderHot(pDay)) dwFlags |= kHot;
   CTOWeekView* pViewPart = pTheme->GetWeekViewPartX();
   CTOWeekViewDay* pDayPart = pViewPart ? pViewPart->GetDayPartX() : nullptr;
   if (pDayPart) dwFlags |= pDayPart->IsInRightColumn(pDay) ? kRightColumn : kLeftColumn;

@@ -103,6 +103,7 @@ void CPlaceBuilder::BuildPlaces(CXTPCalendarDayViewGroup* pGroup) {
   }
 
   Clear();
+  IndexPlacedEvents(pGroup);
   const int nCount = pGroup->GetViewEventsCount();
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
@@ -110,8 +111,37 @@ void CPlaceBuilder::BuildPlaces(CXTPCalendarDayViewGroup* pGroup) {
     pViewEvent->SetPlace(kNoPlace, 1);
     CollectOverlaps(pViewEvent, pGroup);
   }
+  m_arPlacedByStart.clear();
+  m_pIndexedGroup = nullptr;
   ResolvePlaces(pGroup);
   Clear();
+}
+
+void CPlaceBuilder::IndexPlacedEvents(CXTPCalendarDayViewGroup* pGroup) {
+  m_arPlacedByStart.clear();
+  m_dLongestSpan = 0;
+  m_pIndexedGroup = nullptr;
+  const int nCount = pGroup->GetViewEventsCount();
+  for (int i = 0; i < nCount; ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+    if (!IsPlacedEvent(pViewEvent)) continue;
+    CPlacedSpan span = {COleDateTime(0.0), COleDateTime(0.0), pViewEvent};
+    GetNormalizedInterval(pViewEvent, &span.dtStart, &span.dtEnd);
+    // Dates before 1900 do not order as their numbers do: the plain walk.
+    if (span.dtStart.GetStatus() != COleDateTime::valid ||
+        span.dtEnd.GetStatus() != COleDateTime::valid || span.dtStart.m_dt < 0 ||
+        span.dtEnd.m_dt < 0) {
+      m_arPlacedByStart.clear();
+      return;
+    }
+    m_dLongestSpan = std::max(m_dLongestSpan, span.dtEnd.m_dt - span.dtStart.m_dt);
+    m_arPlacedByStart.push_back(span);
+  }
+  std::stable_sort(m_arPlacedByStart.begin(), m_arPlacedByStart.end(),
+                   [](const CPlacedSpan& a, const CPlacedSpan& b) {
+                     return a.dtStart.m_dt < b.dtStart.m_dt;
+                   });
+  m_pIndexedGroup = pGroup;
 }
 
 void CPlaceBuilder::GetNormalizedInterval(CXTPCalendarDayViewEvent* pViewEvent,
@@ -134,16 +164,31 @@ void CPlaceBuilder::CollectOverlaps(CXTPCalendarDayViewEvent* pViewEvent,
   if (!pViewEvent || !pGroup || !pGroup->GetDayViewDay() || !pViewEvent->GetEvent()) return;
   COleDateTime s1, e1;
   GetNormalizedInterval(pViewEvent, &s1, &e1);
+  auto overlaps = [&](const COleDateTime& s2, const COleDateTime& e2) {
+    if (e2 < s1 || s2 > e1) return false;
+    // Events that only touch do not overlap.
+    return !CXTPCalendarUtils::IsEqual(e2, s1) && !CXTPCalendarUtils::IsEqual(s2, e1);
+  };
+  if (pGroup == m_pIndexedGroup && !m_arPlacedByStart.empty() &&
+      s1.GetStatus() == COleDateTime::valid && e1.GetStatus() == COleDateTime::valid) {
+    // Only spans starting between s1 less the longest span and e1 can
+    // overlap; a second's margin keeps every candidate the test decides on.
+    constexpr double kMargin = 1.0 / 86400;
+    const double dFrom = s1.m_dt - m_dLongestSpan - kMargin, dTo = e1.m_dt + kMargin;
+    auto it = std::lower_bound(
+        m_arPlacedByStart.begin(), m_arPlacedByStart.end(), dFrom,
+        [](const CPlacedSpan& span, double d) { return span.dtStart.m_dt < d; });
+    for (; it != m_arPlacedByStart.end() && it->dtStart.m_dt <= dTo; ++it)
+      if (overlaps(it->dtStart, it->dtEnd)) AddOverlap(pViewEvent, it->pViewEvent);
+    return;
+  }
   const int nCount = pGroup->GetViewEventsCount();
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarDayViewEvent* pOther = pGroup->GetViewEvent(i);
     if (!IsPlacedEvent(pOther)) continue;
     COleDateTime s2, e2;
     GetNormalizedInterval(pOther, &s2, &e2);
-    if (e2 < s1 || s2 > e1) continue;
-    // Events that only touch do not overlap.
-    if (CXTPCalendarUtils::IsEqual(e2, s1) || CXTPCalendarUtils::IsEqual(s2, e1)) continue;
-    AddOverlap(pViewEvent, pOther);
+    if (overlaps(s2, e2)) AddOverlap(pViewEvent, pOther);
   }
 }
 

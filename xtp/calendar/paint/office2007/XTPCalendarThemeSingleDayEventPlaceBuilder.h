@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "mfc/Core.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEvent.h"
 
@@ -56,6 +58,19 @@ class CXTPCalendarTheme_DayViewSingleDayEventPlaceBuilder {
   // latest.
   void GetNormalizedInterval(CXTPCalendarDayViewEvent* pViewEvent, COleDateTime* pdtStart,
                              COleDateTime* pdtEnd) const;
+
+  // While BuildPlaces runs: the group's placed events by the start of
+  // their spans, so that CollectOverlaps reads only those that can
+  // overlap instead of the whole group for every event.
+  struct CPlacedSpan {
+    COleDateTime dtStart, dtEnd;
+    CXTPCalendarDayViewEvent* pViewEvent;
+  };
+  std::vector<CPlacedSpan> m_arPlacedByStart;
+  double m_dLongestSpan = 0;
+  CXTPCalendarDayViewGroup* m_pIndexedGroup = nullptr;
+  // Fills the index; leaves it empty for spans it cannot order.
+  void IndexPlacedEvents(CXTPCalendarDayViewGroup* pGroup);
 
   CXTPCalendarDayViewEventObjectMap m_mapOverlaps;
   COleDateTimeSpan m_spCellDuration;

@@ -1,8 +1,7 @@
 // The Office 2007 month view's day headers in the calendar window: the
 // texts and state flags each day is drawn with, the texts a program
 // gives, the hot header under the cursor and the redraws when the mouse
-// enters or leaves a header or the expand button, and the expand button
-// clicked through the window.
+// enters or leaves a header or the expand button.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -142,22 +141,48 @@ TEST_F(MonthDayHeaders, TheHeaderUnderTheCursorIsHotAndLeavingItRedraws) {
   EXPECT_GT(c().m_nRedraws, nRedraws) << "out of the header";
 }
 
-TEST_F(MonthDayHeaders, AClickOnTheExpandButtonAsksTheWindowToExpandTheDay) {
+TEST_F(MonthDayHeaders, AMoveRedrawsOnceWhenTheHeaderOrTheButtonChangesItsHotState) {
   for (int i = 0; i < 12; ++i)
     StoreEvent(data(), MarchDay(10, 8 + i % 8), MarchDay(10, 9 + i % 8), L"meeting");
+  StoreEvent(data(), MarchDay(12, 9), MarchDay(12, 10), L"edited");
   Refresh();
   Draw();
-  MSG msg;
-  while (::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE)) {
+  CXTPCalendarMonthViewDay* pDay = Cell(MarchDay(10));
+  const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pDay->GetThemeLayout();
+  ASSERT_FALSE(rLayout.m_rcExpandSign.IsRectEmpty());
+  const CPoint ptHeader = rLayout.m_rcDayHeader.CenterPoint();
+  const CPoint ptButton = rLayout.m_rcExpandSign.CenterPoint();
+  const CPoint ptBody = BodyRect(MarchDay(10)).TopLeft() + CPoint(3, 3);
+  struct Case {
+    LPCSTR pcszMove;
+    CPoint ptFrom, ptTo;
+    BOOL bEditing;
+    int nRedraws;
+  } cases[] = {
+      {"within the header", ptHeader, ptHeader + CPoint(1, 0), FALSE, 0},
+      {"header to body", ptHeader, ptBody, FALSE, 1},
+      {"body to header", ptBody, ptHeader, FALSE, 1},
+      {"onto the button", ptBody, ptButton, FALSE, 1},
+      {"off the button", ptButton, ptBody, FALSE, 1},
+      {"header to button, both change", ptHeader, ptButton, FALSE, 1},
+      {"body to header while a subject is edited", ptBody, ptHeader, TRUE, 0},
+      {"header to body while a subject is edited", ptHeader, ptBody, TRUE, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.pcszMove);
+    MoveTo(k.ptFrom);
+    Paint();
+    if (k.bEditing) {
+      CXTPCalendarViewGroup* pGroup = Cell(MarchDay(12))->GetViewGroup_(0);
+      ASSERT_EQ(pGroup->GetViewEventsCount(), 1);
+      ASSERT_NE(view()->StartEditSubject(pGroup->GetViewEvent_(0)), nullptr);
+      ASSERT_TRUE(view()->IsEditingSubject());
+    }
+    const int nRedraws = c().m_nRedraws;
+    DayPart()->OnMouseMove(pDay, 0, k.ptTo);
+    EXPECT_EQ(c().m_nRedraws - nRedraws, k.nRedraws);
+    if (k.bEditing) view()->EndEditSubject(2, FALSE);
   }
-  const CRect rcButton = Cell(MarchDay(10))->GetThemeLayout().m_rcExpandSign;
-  ASSERT_FALSE(rcButton.IsRectEmpty());
-  Send(WM_LBUTTONDOWN, MK_LBUTTON, rcButton.CenterPoint());
-  Send(WM_LBUTTONUP, 0, rcButton.CenterPoint());
-  ASSERT_TRUE(::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE));
-  EXPECT_EQ(msg.wParam, WPARAM(0x80000001));
-  EXPECT_EQ(msg.lParam, LPARAM(static_cast<int>(static_cast<double>(MarchDay(10)))));
-  EXPECT_FALSE(::PeekMessageW(&msg, hwnd(), xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ using O7 = CXTPCalendarThemeOffice2007;
 
 class MonthHeaders : public Office2007MonthViewWindow {
  protected:
+  explicit MonthHeaders(CSize size = CSize(640, 480)) : Office2007MonthViewWindow(size) {}
   O7::CTOMonthViewWeekHeader* WeekHeader() { return ViewPart()->GetWeekHeaderPartX(); }
   O7::CTOMonthViewWeekDayHeader* WeekDayHeader() { return ViewPart()->GetWeekDayHeaderPartX(); }
   void Compress() {
@@ -169,6 +170,27 @@ TEST_F(MonthHeaders, TheFirstWeekDecidesBetweenMonthNamesAndNumbers) {
   }
 }
 
+// A window tall enough for month names: the choice follows the days as
+// the same layout places them, not as the one before placed them.
+class TallMonthHeaders : public MonthHeaders {
+ protected:
+  TallMonthHeaders() : MonthHeaders(CSize(1000, 700)) {}
+};
+
+TEST_F(TallMonthHeaders, EachLayoutChoosesFromTheDaysItPlaces) {
+  EXPECT_FALSE(WeekHeader()->IsNumericText()) << "new window";
+  CClientDC dc(&c());
+  struct Case {
+    int cy;
+    BOOL bNumeric;
+  } cases[] = {{150, TRUE}, {700, FALSE}, {150, TRUE}, {700, FALSE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "height " << k.cy);
+    c().AdjustLayout(&dc, CRect(0, 0, 1000, k.cy));
+    EXPECT_EQ(WeekHeader()->IsNumericText(), k.bNumeric);
+  }
+}
+
 // The before-draw notifications of the names row and the week column.
 class HeaderObjects : public CXTPNotifySinkBase {
  public:
@@ -197,6 +219,54 @@ TEST_F(MonthHeaders, TheRowAndEachColumnAndWeekAreAnnouncedBeforeDrawing) {
   EXPECT_EQ(objects.m_objects, expected);
   EXPECT_EQ(WeekHeader()->GetSavedStateCount(), 0);
   EXPECT_EQ(WeekDayHeader()->GetSavedStateCount(), 0);
+}
+
+// Records the height of the font in the DC as each week's text is drawn.
+class FontRecordingWeekHeader : public O7::CTOMonthViewWeekHeader {
+ public:
+  void DrawCenterText(CDC* pDC, const CRect& rc, DWORD dwFlags, LPCTSTR pcszText,
+                      int* pnWidth) override {
+    LOGFONTW lf = {};
+    const HGDIOBJ hFont = ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
+    m_heights.push_back(::GetObjectW(hFont, sizeof(lf), &lf) ? lf.lfHeight : 0);
+    O7::CTOMonthViewWeekHeader::DrawCenterText(pDC, rc, dwFlags, pcszText, pnWidth);
+  }
+  std::vector<LONG> m_heights;
+};
+
+// Before each week (kind 0x8000, the week's index) gives the week header
+// a font of its own: -(20 + week) pixels high.
+class WeekFonts : public CXTPNotifySinkBase {
+ public:
+  WeekFonts(CXTPNotifyConnection* pConnection, O7::CTOMonthViewWeekHeader* pHeader)
+      : m_pHeader(pHeader) {
+    Advise(pConnection, XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT);
+  }
+  ~WeekFonts() override { UnadviseAll(); }
+  void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
+    if (wParam != 0x8000 || static_cast<int>(lParam) < 0) return;
+    LOGFONTW lf = {};
+    lf.lfHeight = -(20 + static_cast<LONG>(lParam));
+    lstrcpyW(lf.lfFaceName, L"Tahoma");
+    m_pHeader->m_TextCenter.fcsetNormal.m_fntFont.SetCustomLogFont(&lf);
+  }
+  O7::CTOMonthViewWeekHeader* m_pHeader;
+};
+
+TEST_F(MonthHeaders, EachWeekIsDrawnInTheFontItsHandlerGave) {
+  auto* pRecorder = new FontRecordingWeekHeader();
+  ViewPart()->SetWeekHeaderPart(pRecorder);
+  m_pTheme->RefreshMetrics(TRUE);
+  Refresh();
+  m_pTheme->SetBeforeDrawFlags(0x8000);
+  WeekFonts fonts(c().GetConnection(), pRecorder);
+  const DWORD nGdiBefore = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+  Draw();
+  EXPECT_EQ(pRecorder->m_heights, (std::vector<LONG>{-20, -21, -22, -23, -24}));
+  EXPECT_FALSE(pRecorder->m_TextCenter.fcsetNormal.m_fntFont.IsCustomValue())
+      << "the handler's fonts served their week only";
+  // Wine counts no GDI objects (0 both times); Windows does.
+  EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nGdiBefore);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "xtp/calendar/paint/tests/Office2007MonthViewTesting.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemePart.h"
+#include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/common/XTPNotifySink.h"
 
@@ -381,6 +382,7 @@ class DayPainter : public CXTPNotifySinkBase {
     if (wParam != 0x1000) return;
     auto* pDay = reinterpret_cast<CXTPCalendarViewDay*>(lParam);
     m_days.push_back(pDay->GetDayDate());
+    m_savedStates.push_back(m_pPart->GetSavedStateCount());
     if (CXTPCalendarUtils::IsEqual(pDay->GetDayDate(), m_dtOwn))
       m_pPart->m_clrBackgroundLight.SetCustomValue(kOwn);
   }
@@ -388,6 +390,7 @@ class DayPainter : public CXTPNotifySinkBase {
   O7::CTOMonthViewDay* m_pPart;
   COleDateTime m_dtOwn;
   std::vector<COleDateTime> m_days;
+  std::vector<int> m_savedStates;  // the day part's snapshots inside the handler
 };
 
 TEST_F(MonthView, DaysAreDrawnLastToFirstAndAHandlersColourServesOneDay) {
@@ -398,6 +401,7 @@ TEST_F(MonthView, DaysAreDrawnLastToFirstAndAHandlersColourServesOneDay) {
   ASSERT_EQ(painter.m_days.size(), 35u);
   EXPECT_TRUE(CXTPCalendarUtils::IsEqual(painter.m_days.front(), MarchDay(35)));
   EXPECT_TRUE(CXTPCalendarUtils::IsEqual(painter.m_days.back(), MarchDay(1)));
+  EXPECT_EQ(painter.m_savedStates, std::vector<int>(35, 1)) << "one snapshot per paint";
   EXPECT_EQ(Pixel(Inside(MarchDay(20))), DayPainter::kOwn);
   EXPECT_EQ(Pixel(Inside(MarchDay(19))), kLight) << "drawn next, with the saved values";
   EXPECT_EQ(Pixel(Inside(MarchDay(21))), kLight);
@@ -456,7 +460,14 @@ TEST_F(Expand, ACornerClickPostsTheDayNumber) {
   std::vector<MSG> actions = TakeActions();
   ASSERT_EQ(actions.size(), 1u);
   EXPECT_EQ(actions[0].wParam, WPARAM(0x80000001));
-  EXPECT_EQ(actions[0].lParam, LPARAM(static_cast<int>(static_cast<double>(MarchDay(10)))));
+  EXPECT_EQ(actions[0].lParam, LPARAM(46091)) << "10 March 2026, whole days since 30 December 1899";
+  // The same through the window's own mouse messages.
+  Send(WM_LBUTTONDOWN, MK_LBUTTON, ptButton);
+  Send(WM_LBUTTONUP, 0, ptButton);
+  actions = TakeActions();
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0].wParam, WPARAM(0x80000001));
+  EXPECT_EQ(actions[0].lParam, LPARAM(46091));
 
   // The same corner of a day whose events fit, and elsewhere on the full day.
   const CRect rcRoomy = DayRect(MarchDay(11));
@@ -467,25 +478,38 @@ TEST_F(Expand, ACornerClickPostsTheDayNumber) {
   EXPECT_TRUE(TakeActions().empty());
 }
 
+TEST_F(Expand, AClickWithoutAWindowPostsNothing) {
+  Crowd(10, 12);
+  Draw();
+  TakeActions();
+  const CPoint ptButton = Cell(MarchDay(10))->GetThemeLayout().m_rcExpandSign.CenterPoint();
+  // The control object without its window, put back for the fixture.
+  const HWND hWnd = c().Detach();
+  ASSERT_TRUE(hWnd);
+  const BOOL bTaken = DayPart()->OnLButtonDown(Cell(MarchDay(10)), 0, ptButton);
+  c().Attach(hWnd);
+  EXPECT_FALSE(bTaken);
+  MSG msg;
+  EXPECT_FALSE(::PeekMessageW(&msg, nullptr, xtp_wm_UserAction, xtp_wm_UserAction, PM_REMOVE))
+      << "nothing queued for the thread or a window";
+}
+
 TEST_F(Expand, APrintedViewHasNoButton) {
+  // An arrow of one known colour, none of which the day shows otherwise.
+  theme_testing::BindExpandArrow(*m_pTheme);
+  constexpr COLORREF kArrow = RGB(0, 0, 255);
   Crowd(10, 12);
   view()->SetActiveMonthDate(MarchDay(10));
   Draw();
   const CRect rcButton = Cell(MarchDay(10))->GetThemeLayout().m_rcExpandSign;
-  const CRect rcProbe(rcButton.left, rcButton.top, rcButton.right, rcButton.bottom);
-  int nInk = 0;
-  for (int y = rcProbe.top; y < rcProbe.bottom; ++y)
-    for (int x = rcProbe.left; x < rcProbe.right; ++x) nInk += Pixel(CPoint(x, y)) != kLight;
-  EXPECT_GT(nInk, 0) << "the arrow on screen";
+  ASSERT_FALSE(rcButton.IsRectEmpty());
+  EXPECT_GT(dib.CountColor(rcButton, kArrow), 0) << "the arrow on screen";
 
   dib.Fill(0xFF000000);
   zel::testing::DibDC dc(dib);
   dc.m_bPrinting = TRUE;
   view()->OnDraw(&dc);
-  int nPrinted = 0;
-  for (int y = rcProbe.top; y < rcProbe.bottom; ++y)
-    for (int x = rcProbe.left; x < rcProbe.right; ++x) nPrinted += Pixel(CPoint(x, y)) != kLight;
-  EXPECT_LT(nPrinted, nInk) << "no arrow on paper";
+  EXPECT_EQ(dib.CountColor(rcButton, kArrow), 0) << "no arrow on paper";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,8 +59,37 @@ class PlaceBuilder : public ::testing::Test {
     return places;
   }
 
+  // Place and place count by subject as a builder of type B gives them.
+  template <class B>
+  Places PlaceWith(CXTPCalendarDayViewGroup* pGroup) {
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+      pGroup->GetViewEvent(i)->SetPlace(0x1234, 0x99);
+    B builder;
+    builder.BuildPlaces(pGroup);
+    Places places;
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+      CXTPCalendarDayViewEvent* p = pGroup->GetViewEvent(i);
+      places[std::wstring(p->GetEvent()->GetSubject())] = {static_cast<int>(p->GetPlaceColumn()),
+                                                           static_cast<int>(p->GetPlaceColumns())};
+    }
+    return places;
+  }
+
   LocaleScope locale{1033};
   InteractionFixture x{1, CSize(400, 300)};
+};
+
+// The builder with each event's overlaps found by walking the whole group,
+// as a call from outside BuildPlaces finds them.
+class WholeGroupWalkBuilder : public CPlaceBuilder {
+ public:
+  void CollectOverlaps(CXTPCalendarDayViewEvent* pViewEvent,
+                       CXTPCalendarDayViewGroup* pGroup) override {
+    CXTPCalendarDayViewGroup* pIndexed = m_pIndexedGroup;
+    m_pIndexedGroup = nullptr;
+    CPlaceBuilder::CollectOverlaps(pViewEvent, pGroup);
+    m_pIndexedGroup = pIndexed;
+  }
 };
 
 TEST_F(PlaceBuilder, OverlappingEventsStandSideBySide) {
@@ -100,6 +131,31 @@ TEST_F(PlaceBuilder, OverlappingEventsStandSideBySide) {
     SCOPED_TRACE(c.what);
     x.data()->RemoveAllEvents();
     EXPECT_EQ(Build(c.events), c.places);
+  }
+}
+
+TEST_F(PlaceBuilder, CrowdedDaysArePlacedAsTheWholeGroupWalkPlacesThem) {
+  // Starts on 5-minute steps from the day before to the day after, so that
+  // many events touch or coincide; some are one row or less, some 20 hours.
+  std::mt19937 rng(20260316);
+  std::uniform_int_distribution<int> start(H(-3) / 5, H(25) / 5), length(0, 36);
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    x.data()->RemoveAllEvents();
+    const int nEvents = 20 + 12 * round;
+    for (int i = 0; i < nEvents; ++i) {
+      const int nStart = 5 * start(rng);
+      const int nLength = i % 13 == 0 ? H(20) : 5 * length(rng);
+      StoreEvent(x.data(), At(nStart), At(nStart + nLength), std::to_wstring(i).c_str());
+    }
+    x.Refresh();
+    CXTPCalendarDayViewGroup* pGroup = Group();
+    ASSERT_GT(pGroup->GetViewEventsCount(), nEvents / 2);
+    const Places places = PlaceWith<CPlaceBuilder>(pGroup);
+    EXPECT_EQ(places, PlaceWith<WholeGroupWalkBuilder>(pGroup));
+    int nWidest = 0;
+    for (const auto& place : places) nWidest = std::max(nWidest, place.second.second);
+    EXPECT_GT(nWidest, 2) << "side by side";
   }
 }
 

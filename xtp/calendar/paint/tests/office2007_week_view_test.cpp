@@ -1,7 +1,8 @@
 // The Office 2007 week view in the real calendar window: its part tree
 // and settings, the day cells' backgrounds by work day, selection and
 // busy kind, their borders by column and today, the date headers' texts
-// and state, and the expand button's drawing and click.
+// and state, and the expand button's drawing and click; with the month
+// view, the events' before-draw handlers of both.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,12 +13,16 @@
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007CellDynBackground.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthView.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
 #include "xtp/calendar/paint/tests/Office2007WeekViewTesting.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/common/XTPNotifySink.h"
 #include "zel/testing/MessagePump.h"
 
@@ -102,19 +107,21 @@ class RecordingButtons : public CTOPrevNextEventButtons {
 // border of its own.
 class BorderChanger : public CXTPNotifySinkBase {
  public:
-  BorderChanger(CXTPNotifyConnection* pConnection, CXTPCalendarThemeOffice2007::CTOEvent* pPart)
-      : m_pPart(pPart) {
+  BorderChanger(CXTPNotifyConnection* pConnection, CXTPCalendarThemeOffice2007::CTOEvent* pPart,
+                DWORD dwKind = WeekViewDay::kBeforeDrawEvent)
+      : m_pPart(pPart), m_dwKind(dwKind) {
     Advise(pConnection, XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT);
   }
   ~BorderChanger() override { UnadviseAll(); }
   void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
-    if (wParam != WeekViewDay::kBeforeDrawEvent) return;
+    if (wParam != m_dwKind) return;
     auto* pViewEvent = reinterpret_cast<CXTPCalendarViewEvent*>(lParam);
     m_subjects.push_back(std::wstring(pViewEvent->GetEvent()->GetSubject()));
     if (m_subjects.back() == L"changed") m_pPart->m_fcsetNormal.clrBorder.SetCustomValue(kChanged);
   }
   static constexpr COLORREF kChanged = RGB(255, 0, 255);
   CXTPCalendarThemeOffice2007::CTOEvent* m_pPart;
+  DWORD m_dwKind;
   std::vector<std::wstring> m_subjects;
 };
 
@@ -582,33 +589,70 @@ TEST_F(Office2007WeekView, ABeforeDrawHandlerChangesOneEventOnly) {
   StoreEvent(data(), WeekOfMarch(16, 9), WeekOfMarch(16, 10), L"changed");
   StoreEvent(data(), WeekOfMarch(16, 11), WeekOfMarch(16, 12), L"plain");
   StoreEvent(data(), WeekOfMarch(17), WeekOfMarch(19), L"bar", TRUE);
-  Refresh();
-  m_pTheme->SetBeforeDrawFlags(WeekViewDay::kBeforeDrawEvent);
-  CXTPCalendarThemeOffice2007::CTOEvent* pLines = DayPart()->GetSingleDayEventPartX();
-  const COLORREF clrBorder = pLines->m_fcsetNormal.clrBorder.GetColor();
-  BorderChanger changer(c().GetConnection(), pLines);
-  DrawWeek();
-  // Each shown event once, the bar on each of its days.
-  EXPECT_EQ(changer.m_subjects,
-            (std::vector<std::wstring>{L"changed", L"plain", L"bar", L"bar"}));
-  auto boxOf = [&](LPCWSTR pcszSubject) {
-    CXTPCalendarWeekViewGroup* pGroup = Day(0)->GetViewGroup(0);
-    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
-      if (pGroup->GetViewEvent(i)->GetEvent()->GetSubject() == pcszSubject)
-        return pGroup->GetViewEvent(i)->GetEventRect();
-    return CRect();
+  using O7 = CXTPCalendarThemeOffice2007;
+  O7::CTOMonthViewDay* pMonthDay = m_pTheme->GetMonthViewPartX()->GetDayPartX();
+  struct Case {
+    LPCWSTR pcszView;
+    CXTPCalendarView* pView;
+    DWORD dwKind;
+    O7::CTOEvent* pLines;
+    O7::CTOEvent* pBars;
+    // Each shown event once, the bar on each of its days, in the view's
+    // day order (the month's from last to first).
+    std::vector<std::wstring> subjects;
+  } cases[] = {
+      {L"week",
+       view(),
+       WeekViewDay::kBeforeDrawEvent,
+       DayPart()->GetSingleDayEventPartX(),
+       DayPart()->GetMultiDayEventPartX(),
+       {L"changed", L"plain", L"bar", L"bar"}},
+      {L"month",
+       c().GetMonthView(),
+       O7::CTOMonthViewDay::kBeforeDrawEvent,
+       pMonthDay->GetSingleDayEventPartX(),
+       pMonthDay->GetMultiDayEventPartX(),
+       {L"bar", L"bar", L"changed", L"plain"}},
   };
-  EXPECT_GT(dib.CountColor(boxOf(L"changed"), BorderChanger::kChanged), 0);
-  EXPECT_EQ(dib.CountColor(boxOf(L"plain"), BorderChanger::kChanged), 0);
-  EXPECT_EQ(pLines->m_fcsetNormal.clrBorder.GetColor(), clrBorder) << "put back after drawing";
-  EXPECT_EQ(pLines->GetSavedStateCount(), 0);
-  EXPECT_EQ(DayPart()->GetMultiDayEventPartX()->GetSavedStateCount(), 0);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.pcszView << " view");
+    c().SetActiveView(k.pView);
+    k.pView->ShowDay(WeekOfMarch(16), FALSE);
+    Refresh();
+    m_pTheme->SetBeforeDrawFlags(k.dwKind);
+    const COLORREF clrBorder = k.pLines->m_fcsetNormal.clrBorder.GetColor();
+    BorderChanger changer(c().GetConnection(), k.pLines, k.dwKind);
+    dib.Fill(0xFF000000);
+    {
+      zel::testing::DibDC dc(dib);
+      k.pView->OnDraw(&dc);
+    }
+    EXPECT_EQ(changer.m_subjects, k.subjects);
+    auto boxOf = [&](LPCWSTR pcszSubject) {
+      for (int d = 0; d < k.pView->GetViewDayCount(); ++d) {
+        CXTPCalendarViewGroup* pGroup = k.pView->GetViewDay_(d)->GetViewGroup_(0);
+        for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+          if (pGroup->GetViewEvent_(i)->GetEvent()->GetSubject() == pcszSubject)
+            return pGroup->GetViewEvent_(i)->GetEventRect();
+      }
+      return CRect();
+    };
+    ASSERT_FALSE(boxOf(L"changed").IsRectEmpty());
+    EXPECT_GT(dib.CountColor(boxOf(L"changed"), BorderChanger::kChanged), 0);
+    EXPECT_EQ(dib.CountColor(boxOf(L"plain"), BorderChanger::kChanged), 0);
+    EXPECT_EQ(k.pLines->m_fcsetNormal.clrBorder.GetColor(), clrBorder) << "put back after drawing";
+    EXPECT_EQ(k.pLines->GetSavedStateCount(), 0);
+    EXPECT_EQ(k.pBars->GetSavedStateCount(), 0);
 
-  // Without the kind among the flags nothing is asked.
-  m_pTheme->SetBeforeDrawFlags(0);
-  changer.m_subjects.clear();
-  DrawWeek();
-  EXPECT_TRUE(changer.m_subjects.empty());
+    // Without the kind among the flags nothing is asked.
+    m_pTheme->SetBeforeDrawFlags(0);
+    changer.m_subjects.clear();
+    {
+      zel::testing::DibDC dc(dib);
+      k.pView->OnDraw(&dc);
+    }
+    EXPECT_TRUE(changer.m_subjects.empty());
+  }
 }
 
 TEST_F(Office2007WeekView, TheExpandButtonOfAFullDayPostsTheUserAction) {
@@ -703,7 +747,7 @@ TEST_F(Office2007WeekView, HoverOverTheButtonOrTheHeaderRedraws) {
             WeekViewDay::kExpandButtonHot);
   MoveTo(rcHeader.CenterPoint());
   DrawWeek();
-  EXPECT_EQ(Day(4)->m_LayoutTheme.m_nHotState & 3, WeekViewDay::kHeaderHot);
+  EXPECT_EQ(Day(4)->m_LayoutTheme.m_nHotState & 3, CXTPCalendarThemeOffice2007::CTOHeader::kDayHeaderHot);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeDay.h"
 
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 
 #include <algorithm>
@@ -21,13 +22,7 @@ int CXTPCalendarTheme::CTODay::HitTestExpandButton(CXTPCalendarViewDay* pViewDay
   CXTPCalendarTheme* pTheme = GetTheme();
   CXTPCalendarControl* pControl = GetCalendarControl();
   if (!pViewDay || !pTheme || !pControl || !pViewDay->HasHiddenEvents()) return 0;
-  CPoint pt(0, 0);
-  if (pPoint) {
-    pt = *pPoint;
-  } else if (!::GetCursorPos(&pt) || !pControl->GetSafeHwnd() ||
-             !::ScreenToClient(pControl->GetSafeHwnd(), &pt)) {
-    pt = CPoint(0, 0);
-  }
+  const CPoint pt = pPoint ? CPoint(*pPoint) : GetCursorClientPos();
   return pTheme->HitTestExpandArrow(pt, rc, FALSE) ? kHitExpandButton : 0;
 }
 
@@ -39,4 +34,27 @@ BOOL CalcThemeEventRowHeight(CDC* pDC, CXTPCalendarTheme::CTOEvent* pSingleDay,
   if (pMultiDay) nHeight = std::max(nHeight, pMultiDay->CalcMinEventHeight(pDC));
   *pnHeight = nHeight;
   return TRUE;
+}
+
+void CXTPCalendarTheme::CTODay::DrawViewDays(
+    CXTPCalendarView* pView, CDC* pDC, DWORD dwKind, BOOL bLastFirst,
+    const std::function<void(CXTPCalendarViewDay*)>& fnSetDynColors) {
+  if (!pView || !pDC) return;
+  CXTPCalendarTheme* pTheme = GetTheme();
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  // Always: the dynamic colours of one day must not reach the next.
+  ClearStates();
+  SaveState();
+  const int nCount = pView->GetViewDayCount();
+  for (int n = 0; n < nCount; ++n) {
+    CXTPCalendarViewDay* pDay = pView->GetViewDay_(bLastFirst ? nCount - 1 - n : n);
+    if (!pDay) continue;
+    if (fnSetDynColors) fnSetDynColors(pDay);
+    if (pControl && pTheme && pTheme->IsBeforeDrawFlag(dwKind) && m_bSendBeforeDrawThemeObject)
+      pControl->SendNotification(XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT, dwKind,
+                                 reinterpret_cast<LPARAM>(pDay));
+    Draw(pDay, pDC);
+    RestoreState(FALSE);
+  }
+  ClearStates();
 }

@@ -6,6 +6,9 @@
 #include "xtp/calendar/paint/theme/XTPCalendarTheme.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEvent.h"
 
+#include <functional>
+
+class CXTPCalendarView;
 class CXTPCalendarViewDay;
 
 class CXTPCalendarTheme::CTODay : public virtual CXTPCalendarThemePart {
@@ -24,6 +27,13 @@ class CXTPCalendarTheme::CTODay : public virtual CXTPCalendarThemePart {
   // while the day hides events, else 0. A null point is the cursor's.
   virtual int HitTestExpandButton(CXTPCalendarViewDay* pViewDay, const CRect& rc,
                                   const POINT* pPoint);
+
+  // Each day of the view (last to first with bLastFirst) given its dynamic
+  // colours by fnSetDynColors, announced as dwKind while the theme asks for
+  // it, drawn, and this part's values put back before the next day. One
+  // snapshot serves the whole loop, whatever the before-draw flags are.
+  void DrawViewDays(CXTPCalendarView* pView, CDC* pDC, DWORD dwKind, BOOL bLastFirst,
+                    const std::function<void(CXTPCalendarViewDay*)>& fnSetDynColors);
 };
 
 // The event row height of a month or week view: the larger least height

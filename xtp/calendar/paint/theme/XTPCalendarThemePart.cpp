@@ -4,6 +4,7 @@
 #include "mfc/core/Exceptions.h"
 #include "mfc/core/File.h"
 #include "xtp/calendar/paint/theme/XTPCalendarTheme.h"
+#include "xtp/calendar/paint/theme/XTPCalendarThemeCursor.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
@@ -98,6 +99,15 @@ void CXTPCalendarThemePart::SendNotification(UINT nCode, WPARAM wParam, LPARAM l
 CXTPCalendarControl* CXTPCalendarThemePart::GetCalendarControl() const {
   CXTPCalendarTheme* pTheme = GetTheme();
   return pTheme ? pTheme->GetCalendarControl() : nullptr;
+}
+
+CPoint CXTPCalendarThemePart::GetCursorClientPos() const {
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  const HWND hWnd = pControl ? pControl->GetSafeHwnd() : nullptr;
+  // Inside a paint scope on the window, the point read once for the paint.
+  CPoint pt(0, 0);
+  if (!CXTPCalendarThemeCursor::GetClientPoint(hWnd, &pt)) pt = CPoint(0, 0);
+  return pt;
 }
 
 void CXTPCalendarThemePart::SaveState() {

@@ -102,6 +102,9 @@ class CXTPCalendarThemePart : public virtual CCmdTarget {
   virtual void SendNotification(UINT nCode, WPARAM wParam, LPARAM lParam);
 
   CXTPCalendarControl* GetCalendarControl() const;
+  // The cursor in the calendar window's client coordinates; (0, 0)
+  // without the window or the cursor.
+  CPoint GetCursorClientPos() const;
 
   int GetChildCount() const { return m_arChildParts.GetCount(); }
   CXTPCalendarThemePart* GetChildAt(int nIndex) const { return m_arChildParts.GetAt(nIndex); }

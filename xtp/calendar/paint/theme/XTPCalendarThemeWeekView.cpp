@@ -64,23 +64,9 @@ void CXTPCalendarTheme::CTOWeekView::Draw(CDC* pDC) {
   pDC->SetBkMode(TRANSPARENT);
   CTOWeekViewDay* pDayPart = GetDayPart();
   if (!pDayPart) return;
-  CXTPCalendarTheme* pTheme = GetTheme();
-  CXTPCalendarControl* pControl = GetCalendarControl();
-  // Saved whatever the program asks for: the dynamic colours are one day's.
-  pDayPart->ClearStates();
-  pDayPart->SaveState();
-  for (int i = 0; i < pView->GetViewDayCount(); ++i) {
-    CXTPCalendarWeekViewDay* pDay = pView->GetViewDay(i);
-    if (!pDay) continue;
-    pDayPart->SetDynColors(pDay);
-    if (pControl && pTheme && pTheme->IsBeforeDrawFlag(kBeforeDrawDay) &&
-        pDayPart->m_bSendBeforeDrawThemeObject)
-      pControl->SendNotification(XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT, kBeforeDrawDay,
-                                 reinterpret_cast<LPARAM>(pDay));
-    pDayPart->Draw(pDay, pDC);
-    pDayPart->RestoreState(FALSE);
-  }
-  pDayPart->ClearStates();
+  pDayPart->DrawViewDays(pView, pDC, kBeforeDrawDay, FALSE, [pDayPart](CXTPCalendarViewDay* pDay) {
+    pDayPart->SetDynColors(static_cast<CXTPCalendarWeekViewDay*>(pDay));
+  });
 }
 
 void CXTPCalendarTheme::CTOWeekViewDay::AdjustLayout(CCmdTarget* pObject, CDC* pDC,

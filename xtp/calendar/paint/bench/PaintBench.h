@@ -1,0 +1,151 @@
+// What the painting benchmark's cases share: the 32-bit DIB they paint
+// into, the stored events, what a laid-out view shows (its boxes in sight
+// and its cells) and the baseline's essential work over them.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "xtp/calendar/model/XTPCalendarData.h"
+#include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "zel/testing/Bench.h"
+
+namespace paint_bench {
+
+constexpr int kWidth = 1000, kHeight = 700;
+constexpr int kVisible = 200;
+const COleDateTime kMonday(2026, 3, 16, 0, 0, 0);
+
+// A 32-bit DIB section selected into a memory DC.
+class Dib {
+ public:
+  Dib() {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = kWidth;
+    bmi.bmiHeader.biHeight = -kHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    m_hdc = ::CreateCompatibleDC(nullptr);
+    m_hBitmap = ::CreateDIBSection(m_hdc, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    m_hOld = ::SelectObject(m_hdc, m_hBitmap);
+    m_dc.Attach(m_hdc);
+  }
+  ~Dib() {
+    m_dc.Detach();
+    ::SelectObject(m_hdc, m_hOld);
+    ::DeleteObject(m_hBitmap);
+    ::DeleteDC(m_hdc);
+  }
+  Dib(const Dib&) = delete;
+  Dib& operator=(const Dib&) = delete;
+  CDC* dc() { return &m_dc; }
+  HDC hdc() const { return m_hdc; }
+
+ private:
+  HDC m_hdc;
+  HBITMAP m_hBitmap;
+  HGDIOBJ m_hOld;
+  CDC m_dc;
+};
+
+// A stored event of nMinutes from dtStart, subject "Meeting i".
+inline CXTPCalendarEventPtr Store(CXTPCalendarData* pData, const COleDateTime& dtStart,
+                                  int nMinutes, int i) {
+  CXTPCalendarEventPtr ptrEvent = pData->NewEvent();
+  ptrEvent->SetStartTime(dtStart);
+  ptrEvent->SetEndTime(dtStart + COleDateTimeSpan(nMinutes / 1440.0));
+  CString strSubject;
+  strSubject.Format(L"Meeting %d", i);
+  ptrEvent->SetSubject(strSubject);
+  pData->AddEvent(ptrEvent);
+  return ptrEvent;
+}
+
+struct Box {
+  CXTPCalendarEvent* pEvent;
+  CRect rc;
+};
+
+// The drawn boxes of the view's days that lie wholly in the window.
+inline std::vector<Box> BoxesInSight(CXTPCalendarView* pView) {
+  std::vector<Box> boxes;
+  for (int d = 0; d < pView->GetViewDayCount(); ++d) {
+    CXTPCalendarViewDay* pDay = pView->GetViewDay_(d);
+    for (int g = 0; g < pDay->GetViewGroupsCount(); ++g) {
+      CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(g);
+      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+        CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
+        const CRect rc = pViewEvent->GetEventRect();
+        if (pViewEvent->IsVisible() && !rc.IsRectEmpty() && rc.top >= 0 && rc.bottom <= kHeight)
+          boxes.push_back({pViewEvent->GetEvent(), rc});
+      }
+    }
+  }
+  return boxes;
+}
+
+// The baseline's essential work of one paint: per visible event its
+// subject and times read from the provider's event object, one
+// GradientFill, one FrameRect and one DrawText of the subject in its box;
+// per visible cell one FillRect; once the window-manager calls of the
+// view's paint (the client rectangle and the focus). The caller has the
+// font selected into hdc.
+class EssentialWork {
+ public:
+  EssentialWork(HWND hWnd, HDC hdc, std::vector<Box> boxes, std::vector<CRect> cells)
+      : m_hWnd(hWnd),
+        m_hdc(hdc),
+        m_boxes(std::move(boxes)),
+        m_cells(std::move(cells)),
+        m_hFrame(::CreateSolidBrush(RGB(0, 0, 0))),
+        m_hCell(::CreateSolidBrush(RGB(255, 255, 213))) {}
+  ~EssentialWork() {
+    ::DeleteObject(m_hFrame);
+    ::DeleteObject(m_hCell);
+  }
+  EssentialWork(const EssentialWork&) = delete;
+  EssentialWork& operator=(const EssentialWork&) = delete;
+
+  int Boxes() const { return static_cast<int>(m_boxes.size()); }
+  int Cells() const { return static_cast<int>(m_cells.size()); }
+
+  void operator()() const {
+    size_t n = 0;
+    RECT rcClient;
+    ::GetClientRect(m_hWnd, &rcClient);
+    n += ::GetFocus() == m_hWnd;
+    for (const CRect& rc : m_cells) ::FillRect(m_hdc, &rc, m_hCell);
+    for (const Box& box : m_boxes) {
+      const CString strSubject = box.pEvent->GetSubject();
+      const COleDateTime dtStart = box.pEvent->GetStartTime();
+      const COleDateTime dtEnd = box.pEvent->GetEndTime();
+      n += static_cast<size_t>(static_cast<DATE>(dtEnd - dtStart) * 1440.0);
+      TRIVERTEX v[2] = {{box.rc.left, box.rc.top, 0xFF00, 0xFF00, 0xFF00, 0},
+                        {box.rc.right, box.rc.bottom, 0xC000, 0xC000, 0xFF00, 0}};
+      GRADIENT_RECT gr = {0, 1};
+      ::GradientFill(m_hdc, v, 2, &gr, 1, GRADIENT_FILL_RECT_V);
+      ::FrameRect(m_hdc, &box.rc, m_hFrame);
+      RECT rcText = box.rc;
+      ::DrawTextW(m_hdc, strSubject, strSubject.GetLength(), &rcText,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    zel::testing::g_sink = n;
+  }
+
+ private:
+  HWND m_hWnd;
+  HDC m_hdc;
+  std::vector<Box> m_boxes;
+  std::vector<CRect> m_cells;
+  HBRUSH m_hFrame;
+  HBRUSH m_hCell;
+};
+
+}  // namespace paint_bench
