@@ -88,7 +88,11 @@ void CTOCellDynBackground::CollectLongEvents(CXTPCalendarViewGroup* pViewGroup,
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarViewEvent* pViewEvent = pViewGroup->GetViewEvent_(i);
     CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
-    if (!pEvent || !pViewEvent->IsMultiDay()) continue;
+    // The layout marks the single-day boxes, so that the many hidden ones
+    // cost a flag read; the dates decide only for the others.
+    if (!pEvent || (pViewEvent->GetMultiDayFlags() & xtpCalendarMultiDayNoMultiDay) ||
+        !pViewEvent->IsMultiDay())
+      continue;
     CLongEvent item{pViewEvent, pEvent, pEvent->GetStartTime(), pEvent->GetEndTime()};
     if (pEvent->IsAllDayEvent()) {
       item.dtStart = CXTPCalendarUtils::ResetTime(item.dtStart);
