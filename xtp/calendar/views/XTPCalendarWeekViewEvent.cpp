@@ -184,11 +184,14 @@ void CXTPCalendarWeekViewEvent::OnPostAdjustLayout() {
 }
 
 BOOL CXTPCalendarWeekViewEvent::IsVisible() const {
+  CXTPCalendarWeekViewDay* pDay = GetWeekViewDay();
+  return pDay && IsVisibleIn(pDay->GetEventsRect());
+}
+
+BOOL CXTPCalendarWeekViewEvent::IsVisibleIn(const CRect& rcEvents) const {
   CXTPCalendarEvent* pEvent = GetEvent();
   if (pEvent && !pEvent->IsVisible()) return FALSE;
-  CXTPCalendarWeekViewDay* pDay = GetWeekViewDay();
-  if (!pDay) return FALSE;
-  return m_rcEvent.bottom <= pDay->GetEventsRect().bottom;
+  return m_rcEvent.bottom <= rcEvents.bottom;
 }
 
 void CXTPCalendarWeekViewEvent::Draw(CDC* pDC) {

@@ -166,9 +166,10 @@ void CTOO7WeekViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   // A before-draw handler changes one event's look: each part's values
   // are put back after every event it drew.
   std::unique_ptr<CXTPPropsStateContext> multiDayContext, singleDayContext;
+  const CRect rcEvents = pDay->GetEventsRect();
   for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
     CXTPCalendarWeekViewEvent* pViewEvent = pGroup->GetViewEvent(i);
-    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
+    if (!pViewEvent || !pViewEvent->IsVisibleIn(rcEvents)) continue;
     const BOOL bMultiDay = pViewEvent->IsMultiDay();
     CXTPCalendarThemePart* pPart = bMultiDay
                                        ? static_cast<CXTPCalendarThemePart*>(m_pMultiDayEventPart)
