@@ -45,11 +45,14 @@ void CXTPCalendarMonthViewEvent::OnPostAdjustLayout() {
 }
 
 BOOL CXTPCalendarMonthViewEvent::IsVisible() const {
+  CXTPCalendarMonthViewDay* pDay = GetMonthViewDay();
+  return pDay && IsVisibleIn(pDay->GetEventsRect());
+}
+
+BOOL CXTPCalendarMonthViewEvent::IsVisibleIn(const CRect& rcEvents) const {
   CXTPCalendarEvent* pEvent = GetEvent();
   if (pEvent && !pEvent->IsVisible()) return FALSE;
-  CXTPCalendarMonthViewDay* pDay = GetMonthViewDay();
-  if (!pDay) return FALSE;
-  return m_rcEvent.bottom <= pDay->GetEventsRect().bottom;
+  return m_rcEvent.bottom <= rcEvents.bottom;
 }
 
 void CXTPCalendarMonthViewEvent::AdjustLayout(CDC* pDC, const CRect& rcEventMax, int nPlace) {

@@ -17,6 +17,9 @@ class CXTPCalendarMonthViewEvent : public CXTPCalendarViewEventT<CXTPCalendarMon
   void OnPostAdjustLayout() override;
   // Whether the box still fits in its day's events area.
   BOOL IsVisible() const override;
+  // The same against the day's events area the caller read once, so that
+  // a day's many hidden boxes cost no layout reads each.
+  BOOL IsVisibleIn(const CRect& rcEvents) const;
   void AdjustLayout(CDC* pDC, const CRect& rcEventMax, int nPlace) override;
   void AdjustLayout2(CDC* pDC, const CRect& rcEventMax, int nPlace) override;
   // A bar's slaves are drawn by its master.

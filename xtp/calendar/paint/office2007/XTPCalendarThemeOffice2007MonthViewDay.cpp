@@ -140,7 +140,8 @@ void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
       !pTheme->GetCalendarControl())
     return;
   auto* pView = static_cast<CXTPCalendarMonthView*>(pDay->GetView());
-  CXTPCalendarViewGroup* pGroup = pDay->GetViewGroupsCount() > 0 ? pDay->GetViewGroup_(0) : nullptr;
+  CXTPCalendarMonthViewGroup* pGroup =
+      pDay->GetViewGroupsCount() > 0 ? pDay->GetViewGroup(0) : nullptr;
   if (!pGroup) return;
 
   const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pDay->m_LayoutTheme;
@@ -177,9 +178,10 @@ void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   std::unique_ptr<CXTPPropsStateContext> pMultiContext;
   std::unique_ptr<CXTPPropsStateContext> pSingleContext;
   const int nCount = pGroup->GetViewEventsCount();
+  const CRect rcEvents = pDay->GetEventsRect();
   for (int i = 0; i < nCount; ++i) {
-    CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
-    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
+    CXTPCalendarMonthViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+    if (!pViewEvent || !pViewEvent->IsVisibleIn(rcEvents)) continue;
     const BOOL bMultiDay = pViewEvent->IsMultiDay();
     CXTPCalendarThemePart* pPart = bMultiDay
                                        ? static_cast<CXTPCalendarThemePart*>(m_pMultiDayEventPart)
