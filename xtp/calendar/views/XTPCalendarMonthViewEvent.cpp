@@ -50,9 +50,10 @@ BOOL CXTPCalendarMonthViewEvent::IsVisible() const {
 }
 
 BOOL CXTPCalendarMonthViewEvent::IsVisibleIn(const CRect& rcEvents) const {
+  // The box's own row first: a hidden box's event object is not read.
+  if (m_rcEvent.bottom > rcEvents.bottom) return FALSE;
   CXTPCalendarEvent* pEvent = GetEvent();
-  if (pEvent && !pEvent->IsVisible()) return FALSE;
-  return m_rcEvent.bottom <= rcEvents.bottom;
+  return !pEvent || pEvent->IsVisible();
 }
 
 void CXTPCalendarMonthViewEvent::AdjustLayout(CDC* pDC, const CRect& rcEventMax, int nPlace) {

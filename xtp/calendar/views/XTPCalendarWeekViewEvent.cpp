@@ -189,9 +189,10 @@ BOOL CXTPCalendarWeekViewEvent::IsVisible() const {
 }
 
 BOOL CXTPCalendarWeekViewEvent::IsVisibleIn(const CRect& rcEvents) const {
+  // The box's own row first: a hidden box's event object is not read.
+  if (m_rcEvent.bottom > rcEvents.bottom) return FALSE;
   CXTPCalendarEvent* pEvent = GetEvent();
-  if (pEvent && !pEvent->IsVisible()) return FALSE;
-  return m_rcEvent.bottom <= rcEvents.bottom;
+  return !pEvent || pEvent->IsVisible();
 }
 
 void CXTPCalendarWeekViewEvent::Draw(CDC* pDC) {
