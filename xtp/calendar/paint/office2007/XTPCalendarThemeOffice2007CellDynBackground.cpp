@@ -83,8 +83,8 @@ void CTOCellDynBackground::CollectLongEvents(CXTPCalendarViewGroup* pViewGroup,
                                              std::vector<CLongEvent>& arList) {
   arList.clear();
   if (!pViewGroup) return;
+  // Few of the boxes are long: no room is kept for all of them.
   const int nCount = pViewGroup->GetViewEventsCount();
-  arList.reserve(static_cast<size_t>(nCount > 0 ? nCount : 0));
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarViewEvent* pViewEvent = pViewGroup->GetViewEvent_(i);
     CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
