@@ -45,11 +45,8 @@ void CXTPCalendarMonthViewEvent::OnPostAdjustLayout() {
 }
 
 BOOL CXTPCalendarMonthViewEvent::IsVisible() const {
-  CXTPCalendarEvent* pEvent = GetEvent();
-  if (pEvent && !pEvent->IsVisible()) return FALSE;
   CXTPCalendarMonthViewDay* pDay = GetMonthViewDay();
-  if (!pDay) return FALSE;
-  return m_rcEvent.bottom <= pDay->GetEventsRect().bottom;
+  return pDay && IsVisibleIn(pDay->GetEventsRect());
 }
 
 void CXTPCalendarMonthViewEvent::AdjustLayout(CDC* pDC, const CRect& rcEventMax, int nPlace) {

@@ -80,6 +80,12 @@ CXTPCalendarControl* CXTPCalendarViewEvent::GetCalendarControl() const {
   return pGroup ? pGroup->GetCalendarControl() : nullptr;
 }
 
+BOOL CXTPCalendarViewEvent::IsVisibleIn(const CRect& rcEvents) const {
+  if (m_rcEvent.bottom > rcEvents.bottom) return FALSE;
+  CXTPCalendarEvent* pEvent = GetEvent();
+  return !pEvent || pEvent->IsVisible();
+}
+
 BOOL CXTPCalendarViewEvent::IsMultiDay() const {
   CXTPCalendarEvent* pEvent = GetEvent();
   if (!pEvent) return FALSE;

@@ -73,6 +73,11 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
   virtual CXTPCalendarControl* GetCalendarControl() const;
   // Whether the box fits in its day or group; the concrete boxes decide.
   virtual BOOL IsVisible() const { return TRUE; }
+  // A box laid out in rows (month and week days): visible while its row
+  // ends inside the day's events area rcEvents, which a caller drawing a
+  // day's many boxes reads once, and its event is. The row is tested
+  // first, so a hidden box's event object is not read.
+  BOOL IsVisibleIn(const CRect& rcEvents) const;
   // All-day, or more than one day long.
   virtual BOOL IsMultiDay() const;
   virtual BOOL IsEditingSubject() const { return m_pSubjectEditor != nullptr; }

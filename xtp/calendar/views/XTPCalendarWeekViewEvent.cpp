@@ -184,11 +184,8 @@ void CXTPCalendarWeekViewEvent::OnPostAdjustLayout() {
 }
 
 BOOL CXTPCalendarWeekViewEvent::IsVisible() const {
-  CXTPCalendarEvent* pEvent = GetEvent();
-  if (pEvent && !pEvent->IsVisible()) return FALSE;
   CXTPCalendarWeekViewDay* pDay = GetWeekViewDay();
-  if (!pDay) return FALSE;
-  return m_rcEvent.bottom <= pDay->GetEventsRect().bottom;
+  return pDay && IsVisibleIn(pDay->GetEventsRect());
 }
 
 void CXTPCalendarWeekViewEvent::Draw(CDC* pDC) {

@@ -83,12 +83,16 @@ void CTOCellDynBackground::CollectLongEvents(CXTPCalendarViewGroup* pViewGroup,
                                              std::vector<CLongEvent>& arList) {
   arList.clear();
   if (!pViewGroup) return;
+  // Few of the boxes are long: no room is kept for all of them.
   const int nCount = pViewGroup->GetViewEventsCount();
-  arList.reserve(static_cast<size_t>(nCount > 0 ? nCount : 0));
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarViewEvent* pViewEvent = pViewGroup->GetViewEvent_(i);
     CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
-    if (!pEvent || !pViewEvent->IsMultiDay()) continue;
+    // The layout marks the single-day boxes, so that the many hidden ones
+    // cost a flag read; the dates decide only for the others.
+    if (!pEvent || (pViewEvent->GetMultiDayFlags() & xtpCalendarMultiDayNoMultiDay) ||
+        !pViewEvent->IsMultiDay())
+      continue;
     CLongEvent item{pViewEvent, pEvent, pEvent->GetStartTime(), pEvent->GetEndTime()};
     if (pEvent->IsAllDayEvent()) {
       item.dtStart = CXTPCalendarUtils::ResetTime(item.dtStart);

@@ -101,7 +101,8 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(
   return TRUE;
 }
 
-void CXTPCalendarThemeOffice2007::CTODay::DrawDayEvents(CXTPCalendarViewGroup* pGroup, CDC* pDC,
+void CXTPCalendarThemeOffice2007::CTODay::DrawDayEvents(CXTPCalendarViewGroup* pGroup,
+                                                        const CRect& rcEvents, CDC* pDC,
                                                         CXTPCalendarThemePart* pMultiDayPart,
                                                         CXTPCalendarThemePart* pSingleDayPart,
                                                         DWORD dwKind) {
@@ -110,7 +111,7 @@ void CXTPCalendarThemeOffice2007::CTODay::DrawDayEvents(CXTPCalendarViewGroup* p
   std::unique_ptr<CXTPPropsStateContext> pMultiContext, pSingleContext;
   for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
     CXTPCalendarViewEvent* pViewEvent = pGroup->GetViewEvent_(i);
-    if (!pViewEvent || !pViewEvent->IsVisible()) continue;
+    if (!pViewEvent || !pViewEvent->IsVisibleIn(rcEvents)) continue;
     const BOOL bMultiDay = pViewEvent->IsMultiDay();
     CXTPCalendarThemePart* pPart = bMultiDay ? pMultiDayPart : pSingleDayPart;
     if (!pPart) continue;

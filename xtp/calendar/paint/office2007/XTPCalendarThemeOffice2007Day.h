@@ -52,12 +52,13 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   BOOL SetBusyColors(CXTPCalendarViewDay* pViewDay, CXTPPaintManagerColor& rclrLight,
                      CXTPPaintManagerColor& rclrDark, CXTPPaintManagerColor& rclrSelected,
                      int& rnBusyKind, COLORREF& rclrHatch);
-  // The group's visible events, each drawn by the multi-day or the
-  // single-day part and announced before as dwKind while the theme asks
-  // for it; a handler's changes serve one event, the part's values being
-  // put back after each.
-  void DrawDayEvents(CXTPCalendarViewGroup* pGroup, CDC* pDC, CXTPCalendarThemePart* pMultiDayPart,
-                     CXTPCalendarThemePart* pSingleDayPart, DWORD dwKind);
+  // The group's events visible in the day's events area rcEvents, each
+  // drawn by the multi-day or the single-day part and announced before as
+  // dwKind while the theme asks for it; a handler's changes serve one
+  // event, the part's values being put back after each.
+  void DrawDayEvents(CXTPCalendarViewGroup* pGroup, const CRect& rcEvents, CDC* pDC,
+                     CXTPCalendarThemePart* pMultiDayPart, CXTPCalendarThemePart* pSingleDayPart,
+                     DWORD dwKind);
   // The theme's down arrow in the day's corner while some events have no
   // place, hot under the cursor; none when printing. The layout record
   // keeps its rectangle and hot flag. The view places no button rectangle

@@ -113,7 +113,8 @@ void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
       !pTheme->GetCalendarControl())
     return;
   auto* pView = static_cast<CXTPCalendarMonthView*>(pDay->GetView());
-  CXTPCalendarViewGroup* pGroup = pDay->GetViewGroupsCount() > 0 ? pDay->GetViewGroup_(0) : nullptr;
+  CXTPCalendarMonthViewGroup* pGroup =
+      pDay->GetViewGroupsCount() > 0 ? pDay->GetViewGroup(0) : nullptr;
   if (!pGroup) return;
 
   const XTP_CALENDAR_THEME_VIEWDAY_LAYOUT& rLayout = pDay->m_LayoutTheme;
@@ -147,7 +148,8 @@ void CTOO7MonthViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (m_pHeaderPart) m_pHeaderPart->Draw(pDay, pDC);
 
-  DrawDayEvents(pGroup, pDC, m_pMultiDayEventPart, m_pSingleDayEventPart, kBeforeDrawEvent);
+  DrawDayEvents(pGroup, pDay->GetEventsRect(), pDC, m_pMultiDayEventPart, m_pSingleDayEventPart,
+                kBeforeDrawEvent);
   DrawExpandButton(pDay, pDC);
 }
 

@@ -135,7 +135,8 @@ void CTOO7WeekViewDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (m_pHeaderPart) m_pHeaderPart->Draw(pDay, pDC);
 
-  DrawDayEvents(pGroup, pDC, m_pMultiDayEventPart, m_pSingleDayEventPart, kBeforeDrawEvent);
+  DrawDayEvents(pGroup, pDay->GetEventsRect(), pDC, m_pMultiDayEventPart, m_pSingleDayEventPart,
+                kBeforeDrawEvent);
   DrawExpandButton(pDay, pDC);
 }
 

@@ -14,6 +14,7 @@
 
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
+#include "xtp/calendar/paint/tests/DrawnEventsLog.h"
 #include "xtp/calendar/paint/tests/Office2007DayViewTesting.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/markup/XTPMarkupContext.h"
@@ -110,6 +111,31 @@ TEST_F(Boxes, AShortEventsStripShowsItsRealDuration) {
 
 // A box of a row or more: the text starts 3 pixels right of the busy bar
 // or 5 pixels inside the box without one; the editor takes that place.
+// A day crowded with boxes above the rows in sight: the boxes drawn are
+// the timed ones the boxes themselves call visible, each once, in order,
+// the selected one last.
+TEST_F(Boxes, TheDrawnBoxesAreTheVisibleTimedOnesSelectedLast) {
+  using GroupPartT = CXTPCalendarThemeOffice2007::CTODayViewDayGroup;
+  for (int i = 0; i < 30; ++i) StoreEvent(data(), March(16, 1), March(16, 2), L"early");
+  for (int i = 0; i < 6; ++i) StoreEvent(data(), March(16, 9 + i), March(16, 9 + i, 30), L"shown");
+  StoreEvent(data(), March(16), March(17), L"bar", TRUE);
+  CXTPCalendarDayViewEvent* pChosen = Store(L"chosen", March(16, 10), March(16, 11), kBusy);
+  view()->SelectViewEvent(pChosen);
+  m_pTheme->SetBeforeDrawFlags(GroupPartT::kDrawSingleDayEvent);
+  DrawnEventsLog log(c().GetConnection(), GroupPartT::kDrawSingleDayEvent);
+  Draw();
+  std::vector<CXTPCalendarViewEvent*> expected;
+  for (BOOL bSelected : {FALSE, TRUE})
+    for (int i = 0; i < Group()->GetViewEventsCount(); ++i) {
+      CXTPCalendarDayViewEvent* p = Group()->GetViewEvent(i);
+      if (p->IsVisible() && !p->IsMultiDayEvent() && !p->IsSelected() == !bSelected)
+        expected.push_back(p);
+    }
+  EXPECT_EQ(log.m_drawn, expected);
+  ASSERT_EQ(log.m_drawn.size(), 7u) << "the six shown and the chosen one";
+  EXPECT_EQ(log.m_drawn.back(), pChosen);
+}
+
 TEST_F(Boxes, TheTextStartsBesideTheBusyBar) {
   struct Case {
     const char* what;

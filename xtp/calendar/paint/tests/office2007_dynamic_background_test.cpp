@@ -350,6 +350,40 @@ TEST_F(Office2007DynamicBackground, TheCollectedEventsServeOnlyTheirGroup) {
   EXPECT_EQ(colors[0], 0u);
 }
 
+// A day crowded with busy boxes of nearly a day each: none of them may
+// decide, however many, whether the boxes are laid out or only populated.
+TEST_F(Office2007DynamicBackground, ACrowdOfShortBusyEventsNeverDecides) {
+  struct Case {
+    const char* what;
+    Stored long_;  // subject "long", or none when the subject is null
+  } cases[] = {
+      {"an all-day tentative event, its middle day",
+       {L"long", March(15), March(18), TRUE, kTentative, TRUE, 0}},
+      {"a timed tentative event of 24 hours",
+       {L"long", March(16, 9), March(17, 9), FALSE, kTentative, TRUE, 0}},
+      {"no long event", {nullptr, March(16), March(16), FALSE, kFree, FALSE, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    x.data()->RemoveAllEvents();
+    for (int i = 0; i < 300; ++i) {
+      // Alternately in sight and before 6:00, 22.5 and 5 hours long.
+      const BOOL bEarly = i % 2;
+      Store({L"short", March(16, 0, 30), bEarly ? March(16, 5, 30) : March(16, 23), FALSE,
+             kBusy, TRUE, static_cast<DWORD>(5000 + i)});
+    }
+    if (c.long_.pcszSubject) Store(c.long_);
+    const std::wstring strWinner = c.long_.pcszSubject ? c.long_.pcszSubject : L"";
+    x.Refresh();
+    EXPECT_EQ(Winner(10), strWinner) << "laid out";
+    Dyn()->BeginGroupCells(Group(0));
+    EXPECT_EQ(Winner(10), strWinner) << "from the group's collected events";
+    Dyn()->EndGroupCells();
+    x.f.calendar().Populate();
+    EXPECT_EQ(Winner(10), strWinner) << "populated, not laid out";
+  }
+}
+
 TEST_F(Office2007DynamicBackground, RanksAndComparisonsOfEvents) {
   CXTPCalendarEventPtr ptrA = x.data()->NewEvent(5);
   CXTPCalendarEventPtr ptrB = x.data()->NewEvent(6);

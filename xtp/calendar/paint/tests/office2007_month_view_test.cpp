@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarEventCategory.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
+#include "xtp/calendar/paint/tests/DrawnEventsLog.h"
 #include "xtp/calendar/paint/tests/Office2007MonthViewTesting.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemePart.h"
@@ -392,6 +394,36 @@ class DayPainter : public CXTPNotifySinkBase {
   std::vector<COleDateTime> m_days;
   std::vector<int> m_savedStates;  // the day part's snapshots inside the handler
 };
+
+// Crowded days: the boxes drawn are those the boxes themselves call
+// visible, each once, and the overflow behind the buttons is not drawn.
+TEST_F(MonthView, TheDrawnBoxesAreTheVisibleOnes) {
+  for (int i = 0; i < 15; ++i) {
+    StoreEvent(data(), MarchDay(10, 8), MarchDay(10, 9));
+    StoreEvent(data(), MarchDay(25, 8), MarchDay(25, 9));
+  }
+  StoreEvent(data(), MarchDay(11), MarchDay(14), L"bar", TRUE);
+  StoreEvent(data(), MarchDay(12, 9), MarchDay(12, 10), L"one");
+  Refresh();
+  m_pTheme->SetBeforeDrawFlags(O7::CTOMonthViewDay::kBeforeDrawEvent);
+  DrawnEventsLog log(c().GetConnection(), O7::CTOMonthViewDay::kBeforeDrawEvent);
+  Draw();
+  std::vector<CXTPCalendarViewEvent*> visible;
+  int nBoxes = 0;
+  for (int d = 0; d < view()->GetViewDayCount(); ++d) {
+    CXTPCalendarMonthViewGroup* pGroup = view()->GetViewDay(d)->GetViewGroup(0);
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i, ++nBoxes)
+      if (pGroup->GetViewEvent(i)->IsVisible()) visible.push_back(pGroup->GetViewEvent(i));
+  }
+  std::vector<CXTPCalendarViewEvent*> drawn = log.m_drawn;
+  std::sort(drawn.begin(), drawn.end());
+  std::sort(visible.begin(), visible.end());
+  EXPECT_EQ(drawn, visible);
+  EXPECT_TRUE(std::adjacent_find(drawn.begin(), drawn.end()) == drawn.end()) << "each once";
+  EXPECT_EQ(nBoxes, 15 + 15 + 3 + 1);
+  EXPECT_LT(visible.size(), 30u) << "the crowded days' overflow is hidden";
+  EXPECT_GT(visible.size(), 6u);
+}
 
 TEST_F(MonthView, DaysAreDrawnLastToFirstAndAHandlersColourServesOneDay) {
   view()->SetActiveMonthDate(MarchDay(10));

@@ -17,6 +17,7 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewDay.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007MonthViewEvents.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007PrevNextEventButtons.h"
+#include "xtp/calendar/paint/tests/DrawnEventsLog.h"
 #include "xtp/calendar/paint/tests/Office2007WeekViewTesting.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeColorsSet.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -583,6 +584,31 @@ TEST_F(Office2007WeekView, TheClassicFormatIsChosenOnTheFirstDayAndAsksNothing) 
   EXPECT_EQ(pHeader->m_drawn[0].right, std::wstring(Day(0)->GetCaption()));
   EXPECT_FALSE(pHeader->m_drawn[0].right.empty());
   EXPECT_EQ(pHeader->m_drawn[0].left, L"");
+}
+
+// Crowded days: the boxes drawn are those the boxes themselves call
+// visible, each once, in the days' order, and the overflow is not drawn.
+TEST_F(Office2007WeekView, TheDrawnBoxesAreTheVisibleOnes) {
+  FillDay(16);
+  FillDay(19);
+  for (int i = 0; i < 40; ++i) StoreEvent(data(), WeekOfMarch(21, 7), WeekOfMarch(21, 8));
+  StoreEvent(data(), WeekOfMarch(17), WeekOfMarch(19), L"bar", TRUE);
+  StoreEvent(data(), WeekOfMarch(18, 9), WeekOfMarch(18, 10), L"one");
+  Refresh();
+  m_pTheme->SetBeforeDrawFlags(WeekViewDay::kBeforeDrawEvent);
+  DrawnEventsLog log(c().GetConnection(), WeekViewDay::kBeforeDrawEvent);
+  DrawWeek();
+  std::vector<CXTPCalendarViewEvent*> visible;
+  int nBoxes = 0;
+  for (int d = 0; d < view()->GetViewDayCount(); ++d) {
+    CXTPCalendarWeekViewGroup* pGroup = Day(d)->GetViewGroup(0);
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i, ++nBoxes)
+      if (pGroup->GetViewEvent(i)->IsVisible()) visible.push_back(pGroup->GetViewEvent(i));
+  }
+  EXPECT_EQ(log.m_drawn, visible);
+  EXPECT_EQ(nBoxes, 12 + 12 + 40 + 2 + 1);
+  EXPECT_LT(visible.size(), 40u) << "the crowded days' overflow is hidden";
+  EXPECT_GT(visible.size(), 10u);
 }
 
 TEST_F(Office2007WeekView, ABeforeDrawHandlerChangesOneEventOnly) {

@@ -135,18 +135,19 @@ void CTODayViewDayGroup::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (CTODayViewEvent_SingleDay* pEventPart = GetSingleDayEventPart()) {
     CXTPPropsStateContext context(pEventPart, kDrawSingleDayEvent);
-    auto isTimedShown = [](CXTPCalendarDayViewEvent* p) {
-      return p && p->IsVisible() && !p->IsMultiDayEvent();
-    };
-    // Every shadow lies below every box.
+    // The timed boxes in sight found once: a day's many hidden ones are
+    // not tested again for each pass.
+    std::vector<CXTPCalendarDayViewEvent*> arShown;
     for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
-      if (CXTPCalendarDayViewEvent* p = pGroup->GetViewEvent(i); isTimedShown(p))
-        pEventPart->DrawShadow(pDC, p);
+      if (CXTPCalendarDayViewEvent* p = pGroup->GetViewEvent(i);
+          p && p->IsVisible() && !p->IsMultiDayEvent())
+        arShown.push_back(p);
+    // Every shadow lies below every box.
+    for (CXTPCalendarDayViewEvent* p : arShown) pEventPart->DrawShadow(pDC, p);
     // Selected boxes on top of the others.
     for (BOOL bSelected : {FALSE, TRUE}) {
-      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
-        CXTPCalendarDayViewEvent* p = pGroup->GetViewEvent(i);
-        if (!isTimedShown(p) || (p->IsSelected() ? TRUE : FALSE) != bSelected) continue;
+      for (CXTPCalendarDayViewEvent* p : arShown) {
+        if ((p->IsSelected() ? TRUE : FALSE) != bSelected) continue;
         context.SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(p));
         pEventPart->Draw(p, pDC);
         context.RestoreState();
