@@ -93,8 +93,8 @@ CPoint zel::tree::GlidePoint(const CPoint& start, const CPoint& end, DWORD t) {
                 start.y + (end.y - start.y) * elapsed / glide);
 }
 
-void StartAnimation(TREE_ANIMATION_JOB* pJob) {
-  if (pJob == nullptr) return;
+HANDLE StartAnimation(TREE_ANIMATION_JOB* pJob) {
+  if (pJob == nullptr) return nullptr;
   // The worker may delete the job (closing its event) as soon as it set the
   // event, so the wait uses a handle of its own.
   HANDLE hWait = nullptr;
@@ -102,12 +102,26 @@ void StartAnimation(TREE_ANIMATION_JOB* pJob) {
       !::DuplicateHandle(::GetCurrentProcess(), pJob->hEvent, ::GetCurrentProcess(), &hWait, 0,
                          FALSE, DUPLICATE_SAME_ACCESS)) {
     delete pJob;
-    return;
+    return nullptr;
   }
-  CWinThread* pThread = AfxBeginThread(&AnimationThread, pJob, THREAD_PRIORITY_NORMAL, 0, 0);
-  if (pThread == nullptr)
+  // Suspended until its handle is copied: the thread object deletes itself
+  // (and closes its handle) when the worker ends.
+  CWinThread* pThread =
+      AfxBeginThread(&AnimationThread, pJob, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+  HANDLE hWorker = nullptr;
+  if (pThread == nullptr) {
     delete pJob;
-  else
+  } else {
+    if (!::DuplicateHandle(::GetCurrentProcess(), pThread->m_hThread, ::GetCurrentProcess(),
+                           &hWorker, SYNCHRONIZE, FALSE, 0))
+      hWorker = nullptr;
+    pThread->ResumeThread();
     WaitForHandOver(hWait);
+  }
   ::CloseHandle(hWait);
+  return hWorker;
+}
+
+void WaitForAnimation(HANDLE hWorker) {
+  if (hWorker != nullptr) WaitForHandOver(hWorker);
 }

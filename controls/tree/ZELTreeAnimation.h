@@ -39,4 +39,11 @@ CPoint GlidePoint(const CPoint& start, const CPoint& end, DWORD t);
 // other threads send to this one, until the worker has drawn the items'
 // image (the worker reads the source tree only during that wait). The job
 // is the worker's afterwards, or deleted here when no thread starts.
-void StartAnimation(TREE_ANIMATION_JOB* pJob);
+// Answers a handle of the worker, the caller's to close (null when no
+// thread started): the glide goes on after the return, and its thread must
+// end before the code it runs can go.
+HANDLE StartAnimation(TREE_ANIMATION_JOB* pJob);
+
+// Waits until the worker has ended, answering the messages sent to this
+// thread meanwhile (its window's owner is a window of this thread).
+void WaitForAnimation(HANDLE hWorker);

@@ -63,6 +63,7 @@ CZELTreeCtrl::CZELTreeCtrl() : m_dwDragTick(::GetTickCount()) {
 }
 
 CZELTreeCtrl::~CZELTreeCtrl() {
+  WaitForAnimations();
   RemoveFromMap();
   ForgetDragOfThisTree();
   m_rows.RemoveAll();
@@ -118,6 +119,7 @@ void CZELTreeCtrl::OnDestroy() {
   m_tempFiles.RemoveAll();
   RemoveFromMap();
   m_dropTarget.Revoke();
+  WaitForAnimations();
   CZELOleBase::OnDestroy();
 }
 

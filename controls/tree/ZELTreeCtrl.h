@@ -370,6 +370,9 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   void AnimateCopies(const CZELTreeItemList& items, CZELTreeCtrl* pDestTree);
   // Of items, the one with a row that comes first on screen, or null.
   static CZELTreeItem* FirstItemOnScreen(const CZELTreeItemList& items);
+  // Waits for the workers of this tree's animations still gliding: none
+  // may outlive the tree (at the process's end its state is freed under it).
+  void WaitForAnimations();
   // The screen point of the top-left corner of pItem's row, if it has one.
   BOOL GetRowCorner(CZELTreeItem* pItem, CPoint& corner);
 
@@ -752,6 +755,8 @@ class CZELTreeCtrl : public CZELOleBase, public IZELTreeAccessor {
   DWORD m_dwScrollTick = 0;
   int m_nCapture = kCaptureNone;
   CZELStringArray m_tempFiles;
+  // Workers of the animations this tree started (ZELTreeCtrlAnimation.cpp).
+  std::vector<HANDLE> m_animationWorkers;
 
   // The last WM_SIZE height, to tell a height change from a width change.
   int m_nLastWidth = 0;

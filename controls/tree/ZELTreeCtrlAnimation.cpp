@@ -32,7 +32,27 @@ std::unique_ptr<TREE_ANIMATION_JOB> CZELTreeCtrl::MakeAnimationJob(const CZELTre
 void CZELTreeCtrl::AnimateItems(const CZELTreeItemList& items, CZELTreeItem* pFrom,
                                 CZELTreeCtrl* pDestTree, CZELTreeItem* pTo) {
   std::unique_ptr<TREE_ANIMATION_JOB> job = MakeAnimationJob(items, pFrom, pDestTree, pTo);
-  if (job != nullptr) StartAnimation(job.release());
+  if (job == nullptr) return;
+  // Workers that ended are forgotten here, so the list stays short.
+  auto& workers = m_animationWorkers;
+  for (auto it = workers.begin(); it != workers.end();) {
+    if (::WaitForSingleObject(*it, 0) == WAIT_OBJECT_0) {
+      ::CloseHandle(*it);
+      it = workers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  workers.reserve(workers.size() + 1);  // no throw once the worker runs
+  if (HANDLE hWorker = StartAnimation(job.release())) workers.push_back(hWorker);
+}
+
+void CZELTreeCtrl::WaitForAnimations() {
+  for (HANDLE hWorker : m_animationWorkers) {
+    WaitForAnimation(hWorker);
+    ::CloseHandle(hWorker);
+  }
+  m_animationWorkers.clear();
 }
 
 CZELTreeItem* CZELTreeCtrl::FirstItemOnScreen(const CZELTreeItemList& items) {

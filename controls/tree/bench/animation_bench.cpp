@@ -80,7 +80,7 @@ int main() {
     job->ptEnd = CPoint(400, 100);
     job->ptCursor = job->ptStart;
     const double cpu0 = ProcessCpu(), t0 = Now();
-    StartAnimation(job);
+    if (HANDLE hWorker = StartAnimation(job)) ::CloseHandle(hWorker);
     ::WaitForSingleObject(deleted, INFINITE);
     glideWall += (Now() - t0) / kRuns;
     glideCpu += (ProcessCpu() - cpu0) / kRuns;

@@ -75,7 +75,7 @@ Started Start(IZELTreeAccessor* tree, CZELTreeItem* item, CPoint start, CPoint e
   Started s{job->hDeleted, nullptr};
   ::DuplicateHandle(::GetCurrentProcess(), job->hEvent, ::GetCurrentProcess(), &s.hHandOver, 0,
                     FALSE, DUPLICATE_SAME_ACCESS);
-  StartAnimation(job);
+  if (HANDLE hWorker = StartAnimation(job)) ::CloseHandle(hWorker);
   return s;
 }
 

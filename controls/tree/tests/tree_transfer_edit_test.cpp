@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <gdiplus.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeOnForm.h"
+#include "core/graphics/ZELDraw.h"
 #include "server/ZELDelimiters.h"
 #include "server/ZELMessages.h"
 #include "zel/testing/DispatchDriver.h"
@@ -191,6 +194,36 @@ TEST_F(TreeMethodsOnForm, AnimatedTransfersCopyAsOthersAndLeaveNoWindowBehind) {
   EXPECT_EQ(Prop(dst, L"SelectedItems"), L"S");
   zel::testing::PumpFor(1000);
   EXPECT_TRUE(AnimationWindows().empty());
+}
+
+// A glide's worker must not outlive its tree: at the process's end the
+// framework's state it runs on is freed. The source tree's destruction
+// waits for it (the glide alone takes 250 ms; a window is gone with its
+// thread). Destroyed by its window, or released by its last user.
+TEST_F(TreeMethodsOnForm, ASourceTreeGoesOnlyAfterItsGlidesEnded) {
+  // The library does both when it loads; without them no image is made.
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
+  CZELDraw::Initialize();
+  for (const bool byWindow : {true, false}) {
+    SCOPED_TRACE(byWindow ? "window destroyed" : "object released");
+    CZELTreeCtrl* src = Tree(byWindow ? L"GoneW" : L"GoneO", {L"1|A", L"1|B"});
+    CZELTreeCtrl* dst = Tree(byWindow ? L"StaysW" : L"StaysO", {L"1|R"});
+    ASSERT_TRUE(src && dst);
+    Call(src, L"AnimateItem", {L"A", byWindow ? L"StaysW" : L"StaysO", L"R"});
+    Call(src, L"AnimateItem", {L"B", byWindow ? L"StaysW" : L"StaysO", L"R"});
+    const std::vector<HWND> gliding = AnimationWindows();
+    ASSERT_FALSE(gliding.empty());
+    if (byWindow) {
+      src->DestroyWindow();
+    } else {
+      m_controls.erase(std::find(m_controls.begin(), m_controls.end(), src));
+      src->ExternalRelease();
+    }
+    for (HWND h : gliding) EXPECT_FALSE(::IsWindow(h));
+    EXPECT_TRUE(AnimationWindows().empty());
+  }
 }
 
 TEST_F(TreeMethodsOnForm, AnimationJobsRunFromTheFirstRowOnScreenToTheCopysRow) {
