@@ -2,6 +2,7 @@
 // the day view's height formula and icon switches, which the group
 // column's bar and box parts copy.
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007ChildPart.h"
+#include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayView.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -46,4 +47,24 @@ void CTOO7DayViewEvent::RefreshMetrics(BOOL bRefreshChildren) {
   // The day view shows no reminder and no meeting glyph by default.
   if (CTOEventIconsToDraw* pIcons = GetEventIconsToDrawX())
     pIcons->SetStandardValue(FALSE, TRUE, TRUE, FALSE, TRUE);
+}
+
+void CTOO7DayViewEvent::RefreshStateColors(int nBorderID, int nLightID, int nDarkID,
+                                           int nSelectedBorderID) {
+  CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
+  if (!pTheme) return;
+  CTODayView* pDayView = pTheme->GetDayViewPartX();
+  SetStandardFrom(
+      pDayView ? dynamic_cast<CXTPCalendarThemeOffice2007::CTOEvent*>(pDayView->GetEventPart())
+               : nullptr);
+
+  const COLORREF clrNone = COLORREF(-1);
+  m_fcsetNormal.clrBorder.SetStandardValue(pTheme->GetColor(nBorderID, clrNone));
+  m_fcsetNormal.grclrBackground.SetStandardValue(pTheme->GetColor(nLightID, clrNone),
+                                                 pTheme->GetColor(nDarkID, clrNone), 0.5f);
+  m_fcsetSelected.clrBorder.SetStandardValue(pTheme->GetColor(nSelectedBorderID, clrNone));
+  m_fcsetSelected.grclrBackground.SetStandardValue(
+      m_fcsetNormal.grclrBackground.clrLight_.GetColor(),
+      m_fcsetNormal.grclrBackground.clrDark_.GetColor(),
+      m_fcsetNormal.grclrBackground.fGradientFactor_);
 }

@@ -34,6 +34,11 @@ class CXTPCalendarThemeOffice2007::CTODayViewEvent
   CXTPCalendarThemePart* CreateChild1() override;
 
  protected:
+  // What the bar and box parts refresh alike: the day view's event part
+  // as the standard, then the normal border and gradient and the selected
+  // border by their colour ids, the selected gradient the normal one.
+  void RefreshStateColors(int nBorderID, int nLightID, int nDarkID, int nSelectedBorderID);
+
   CTOEventIconsToDraw* m_pEventIconsToDraw = nullptr;
   CTOFormula_MulDivC* m_pHeightFormula = nullptr;
 };

@@ -46,21 +46,8 @@ constexpr int kBarFromToGap = 5;
 void CTOO7MultiDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   if (!pTheme) return;
-  CTODayView* pDayView = pTheme->GetDayViewPartX();
-  SetStandardFrom(
-      pDayView ? dynamic_cast<CXTPCalendarThemeOffice2007::CTOEvent*>(pDayView->GetEventPart())
-               : nullptr);
-
-  const COLORREF clrNone = COLORREF(-1);
-  m_fcsetNormal.clrBorder.SetStandardValue(pTheme->GetColor(kBarBorderColorID, clrNone));
-  m_fcsetNormal.grclrBackground.SetStandardValue(
-      pTheme->GetColor(kBarBackgroundLightColorID, clrNone),
-      pTheme->GetColor(kBarBackgroundDarkColorID, clrNone), 0.5f);
-  m_fcsetSelected.clrBorder.SetStandardValue(pTheme->GetColor(kBarSelectedBorderColorID, clrNone));
-  m_fcsetSelected.grclrBackground.SetStandardValue(
-      m_fcsetNormal.grclrBackground.clrLight_.GetColor(),
-      m_fcsetNormal.grclrBackground.clrDark_.GetColor(),
-      m_fcsetNormal.grclrBackground.fGradientFactor_);
+  RefreshStateColors(kBarBorderColorID, kBarBackgroundLightColorID, kBarBackgroundDarkColorID,
+                     kBarSelectedBorderColorID);
 
   // Day-first locales put the day before the month.
   const LPCTSTR pcszDate =
@@ -72,7 +59,7 @@ void CTOO7MultiDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   m_bShowFromToAlways.SetStandardValue(FALSE);
 
   CFont* pBase = pTheme->m_fntBaseFont.GetValue();
-  const COLORREF clrDates = pTheme->GetColor(kBarFromToDatesColorID, clrNone);
+  const COLORREF clrDates = pTheme->GetColor(kBarFromToDatesColorID, COLORREF(-1));
   for (CEventFontsColorsSet* pSet : {&m_fcsetNormal, &m_fcsetSelected}) {
     pSet->fcsetStartEnd.m_fntFont.SetStandardFont(pBase);
     pSet->fcsetStartEnd.m_clrColor.SetStandardValue(clrDates);

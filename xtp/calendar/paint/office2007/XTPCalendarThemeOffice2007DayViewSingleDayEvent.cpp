@@ -49,21 +49,8 @@ BOOL CTOO7SingleDay::IsShortEvent(CXTPCalendarViewEvent* pViewEvent) {
 void CTOO7SingleDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   if (!pTheme) return;
-  CTODayView* pDayView = pTheme->GetDayViewPartX();
-  SetStandardFrom(
-      pDayView ? dynamic_cast<CXTPCalendarThemeOffice2007::CTOEvent*>(pDayView->GetEventPart())
-               : nullptr);
-
-  const COLORREF clrNone = COLORREF(-1);
-  m_fcsetNormal.clrBorder.SetStandardValue(pTheme->GetColor(kBoxBorderColorID, clrNone));
-  m_fcsetNormal.grclrBackground.SetStandardValue(
-      pTheme->GetColor(kBoxBackgroundLightColorID, clrNone),
-      pTheme->GetColor(kBoxBackgroundDarkColorID, clrNone), 0.5f);
-  m_fcsetSelected.clrBorder.SetStandardValue(pTheme->GetColor(kBoxSelectedBorderColorID, clrNone));
-  m_fcsetSelected.grclrBackground.SetStandardValue(
-      m_fcsetNormal.grclrBackground.clrLight_.GetColor(),
-      m_fcsetNormal.grclrBackground.clrDark_.GetColor(),
-      m_fcsetNormal.grclrBackground.fGradientFactor_);
+  RefreshStateColors(kBoxBorderColorID, kBoxBackgroundLightColorID, kBoxBackgroundDarkColorID,
+                     kBoxSelectedBorderColorID);
   RefreshBusyStatusBrushes();
 }
 
