@@ -46,6 +46,23 @@ void EventRow::AdjustLayout(CXTPCalendarViewEvent* pViewEvent, const CRect& rcEv
   pViewEvent->m_rcSubjectEditor = CRect(rcBox.left, rcBox.top + 1, rcBox.right, rcBox.bottom - 1);
 }
 
+void EventRow::DrawBarTexts(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                            DWORD dwMultiDayFlags, const CRect& rc, CRect rcText, BOOL bClocks,
+                            BOOL bSelected) {
+  pPart->DrawMultiDayTime(dwMultiDayFlags, pViewEvent, pDC, rc, bClocks, bClocks, rcText);
+  pViewEvent->m_rcText = rcText;
+
+  rcText.left += 3;
+  rcText.right -= 3;
+  pViewEvent->m_rcSubjectEditor = CRect(rcText.left, rc.top + 2, rcText.right, rc.bottom - 2);
+  pViewEvent->AdjustSubjectEditor();
+
+  CRect rcIcons = rcText;
+  rcIcons.left = std::min(rcText.left + rcText.Height(), rcText.right);
+  if (!DrawMarkup(pPart, pDC, pViewEvent, rcText, rcIcons, bSelected))
+    DrawCenteredTexts(pPart, pDC, pViewEvent, rcText, rcIcons, bSelected);
+}
+
 void EventRow::SetViewEventStandards(CTOEvent* pPart) {
   if (!pPart) return;
   if (CXTPCalendarTheme::CTOFormula_MulDivC* pFormula = pPart->GetHeightFormula())

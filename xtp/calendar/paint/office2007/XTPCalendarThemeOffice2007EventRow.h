@@ -41,6 +41,13 @@ class CXTPCalendarThemeOffice2007EventRow {
   // colour; FALSE, nothing drawn, without a markup context or element.
   static BOOL RenderMarkup(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
                            CRect rcText, BOOL bSelected);
+  // What a bar of the month and week views draws after its shape: the
+  // times of its real ends (as clocks when bClocks), the text
+  // and subject editor rectangles, then the markup subject or the centred
+  // texts with the icons.
+  static void DrawBarTexts(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,
+                           DWORD dwMultiDayFlags, const CRect& rc, CRect rcText, BOOL bClocks,
+                           BOOL bSelected);
   // Subject (with ";" before a location) and location centred with the
   // icons when they fit together, else left-aligned before the icons.
   static void DrawCenteredTexts(CTOEvent* pPart, CDC* pDC, CXTPCalendarViewEvent* pViewEvent,

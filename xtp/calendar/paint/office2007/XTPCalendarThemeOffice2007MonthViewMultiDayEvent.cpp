@@ -119,17 +119,6 @@ void CTOO7MonthViewEvent_MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     MonthBarRow::DrawGripper(this, pDC, CRect(rc.right - 4, nMid - 2, rc.right + 1, nMid + 3));
   }
 
-  const BOOL bClocks = pViewEvent->IsShowTimeAsClocks();
-  DrawMultiDayTime(dwFlags, pViewEvent, pDC, rc, bClocks, bClocks, rcText);
-  pViewEvent->m_rcText = rcText;
-
-  rcText.left += 3;
-  rcText.right -= 3;
-  pViewEvent->m_rcSubjectEditor = CRect(rcText.left, rc.top + 2, rcText.right, rc.bottom - 2);
-  pViewEvent->AdjustSubjectEditor();
-
-  CRect rcIcons = rcText;
-  rcIcons.left = std::min(rcText.left + rcText.Height(), rcText.right);
-  if (!MonthBarRow::DrawMarkup(this, pDC, pViewEvent, rcText, rcIcons, bSelected))
-    MonthBarRow::DrawCenteredTexts(this, pDC, pViewEvent, rcText, rcIcons, bSelected);
+  MonthBarRow::DrawBarTexts(this, pDC, pViewEvent, dwFlags, rc, rcText,
+                            pViewEvent->IsShowTimeAsClocks(), bSelected);
 }

@@ -95,16 +95,6 @@ void CTOWeekViewEvent_MultiDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     WeekBarRow::DrawGripper(this, pDC, CRect(rc.right - 4, nMid - 2, rc.right + 1, nMid + 3));
   }
 
-  const BOOL bClocks = pViewEvent->IsShowTimeAsClocks();
-  DrawMultiDayTime(uFlags, pViewEvent, pDC, rc, bClocks, bClocks, rcText);
-  pViewEvent->m_rcText = rcText;
-
-  rcText.left += 3;
-  rcText.right -= 3;
-  pViewEvent->m_rcSubjectEditor = CRect(rcText.left, rc.top + 2, rcText.right, rc.bottom - 2);
-  pViewEvent->AdjustSubjectEditor();
-  CRect rcIcons = rcText;
-  rcIcons.left = std::min(rcText.left + rcText.Height(), rcText.right);
-  if (!WeekBarRow::DrawMarkup(this, pDC, pViewEvent, rcText, rcIcons, bSelected))
-    WeekBarRow::DrawCenteredTexts(this, pDC, pViewEvent, rcText, rcIcons, bSelected);
+  WeekBarRow::DrawBarTexts(this, pDC, pViewEvent, uFlags, rc, rcText,
+                           pViewEvent->IsShowTimeAsClocks(), bSelected);
 }
