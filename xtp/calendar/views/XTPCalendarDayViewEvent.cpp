@@ -44,7 +44,19 @@ CXTPCalendarDayView* CXTPCalendarDayViewEvent::GetDayView() const {
 BOOL CXTPCalendarDayViewEvent::IsMultiDayEvent() const {
   CXTPCalendarEvent* pEvent = GetEvent();
   if (!pEvent) return FALSE;
-  return pEvent->IsAllDayEvent() || pEvent->GetDurationMinutes() / 60 > 23;
+  if (pEvent->IsAllDayEvent()) return TRUE;
+  const COleDateTime dtStart = pEvent->GetStartTime(), dtEnd = pEvent->GetEndTime();
+  auto same = [](const COleDateTime& a, const COleDateTime& b) {
+    return a.m_dt == b.m_dt && a.GetStatus() == b.GetStatus();
+  };
+  if (m_pBarAnswerEvent != pEvent || !same(m_dtBarAnswerStart, dtStart) ||
+      !same(m_dtBarAnswerEnd, dtEnd)) {
+    m_bBarAnswer = pEvent->GetDurationMinutes() / 60 > 23;
+    m_pBarAnswerEvent = pEvent;
+    m_dtBarAnswerStart = dtStart;
+    m_dtBarAnswerEnd = dtEnd;
+  }
+  return m_bBarAnswer;
 }
 
 void CXTPCalendarDayViewEvent::AdjustLayout(CDC* pDC, const CRect& rcEventMax, int nPlace) {

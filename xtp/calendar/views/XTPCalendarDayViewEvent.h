@@ -62,4 +62,11 @@ class CXTPCalendarDayViewEvent : public CXTPCalendarViewEventT<CXTPCalendarDayVi
   int m_nAllDayRow = -1;
   void AdjustBarLayout(CDC* pDC, const CRect& rcEventMax, int nPlace);
   void AdjustBoxLayout(const CRect& rcEventMax, int nPlace);
+
+ private:
+  // IsMultiDayEvent's last answer for a timed event and the times it came
+  // from: every paint and layout asks it of every box many times.
+  mutable const CXTPCalendarEvent* m_pBarAnswerEvent = nullptr;
+  mutable COleDateTime m_dtBarAnswerStart, m_dtBarAnswerEnd;
+  mutable BOOL m_bBarAnswer = FALSE;
 };

@@ -198,7 +198,33 @@ void CXTPCalendarDayViewGroup::AdjustLayout2(CDC* pDC, const CRect& rcGroup) {
   m_bTimedEventsHiddenAbove = m_bTimedEventsHiddenBelow = FALSE;
   m_rcGroup = rcGroup;
   m_rcGroupHeader = CRect(rcGroup.left, rcGroup.top, rcGroup.right, rcGroup.top);
-  if (pTheme->HasDayViewGroupPart()) pTheme->AdjustDayViewGroupLayout(this, pDC, rcGroup);
+  if (!pTheme->HasDayViewGroupPart()) return;
+  pTheme->AdjustDayViewGroupLayout(this, pDC, rcGroup);
+  CollectDrawnEvents();
+}
+
+std::vector<CXTPCalendarDayViewEvent*> CXTPCalendarDayViewGroup::GetDrawableBoxes() const {
+  std::vector<CXTPCalendarDayViewEvent*> boxes;
+  if (IsDrawnEventsNoted()) {
+    for (int i : m_arDrawnBoxes) boxes.push_back(GetViewEvent(i));
+    return boxes;
+  }
+  for (int i = 0; i < GetViewEventsCount(); ++i)
+    if (CXTPCalendarDayViewEvent* p = GetViewEvent(i); p && !p->IsMultiDayEvent())
+      boxes.push_back(p);
+  return boxes;
+}
+
+std::vector<CXTPCalendarDayViewEvent*> CXTPCalendarDayViewGroup::GetBars() const {
+  std::vector<CXTPCalendarDayViewEvent*> bars;
+  if (IsDrawnEventsNoted()) {
+    for (int i : m_arBars) bars.push_back(GetViewEvent(i));
+    return bars;
+  }
+  for (int i = 0; i < GetViewEventsCount(); ++i)
+    if (CXTPCalendarDayViewEvent* p = GetViewEvent(i); p && p->IsMultiDayEvent())
+      bars.push_back(p);
+  return bars;
 }
 
 // --- All-day area ---
@@ -492,13 +518,9 @@ void CXTPCalendarDayViewGroup::Draw(CDC* pDC) {
     pPainter->DrawDayViewCell(pDC, pPart, this, rcCell, &info);
   }
 
-  // Without a classic layout of these events every one is looked at.
-  const BOOL bNoted = IsDrawnEventsNoted();
-  const int nBoxes = bNoted ? static_cast<int>(m_arDrawnBoxes.size()) : GetViewEventsCount();
   std::vector<CXTPCalendarDayViewEvent*> arSelected;
-  for (int k = 0; k < nBoxes; ++k) {
-    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(bNoted ? m_arDrawnBoxes[k] : k);
-    if (!pViewEvent || (!bNoted && pViewEvent->IsMultiDayEvent())) continue;
+  for (CXTPCalendarDayViewEvent* pViewEvent : GetDrawableBoxes()) {
+    if (!pViewEvent) continue;
     if (bEventsSelected && pViewEvent->IsSelected())
       arSelected.push_back(pViewEvent);
     else
@@ -519,9 +541,6 @@ void CXTPCalendarDayViewGroup::Draw(CDC* pDC) {
     if (pPainter->HasDayViewAllDayEventsPart())
       pPainter->DrawDayViewAllDayEvents(pDC, this, m_rcAllDayEvents, bSelected);
   }
-  const int nBars = bNoted ? static_cast<int>(m_arBars.size()) : GetViewEventsCount();
-  for (int k = 0; k < nBars; ++k) {
-    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(bNoted ? m_arBars[k] : k);
-    if (pViewEvent && (bNoted || pViewEvent->IsMultiDayEvent())) pViewEvent->Draw(pDC);
-  }
+  for (CXTPCalendarDayViewEvent* pViewEvent : GetBars())
+    if (pViewEvent) pViewEvent->Draw(pDC);
 }

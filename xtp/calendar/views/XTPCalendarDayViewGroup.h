@@ -67,6 +67,12 @@ class CXTPCalendarDayViewGroup
   // The cell under the hit's time.
   CRect GetTooltipRect(const CPoint& pt, const XTP_CALENDAR_HITTESTINFO& hit) override;
 
+  // What a paint may draw, as the last layout noted it: the boxes within
+  // reach of the cells, and the bars; every box or bar when the events
+  // changed since.
+  std::vector<CXTPCalendarDayViewEvent*> GetDrawableBoxes() const;
+  std::vector<CXTPCalendarDayViewEvent*> GetBars() const;
+
   // The largest busy status of the all-day area's events covering the
   // time, -1 when none.
   virtual int GetBusyStatus(COleDateTime dt) const;
@@ -146,8 +152,8 @@ class CXTPCalendarDayViewGroup
   std::unordered_set<CXTPCalendarDayViewEvent*> m_setClusterEvents;
 
  private:
-  // Notes, after the classic layout, the boxes a paint can show and the
-  // bars, so that a paint never walks the boxes scrolled out of the cells.
+  // Notes, after the layout, the boxes a paint can show and the bars, so
+  // that a paint never walks the boxes scrolled out of the cells.
   void CollectDrawnEvents();
   BOOL IsDrawnEventsNoted() const { return m_nDrawnEventsOf == GetViewEventsCount(); }
 

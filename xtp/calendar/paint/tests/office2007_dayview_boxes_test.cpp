@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -134,6 +135,33 @@ TEST_F(Boxes, TheDrawnBoxesAreTheVisibleTimedOnesSelectedLast) {
   EXPECT_EQ(log.m_drawn, expected);
   ASSERT_EQ(log.m_drawn.size(), 7u) << "the six shown and the chosen one";
   EXPECT_EQ(log.m_drawn.back(), pChosen);
+}
+
+// The theme's layout notes what a paint may draw, so that the boxes far
+// above the cells are not looked at again; a new event waits for the
+// next layout.
+TEST_F(Boxes, TheLayoutNotesTheBoxesWithinReachAndTheBars) {
+  for (int i = 0; i < 30; ++i) StoreEvent(data(), March(16, 1), March(16, 2), L"early");
+  for (int i = 0; i < 3; ++i) StoreEvent(data(), March(16, 9 + i), March(16, 9 + i, 30), L"shown");
+  StoreEvent(data(), March(16), March(17), L"bar", TRUE);
+  StoreEvent(data(), March(15, 12), March(17, 12), L"long");
+  Refresh();
+  ASSERT_GT(Group()->GetTimedEventsRect().top, Box(L"early")->GetEventRect().bottom + 8)
+      << "the early boxes are scrolled out of reach";
+  auto subjects = [](const std::vector<CXTPCalendarDayViewEvent*>& list) {
+    std::vector<CString> names;
+    for (CXTPCalendarDayViewEvent* p : list) names.push_back(p->GetEvent()->GetSubject());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  using Names = std::vector<CString>;
+  EXPECT_EQ(subjects(Group()->GetDrawableBoxes()), (Names{L"shown", L"shown", L"shown"}));
+  EXPECT_EQ(subjects(Group()->GetBars()), (Names{L"bar", L"long"}));
+  EXPECT_EQ(Group()->GetAllDayEventsCount(), 2);
+
+  Group()->AddViewEvent(StoreEvent(data(), March(16, 3), March(16, 4), L"new").GetInterfacePtr());
+  EXPECT_EQ(Group()->GetDrawableBoxes().size(), 34u) << "every box until the next layout";
+  EXPECT_EQ(subjects(Group()->GetBars()), (Names{L"bar", L"long"}));
 }
 
 TEST_F(Boxes, TheTextStartsBesideTheBusyBar) {

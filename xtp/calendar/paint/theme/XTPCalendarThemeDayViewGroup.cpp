@@ -135,13 +135,11 @@ void CTODayViewDayGroup::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (CTODayViewEvent_SingleDay* pEventPart = GetSingleDayEventPart()) {
     CXTPPropsStateContext context(pEventPart, kDrawSingleDayEvent);
-    // The timed boxes in sight found once: a day's many hidden ones are
-    // not tested again for each pass.
+    // The timed boxes in sight found once, among those the layout noted
+    // within reach of the cells: a day's many hidden ones are not tested.
     std::vector<CXTPCalendarDayViewEvent*> arShown;
-    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
-      if (CXTPCalendarDayViewEvent* p = pGroup->GetViewEvent(i);
-          p && p->IsVisible() && !p->IsMultiDayEvent())
-        arShown.push_back(p);
+    for (CXTPCalendarDayViewEvent* p : pGroup->GetDrawableBoxes())
+      if (p && p->IsVisible()) arShown.push_back(p);
     // Every shadow lies below every box.
     for (CXTPCalendarDayViewEvent* p : arShown) pEventPart->DrawShadow(pDC, p);
     // Selected boxes on top of the others.
@@ -160,10 +158,8 @@ void CTODayViewDayGroup::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   if (CTODayViewEvent_MultiDay* pBarPart = GetMultiDayEventPart()) {
     CXTPPropsStateContext context(pBarPart, kDrawAllDayEvent);
-    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
-      CXTPCalendarDayViewEvent* p = pGroup->GetViewEvent(i);
-      CXTPCalendarEvent* pEvent = p ? p->GetEvent() : nullptr;
-      if (!p || !(p->IsMultiDayEvent() || (pEvent && pEvent->IsAllDayEvent()))) continue;
+    for (CXTPCalendarDayViewEvent* p : pGroup->GetBars()) {
+      if (!p) continue;
       context.SendBeforeDrawThemeObject(reinterpret_cast<LPARAM>(p));
       pBarPart->Draw(p, pDC);
       context.RestoreState();

@@ -64,6 +64,41 @@ TEST(DayViewEventGeometry, ADayOrMoreIsABarAndLessIsABox) {
   }
 }
 
+// The answer is asked many times a paint and kept between askings: it
+// still follows every change of the event's times or all-day flag.
+TEST(DayViewEventGeometry, BarOrBoxFollowsTheEventsChangedTimes) {
+  DayViewGroupFixture t;
+  t.Show();
+  StoreEvent(t.data(), OnMonday(10), OnMonday(11), L"e");
+  t.Layout();
+  CXTPCalendarDayViewEvent* pBox = t.Box(L"e");
+  ASSERT_NE(pBox, nullptr);
+  CXTPCalendarEvent* pEvent = pBox->GetEvent();
+  ASSERT_NE(pEvent, nullptr);
+  struct Step {
+    const char* name;
+    COleDateTime dtStart, dtEnd;
+    BOOL bAllDay;
+    BOOL bBar;
+  } steps[] = {
+      {"an hour", OnMonday(10), OnMonday(11), FALSE, FALSE},
+      {"end a day later", OnMonday(10), OnMonday(10) + COleDateTimeSpan(1, 0, 0, 0), FALSE, TRUE},
+      {"back to an hour", OnMonday(10), OnMonday(11), FALSE, FALSE},
+      {"start a day earlier", OnMonday(10) - COleDateTimeSpan(1, 0, 0, 0), OnMonday(11), FALSE,
+       TRUE},
+      {"an hour all day", OnMonday(10), OnMonday(11), TRUE, TRUE},
+      {"an hour again", OnMonday(10), OnMonday(11), FALSE, FALSE},
+  };
+  for (const Step& k : steps) {
+    SCOPED_TRACE(k.name);
+    pEvent->SetStartTime(k.dtStart);
+    pEvent->SetEndTime(k.dtEnd);
+    pEvent->SetAllDayEvent(k.bAllDay);
+    EXPECT_EQ(pBox->IsMultiDayEvent(), k.bBar);
+    EXPECT_EQ(pBox->IsMultiDayEvent(), k.bBar) << "asked again";
+  }
+}
+
 TEST(DayViewEventGeometry, TheTimeBarMarksTheStartAndEndInsideTheCells) {
   DayViewGroupFixture t;
   t.Show();
