@@ -2,6 +2,7 @@
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/ScreenshotPath.h"
 #include "zel/testing/SplitText.h"
+#include "zel/testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +107,18 @@ TEST(SplitText, JoinPutsTheSplitPartsBack) {
   EXPECT_EQ(Join({}, L','), L"");
   EXPECT_EQ(Join({L"", L""}, L';'), L";");
   EXPECT_EQ(Join({L"x", L"y", L"z"}, L'|'), L"x|y|z");
+}
+
+// A writer that renames its finished file into place still holds it open
+// for the rename a moment after the new name appears.
+TEST(TempDir, ReadsAFileAnotherHandleHoldsForRenamingOrDeleting) {
+  zel::testing::TempDir dir;
+  dir.Write(L"record", "cwd=C:\\\n");
+  const HANDLE hRenaming =
+      CreateFileW((dir / L"record").c_str(), DELETE | SYNCHRONIZE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  0, nullptr);
+  ASSERT_NE(hRenaming, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(dir.Read(L"record"), "cwd=C:\\\n");
+  CloseHandle(hRenaming);
 }

@@ -59,7 +59,10 @@ class TempDir {
   }
   std::string Read(const std::wstring& name) const {
     std::string out;
-    HANDLE f = CreateFileW((*this / name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    // Shares everything: a writer renaming its finished file into place
+    // holds it open for deleting a moment after the new name appears.
+    HANDLE f = CreateFileW((*this / name).c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, 0, nullptr);
     if (f == INVALID_HANDLE_VALUE) return out;
     char buf[4096];
