@@ -33,6 +33,9 @@ bool FieldsValid(int y, int mo, int d, int h, int mi, int s) {
 
 // Moments as a continuous count of days, and back.
 double ToLinear(DATE dt) {
+  // From 1899 on the count is the date itself (exactly: the day and its
+  // fraction add back to it); calendars compare such dates by the million.
+  if (dt >= 0) return dt;
   const double day = zel::mfc::TruncDouble(dt);
   return day + fabs(dt - day);
 }
