@@ -1,45 +1,30 @@
 // The StatusBar made in the test process on an "RTI_PrCl" form (form, host
 // child, control), with the visual styles bound off: drawing at pixels, the
-// pane timers driven by id, the lock-key hook procedure, clicks, a real
-// Button of the form sending its status text, copy data and mutated texts.
+// pane timers driven by id, the lock-key hook procedure, clicks, copy data
+// and mutated texts.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "controls/button/ZELButtonCtrl.h"
 #include "controls/statusbar/ZELStatusBarCtrl.h"
+#include "controls/statusbar/tests/StatusBarOnForm.h"
 #include "core/graphics/ZELTheme.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
-#include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingPropertyBag.h"
-#include "zel/testing/RecordingSink.h"
 #include "zel/testing/RecordingTheme.h"
-#include "zel/testing/TempDir.h"
-#include "zel/testing/WindowClass.h"
 
 using namespace zel::statusbar;
-
-// The control's protected state, as the tests read it.
-struct CZELStatusBarCtrlTestAccess {
-  static CZELStatusBarPane* Pane(CZELStatusBarCtrl* p, int i) { return p->GetPane(i); }
-  static const CRect& Gripper(CZELStatusBarCtrl* p) { return p->m_rcGripper; }
-  static const CString& ButtonStatus(CZELStatusBarCtrl* p) { return p->m_strButtonStatus; }
-  static CToolTipCtrl& ToolTip(CZELStatusBarCtrl* p) { return p->m_toolTip; }
-};
 
 namespace {
 
 using Access = CZELStatusBarCtrlTestAccess;
-using zel::testing::RegisterClassOnce;
 using zel::testing::StripBmp;
 
 std::wstring FM() { return std::wstring(1, g_chFM); }
@@ -50,11 +35,8 @@ std::wstring Take(BSTR b) {
   return s;
 }
 
-// A visual style that records what is drawn: the classes by handle
-// (1 "STATUS", 2 "PROGRESS"), the content rectangle 1 pixel inside, a
-// 12 x 12 gripper.
+using zel::statusbar_testing::StatusBarOnForm;
 using zel::testing::ThemeCall;
-std::unique_ptr<zel::testing::RecordingTheme> g_theme;
 
 // A StatusBar that counts its paints.
 class CountingStatusBar : public CZELStatusBarCtrl {
@@ -64,139 +46,6 @@ class CountingStatusBar : public CZELStatusBarCtrl {
     CZELStatusBarCtrl::DrawControl(pDC, rcBounds, rcInvalid);
   }
   int m_nPaints = 0;
-};
-
-class StatusBarOnForm : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    RegisterClassOnce(L"RTI_PrCl");
-    RegisterClassOnce(L"RTIOLECONTROL");
-    zel::testing::RecordingTheme::Options options;
-    options.classes = {L"STATUS", L"PROGRESS"};
-    options.bRecordText = true;
-    options.contentInset = 1;
-    options.partSize = SIZE{12, 12};
-    g_theme = std::make_unique<zel::testing::RecordingTheme>(std::move(options), false);
-  }
-  static void TearDownTestSuite() { g_theme.reset(); }
-
-  void SetUp() override {
-    m_hForm = ::CreateWindowExW(0, L"RTI_PrCl", L"Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
-                                500, 300, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(m_hForm, nullptr);
-    ::SetForegroundWindow(m_hForm);
-  }
-
-  void TearDown() override {
-    for (CZELOleBase* p : m_controls) {
-      if (p->GetSafeHwnd() != nullptr) p->DestroyWindow();
-      p->ExternalRelease();
-    }
-    for (auto* s : m_sinks) s->Release();
-    for (HWND h : m_hosts)
-      if (::IsWindow(h)) ::DestroyWindow(h);
-    ::DestroyWindow(m_hForm);
-    if (m_bThemed) g_theme->SetThemed(false);
-    CZELTheme::OverrideVistaOrGreater(CZELTheme::IsWindowsVersionAtLeast(6, 0));
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_NUMLOCK] = 0;
-    ::SetKeyboardState(keys);
-  }
-
-  HWND Host(const RECT& rc) {
-    HWND h = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, rc.left, rc.top,
-                               rc.right - rc.left, rc.bottom - rc.top, m_hForm, nullptr,
-                               ::GetModuleHandleW(nullptr), nullptr);
-    m_hosts.push_back(h);
-    return h;
-  }
-
-  template <class T>
-  T* Make(HWND hHost, T* p) {
-    RECT rc = {};
-    ::GetClientRect(hHost, &rc);
-    if (!p->CreateControlWindow(hHost, CRect(rc))) {
-      p->ExternalRelease();
-      return nullptr;
-    }
-    ::ShowWindow(p->GetSafeHwnd(), SW_SHOWNA);
-    m_controls.push_back(p);
-    return p;
-  }
-
-  // A StatusBar of rc (form client coordinates) without its gripper.
-  template <class T = CZELStatusBarCtrl>
-  T* Add(const RECT& rc = {10, 200, 310, 222}) {
-    T* p = Make(Host(rc), new T);
-    if (p == nullptr) return nullptr;
-    p->SetResizable(0);
-    m_sinks.push_back(zel::testing::AdviseRecordingSink(p, DIID__DZELStatusBarEvents));
-    return p;
-  }
-
-  // n panes, each Fixed at the width given, 2 pixels apart.
-  static void FixedPanes(CZELStatusBarCtrl* p, const std::vector<int>& widths) {
-    p->SetPaneCount(static_cast<long>(widths.size()));
-    for (size_t i = 0; i < widths.size(); ++i) {
-      const std::wstring index = std::to_wstring(i + 1);
-      p->SetPaneBehavior(index.c_str(), L"Fixed");
-      p->SetPaneWidth(index.c_str(), widths[i]);
-    }
-  }
-
-  static std::unique_ptr<zel::testing::DibTarget> Draw(CZELStatusBarCtrl* p) {
-    CRect rc;
-    p->GetClientRect(&rc);
-    auto dib = std::make_unique<zel::testing::DibTarget>(rc.Width(), rc.Height());
-    dib->Fill(0xFF000000);
-    p->DrawControl(CDC::FromHandle(dib->dc()), rc, rc);
-    return dib;
-  }
-
-  static void Tick(CZELStatusBarCtrl* p, int nIndex, int nKind) {
-    ::SendMessageW(p->GetSafeHwnd(), WM_TIMER, PaneTimerId(nIndex, nKind), 0);
-  }
-
-  static void Mouse(CZELStatusBarCtrl* p, UINT msg, POINT pt, WPARAM keys = 0) {
-    ::SendMessageW(p->GetSafeHwnd(), msg, keys, MAKELPARAM(pt.x, pt.y));
-  }
-
-  // Events of the i-th StatusBar as "id:index:point:button:shift:ctrl".
-  std::vector<std::string> Events(size_t i) {
-    std::vector<std::string> out;
-    for (const auto& e : m_sinks[i]->calls) {
-      std::string s = std::to_string(e.dispid);
-      for (const auto& a : e.args) {
-        s += ":";
-        if (a.vt() == VT_BSTR) {
-          const std::wstring w = V_BSTR(&a.get()) ? V_BSTR(&a.get()) : L"";
-          s += std::string(w.begin(), w.end());
-        } else {
-          zel::testing::OwnedVariant v;
-          ::VariantChangeType(const_cast<VARIANT*>(&v.get()), const_cast<VARIANT*>(&a.get()), 0,
-                              VT_I4);
-          s += std::to_string(V_I4(&v.get()));
-        }
-      }
-      out.push_back(s);
-    }
-    return out;
-  }
-
-  static void SetNumLock(bool bOn) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_NUMLOCK] = bOn ? 1 : 0;
-    ::SetKeyboardState(keys);
-  }
-
-  zel::testing::TempDir m_dir;
-  bool m_bThemed = false;
-  HWND m_hForm = nullptr;
-  std::vector<HWND> m_hosts;
-  std::vector<CZELOleBase*> m_controls;
-  std::vector<zel::testing::RecordingSink*> m_sinks;
 };
 
 const COLORREF kFace = ::GetSysColor(COLOR_BTNFACE);
@@ -390,7 +239,7 @@ TEST_F(StatusBarOnForm, MarqueeMovesEightPixelsAStepAndWrapsWhenItsFirstBlockLea
 }
 
 TEST_F(StatusBarOnForm, TheVisualStyleDrawsTheStatusAndProgressParts) {
-  g_theme->SetThemed(true);
+  Theme()->SetThemed(true);
   m_bThemed = true;
   CZELTheme::OverrideVistaOrGreater(TRUE);
   CZELStatusBarCtrl* p = Add();
@@ -402,10 +251,10 @@ TEST_F(StatusBarOnForm, TheVisualStyleDrawsTheStatusAndProgressParts) {
   p->SetPaneType(L"2", L"PP");
   p->SetPaneColors(L"2", (FM() + L"XP" + FM() + FM() + L"XP").c_str());
   p->SetPanePercent(L"2", 50);
-  g_theme->Clear();
+  Theme()->Clear();
   Draw(p);
   std::vector<std::string> drawn;
-  for (const ThemeCall& c : g_theme->Calls())
+  for (const ThemeCall& c : Theme()->Calls())
     drawn.push_back(std::to_string(c.theme) + "." + std::to_string((c.bText ? 100 : 0) + c.part) +
                     "." + std::to_string(c.state) + "@" + std::to_string(c.rect.left) + "," +
                     std::to_string(c.rect.right));
@@ -421,18 +270,18 @@ TEST_F(StatusBarOnForm, TheVisualStyleDrawsTheStatusAndProgressParts) {
 
   // Before Windows 6.0 the chunk part fills an 8-pixel strip that is stretched.
   CZELTheme::OverrideVistaOrGreater(FALSE);
-  g_theme->Clear();
+  Theme()->Clear();
   Draw(p);
   bool chunk = false;
-  for (const ThemeCall& c : g_theme->Calls())
+  for (const ThemeCall& c : Theme()->Calls())
     chunk |= !c.bText && c.theme == 2 && c.part == 3 && c.rect.right == 8;
   EXPECT_TRUE(chunk);
   // Blocks use the chunk part per block.
   p->SetPaneType(L"2", L"PB");
-  g_theme->Clear();
+  Theme()->Clear();
   Draw(p);
   int blocks = 0;
-  for (const ThemeCall& c : g_theme->Calls())
+  for (const ThemeCall& c : Theme()->Calls())
     blocks += !c.bText && c.theme == 2 && c.part == 3 ? 1 : 0;
   EXPECT_GT(blocks, 5);
 }
@@ -682,45 +531,6 @@ TEST_F(StatusBarOnForm, ClicksReportThePaneUnderTheMouse) {
   p->SetBlockEvents(1);
   Mouse(p, WM_RBUTTONDOWN, {10, 3});
   EXPECT_EQ(Events(0).size(), 6u);
-}
-
-// --- Status texts from a Button of the form ---
-
-TEST_F(StatusBarOnForm, AButtonShowsItsTextInTheBarLastRegisteredForItsForm) {
-  CZELStatusBarCtrl* older = Add();
-  CZELStatusBarCtrl* bar = Add({10, 230, 310, 252});
-  ASSERT_NE(older, nullptr);
-  ASSERT_NE(bar, nullptr);
-  older->SetPaneType(L"1", L"ZEL STATUS");
-  bar->SetPaneType(L"1", L"zel");
-  auto* button = Make(Host({10, 10, 110, 40}), new CZELButtonCtrl);
-  ASSERT_NE(button, nullptr);
-  button->SetStatusBarText(L"Saves the record");
-  bar->SetPaneCaption(L"1", L"Ready");
-
-  const COLORREF text = ::GetSysColor(COLOR_MENUTEXT);
-  const int nReady = Draw(bar)->CountColor({0, 0, 300, 22}, text, 40);
-  button->OnMouseEnter();
-  EXPECT_EQ(Access::ButtonStatus(bar), L"Saves the record");
-  EXPECT_EQ(Access::ButtonStatus(older), L"");
-  EXPECT_GT(Draw(bar)->CountColor({0, 0, 300, 22}, text, 40), nReady) << "the longer text";
-  // Another sender's end leaves it; the Button's own (posted) end clears it.
-  ::SendMessageW(bar->GetSafeHwnd(), ZEL_WM_STATUSTEXTEND, reinterpret_cast<WPARAM>(m_hForm), 0);
-  EXPECT_EQ(Access::ButtonStatus(bar), L"Saves the record");
-  button->OnMouseExit();
-  zel::testing::PumpFor(20);
-  EXPECT_EQ(Access::ButtonStatus(bar), L"");
-  EXPECT_EQ(Draw(bar)->CountColor({0, 0, 300, 22}, text, 40), nReady);
-
-  // The older bar going leaves the newer one registered.
-  older->DestroyWindow();
-  button->OnMouseEnter();
-  EXPECT_EQ(Access::ButtonStatus(bar), L"Saves the record");
-  button->OnMouseExit();
-  zel::testing::PumpFor(20);
-  // The registered bar going removes the form's entry.
-  bar->DestroyWindow();
-  EXPECT_EQ(CStatusBarFileMap::Lookup(m_hForm), nullptr);
 }
 
 // --- Window life ---

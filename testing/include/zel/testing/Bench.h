@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <stddef.h>
+#include <stdio.h>
 
 #include <algorithm>
 #include <vector>
@@ -60,6 +61,13 @@ double MedianSeconds(int runs, F&& body) {
   }
   std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
   return times[times.size() / 2];
+}
+
+// One row of a benchmark's table: our time and the baseline's (seconds),
+// shown in milliseconds, and how many times slower ours is.
+inline void PrintTimes(const char* name, double ours, double baseline) {
+  printf("%-34s %9.2f ms  baseline %9.2f ms  %5.2fx\n", name, ours * 1e3, baseline * 1e3,
+         ours / baseline);
 }
 
 }  // namespace zel::testing
