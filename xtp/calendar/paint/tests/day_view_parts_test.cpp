@@ -316,8 +316,12 @@ TEST_F(DayParts, HiddenEventsShowOneArrow) {
     EXPECT_EQ(bUp, k.nArrow == 0) << k.hours.size();
     EXPECT_EQ(bDown, k.nArrow == 1) << k.hours.size();
     EXPECT_TRUE(t.dib.IsUniform(CRect(0, 0, 40, 100), RGB(0, 200, 0)));
-    if (k.nArrow == 0) EXPECT_EQ(t.dib.Pixel(46, 5), RGB(0, 0, 0)) << "the up sign's wide row";
-    if (k.nArrow == 1) EXPECT_EQ(t.dib.Pixel(46, 94), RGB(0, 0, 0)) << "the down sign's wide row";
+    if (k.nArrow == 0) {
+      EXPECT_EQ(t.dib.Pixel(46, 5), RGB(0, 0, 0)) << "the up sign's wide row";
+    }
+    if (k.nArrow == 1) {
+      EXPECT_EQ(t.dib.Pixel(46, 94), RGB(0, 0, 0)) << "the down sign's wide row";
+    }
   }
 }
 
