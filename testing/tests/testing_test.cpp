@@ -9,6 +9,10 @@
 #include <ole2.h>
 #include <windows.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 using zel::testing::DibTarget;
 
 TEST(DibTarget, ProbesWhatGdiDrew) {
@@ -107,6 +111,28 @@ TEST(SplitText, JoinPutsTheSplitPartsBack) {
   EXPECT_EQ(Join({}, L','), L"");
   EXPECT_EQ(Join({L"", L""}, L';'), L";");
   EXPECT_EQ(Join({L"x", L"y", L"z"}, L'|'), L"x|y|z");
+}
+
+TEST(SplitText, JoinTakesATextDelimiter) {
+  using zel::testing::Join;
+  struct Case {
+    std::vector<std::wstring> parts;
+    std::wstring delimiter, text;
+  } cases[] = {
+      {{}, L"--", L""},
+      {{L"a"}, L"--", L"a"},
+      {{L"", L""}, L"--", L"--"},
+      {{L"a", L"", L"b"}, L"<>", L"a<><>b"},
+      {{L"", L"x", L""}, L";", L";x;"},
+      {{L"a", L"b"}, L"", L"ab"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Join(c.parts, c.delimiter), c.text) << std::string(c.text.begin(), c.text.end());
+  // A braced list with a literal delimiter, and a list held as such.
+  EXPECT_EQ(Join({L"p", std::wstring(L"q")}, L"::"), L"p::q");
+  const std::initializer_list<std::wstring> held = {L"1", L"2", L"3"};
+  EXPECT_EQ(Join(held, L'.'), L"1.2.3");
+  EXPECT_EQ(Join(held, std::wstring(1, L'.')), Join(held, L'.'));
 }
 
 // A writer that renames its finished file into place still holds it open

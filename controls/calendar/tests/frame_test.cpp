@@ -133,11 +133,15 @@ TEST_F(Frame, EachVisibilityFlagMovesTheOthers) {
     const int left = c.picker ? w : 0;
     EXPECT_EQ(Shown(m_p->GetCaptionBar()), c.caption != 0);
     EXPECT_EQ(Shown(m_p->GetDatePicker()), c.picker != 0);
-    if (c.caption) EXPECT_EQ(ChildRect(m_p->GetCaptionBar()), CRect(0, 0, client.right, h));
+    if (c.caption) {
+      EXPECT_EQ(ChildRect(m_p->GetCaptionBar()), CRect(0, 0, client.right, h));
+    }
     // A hidden caption bar no longer follows the calendar.
     EXPECT_EQ(m_p->GetCaptionBar().GetTheme()->GetCalendarControl(),
               c.caption ? &m_p->GetCalendar() : nullptr);
-    if (c.picker) EXPECT_EQ(ChildRect(m_p->GetDatePicker()), CRect(0, top, w, client.bottom));
+    if (c.picker) {
+      EXPECT_EQ(ChildRect(m_p->GetDatePicker()), CRect(0, top, w, client.bottom));
+    }
     EXPECT_EQ(ChildRect(m_p->GetCalendar()), CRect(left, top, client.right, client.bottom));
   }
 }

@@ -19,6 +19,7 @@ namespace editor_test {
 
 inline constexpr wchar_t kProgId[] = L"ZEL.Editor.1";
 
+using zel::testing::Join;
 using zel::testing::Split;
 
 class HostedEditorTest : public zel::testing::RegisteredControlTest {
@@ -51,10 +52,8 @@ class HostedEditorTest : public zel::testing::RegisteredControlTest {
     std::vector<std::wstring> fields = Split(Text(L"ZELEditorOptions"), m_fm);
     ASSERT_GE(fields.size(), static_cast<size_t>(field));
     fields[static_cast<size_t>(field) - 1] = value;
-    std::wstring text;
-    for (size_t i = 0; i < fields.size(); ++i) text += (i ? Fm() : L"") + fields[i];
     m_bOptionsChanged = true;
-    Set(L"ZELEditorOptions", text);
+    Set(L"ZELEditorOptions", Join(fields, m_fm));
   }
   std::wstring Fm() const { return std::wstring(1, m_fm); }
   std::wstring Vm() const { return std::wstring(1, static_cast<wchar_t>(m_fm - 1)); }

@@ -26,6 +26,7 @@ std::wstring BstrText(const VARIANT& v) {
   return V_VT(&v) == VT_BSTR && V_BSTR(&v) != nullptr ? V_BSTR(&v) : L"";
 }
 
+using editor_test::Join;
 using editor_test::Split;
 
 class EditorCompletion : public editor_test::TypingEditorTest {
@@ -71,11 +72,6 @@ class EditorCompletion : public editor_test::TypingEditorTest {
     Type(typed);
   }
   std::wstring Rm() const { return std::wstring(1, static_cast<wchar_t>(m_fm + 1)); }
-  std::wstring Join(const std::vector<std::wstring>& parts, const std::wstring& sep) const {
-    std::wstring out;
-    for (size_t i = 0; i < parts.size(); ++i) out += (i ? sep : L"") + parts[i];
-    return out;
-  }
 
   std::wstring CurrentEntry() const {
     std::string text(static_cast<size_t>(Sci(SCI_AUTOCGETCURRENTTEXT)) + 1, '\0');

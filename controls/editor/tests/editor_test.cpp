@@ -31,6 +31,7 @@
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/ScreenRead.h"
+#include "zel/testing/SplitText.h"
 
 using zel::host::HostedControl;
 using zel::host::HostForm;
@@ -54,11 +55,7 @@ std::vector<std::wstring> Split(const std::wstring& text, wchar_t ch) {
   }
 }
 
-std::wstring Join(const std::vector<std::wstring>& parts, wchar_t ch) {
-  std::wstring s;
-  for (size_t i = 0; i < parts.size(); ++i) s += (i ? std::wstring(1, ch) : L"") + parts[i];
-  return s;
-}
+using zel::testing::Join;
 
 long ArgLong(const zel::testing::RecordedInvoke& e, size_t i) {
   if (i >= e.args.size()) return -999;

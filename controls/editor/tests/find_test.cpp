@@ -21,6 +21,7 @@ namespace {
 constexpr wchar_t kProgId[] = L"ZEL.Editor.1";
 constexpr DISPID kBookmarkToggled = 17;
 
+using editor_test::Join;
 using editor_test::Split;
 
 std::pair<sptr_t, sptr_t> Sel(sptr_t anchor, sptr_t caret) { return {anchor, caret}; }
@@ -54,9 +55,7 @@ class EditorFind : public editor_test::HostedEditorTest {
   std::wstring OptionsWithCaretLine(const wchar_t* value) const {
     std::vector<std::wstring> fields = Split(m_options, m_fm);
     fields[11] = value;
-    std::wstring text;
-    for (size_t i = 0; i < fields.size(); ++i) text += (i ? Fm() : L"") + fields[i];
-    return text;
+    return Join(fields, m_fm);
   }
   long Find(const wchar_t* method, const wchar_t* text, long matchCase = 0, long words = 0) {
     return m_control->Call(method, {text, matchCase, words}).Long();

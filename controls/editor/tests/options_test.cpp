@@ -16,6 +16,7 @@
 #include "controls/editor/ZELEditorStyleNames.h"
 #include "core/helpers/StringArgs.h"
 #include "server/ZELDelimiters.h"
+#include "zel/testing/SplitText.h"
 
 // Texts in failure messages, delimiters as <FM>, <VM>, <SVM>.
 void PrintTo(const CString& s, std::ostream* os) {
@@ -45,15 +46,6 @@ std::vector<CString> Split(const CString& text, WCHAR ch) {
   return out;
 }
 
-CString Join(const std::vector<CString>& parts, WCHAR ch) {
-  CString s;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) s += ch;
-    s += parts[i];
-  }
-  return s;
-}
-
 CString Svm(std::initializer_list<const wchar_t*> fields) {
   CString s;
   for (const wchar_t* f : fields) {
@@ -74,7 +66,8 @@ CString WithField(int nField, const CString& value) {
   EDITOR_OPTIONS o = Defaults();
   std::vector<CString> fields = Split(OptionsToText(o, o.styles), g_chFM);
   fields[nField - 1] = value;
-  return Join(fields, g_chFM);
+  const std::vector<std::wstring> parts(fields.begin(), fields.end());
+  return zel::testing::Join(parts, g_chFM).c_str();
 }
 
 TEST(EditorOptionsText, ANewBlockReadsAsTheDefaults) {

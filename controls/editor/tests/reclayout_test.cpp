@@ -236,8 +236,9 @@ TEST(RecLayout, TheCachedLongestEntryMatchesAFullScan) {
       ASSERT_EQ(layout.GetLongestEntry().GetLength(),
                 scan < 0 ? 0 : layout.GetEntry(scan).GetLength())
           << "round " << round << " step " << step;
-      if (scan >= 0 && layout.GetEntry(scan).GetLength() > 0)
+      if (scan >= 0 && layout.GetEntry(scan).GetLength() > 0) {
         ASSERT_EQ(layout.GetLongestIndex(), scan) << "the first of the longest";
+      }
     }
   }
 }

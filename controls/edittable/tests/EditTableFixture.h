@@ -13,6 +13,7 @@
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/DispatchDriver.h"
+#include "zel/testing/SplitText.h"
 
 struct CZELEditTableCtrlTestAccess {
   explicit CZELEditTableCtrlTestAccess(CZELEditTableCtrl* p) : c(*p) {}
@@ -160,12 +161,7 @@ inline std::wstring VM() { return std::wstring(1, g_chVM); }
 inline std::wstring RM() { return std::wstring(1, g_chRM); }
 inline std::wstring SVM() { return std::wstring(1, g_chSVM); }
 
-// Joins the texts with the delimiter.
-inline std::wstring Join(const std::vector<std::wstring>& parts, const std::wstring& d) {
-  std::wstring s;
-  for (size_t i = 0; i < parts.size(); ++i) s += (i ? d : L"") + parts[i];
-  return s;
-}
+using zel::testing::Join;
 
 // Recounts every shared object's references from the cells: each count must
 // equal the cells naming it, every named node must be listed, and no listed

@@ -11,6 +11,7 @@
 #include "core/helpers/StringArgs.h"
 #include "server/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/SplitText.h"
 
 #include <memory>
 
@@ -23,16 +24,12 @@ std::wstring D(WCHAR ch) { return std::wstring(1, ch); }
 std::wstring Definition(std::vector<std::pair<int, std::wstring>> fields) {
   std::vector<std::wstring> all(25);
   for (auto& f : fields) all[f.first] = f.second;
-  std::wstring text;
-  for (size_t i = 0; i < all.size(); ++i) text += (i ? D(g_chVM) : L"") + all[i];
-  return text;
+  return zel::testing::Join(all, g_chVM);
 }
 
 // Rows of "code;name" cells, row-oriented.
 std::wstring Rows(const std::vector<std::wstring>& rows) {
-  std::wstring text;
-  for (size_t i = 0; i < rows.size(); ++i) text += (i ? D(g_chTM) : L"") + rows[i];
-  return text;
+  return zel::testing::Join(rows, g_chTM);
 }
 
 struct Notice {

@@ -20,6 +20,7 @@
 #include "server/ZELMessages.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
@@ -129,8 +130,7 @@ class EditWindows : public ::testing::Test {
     fields[3] = L"1";
     fields[10] = L"1";
     for (auto& f : extra) fields[f.first] = f.second;
-    std::wstring def;
-    for (size_t i = 0; i < fields.size(); ++i) def += (i ? D(g_chVM) : L"") + fields[i];
+    const std::wstring def = zel::testing::Join(fields, g_chVM);
     CComboData* p = nullptr;
     ASSERT_TRUE(m_list.Create(m_grid.GetSafeHwnd(), def.c_str(), &p));
     m_data.reset(p);

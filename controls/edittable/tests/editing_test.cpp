@@ -59,8 +59,7 @@ class Editing : public EditingTest {
                 L"z" + D(g_chSTM) + L"Zed";
     fields[3] = L"1";
     fields[10] = L"1";
-    std::wstring def;
-    for (size_t i = 0; i < fields.size(); ++i) def += (i ? D(g_chVM) : L"") + fields[i];
+    const std::wstring def = Join(fields, g_chVM);
     CComboData* pData = nullptr;
     EXPECT_TRUE(m_list.Create(m_p->GetSafeHwnd(), def.c_str(), &pData));
     m_data.reset(pData);

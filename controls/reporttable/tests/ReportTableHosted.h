@@ -14,6 +14,7 @@
 
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/SplitText.h"
 
 namespace reporttable_hosted {
 
@@ -21,17 +22,7 @@ namespace reporttable_hosted {
 // the fixture reads them.
 inline std::wstring FM, VM, SVM;
 
-// Parts joined by a delimiter.
-inline std::wstring Join(std::initializer_list<std::wstring> parts, const std::wstring& delim) {
-  std::wstring s;
-  bool first = true;
-  for (const std::wstring& p : parts) {
-    if (!first) s += delim;
-    first = false;
-    s += p;
-  }
-  return s;
-}
+using zel::testing::Join;
 
 class HostedTable : public zel::testing::RegisteredControlTest {
  protected:

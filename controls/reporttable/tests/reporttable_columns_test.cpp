@@ -75,7 +75,9 @@ TEST_F(ColumnsHosted, ColumnListReadsBackWhatItWasGivenFieldByField) {
                                             L"1",   L"70",     L"Center", L"", L"", L"0", L"",
                                             L"Text", L"Left",  L"0"};
   for (size_t i = 0; i < 17; i++)
-    if (i != 13) EXPECT_EQ(b[i], wantB2[i]) << "field " << i + 1;
+    if (i != 13) {
+      EXPECT_EQ(b[i], wantB2[i]) << "field " << i + 1;
+    }
   EXPECT_FALSE(a[13].empty());
   EXPECT_EQ(Text(L"ColumnOrder"), L"1" + FM + L"2");
   EXPECT_EQ(Long(L"ColumnVisibleCount"), 2);

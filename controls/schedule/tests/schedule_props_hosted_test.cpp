@@ -312,10 +312,7 @@ TEST_F(ScheduleProps, EntityListLevels) {
        {1, 2, 1}},
   };
   for (const Case& c : cases) {
-    std::wstring text;
-    for (size_t i = 0; i < c.items.size(); ++i)
-      text += (i ? std::wstring(1, fm) : L"") + c.items[i];
-    Set(L"EntityList", text);
+    Set(L"EntityList", Join(c.items, fm));
     EXPECT_EQ(TreeText(), c.tree);
     const std::wstring list = Text(L"EntityList");
     std::vector<int> levels;

@@ -230,8 +230,9 @@ TEST_F(ScheduleStore, EachHostChangeIsOneRecord) {
   for (const Step& step : steps) {
     step.change();
     expected.insert(expected.end(), step.kinds.begin(), step.kinds.end());
-    if (!step.kinds.empty())
+    if (!step.kinds.empty()) {
       ASSERT_TRUE(m_server.WaitForRecords(expected.size(), 3000)) << step.what;
+    }
     zel::testing::PumpFor(50);
     EXPECT_EQ(SentKinds(), expected) << step.what;
   }

@@ -18,6 +18,7 @@
 #include "zel/testing/ProcessRunner.h"
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/SplitText.h"
 
 using zel::host::HostedControl;
 using zel::testing::DispResult;
@@ -61,14 +62,7 @@ class StatusBarHosted : public zel::testing::RegisteredControlTest {
     return m_control->Invoke(Id(name), DISPATCH_PROPERTYPUT, {a.get(), value.get()});
   }
   std::wstring Fields(std::initializer_list<std::wstring> fields) {
-    std::wstring s;
-    bool first = true;
-    for (const std::wstring& f : fields) {
-      if (!first) s += m_fm;
-      s += f;
-      first = false;
-    }
-    return s;
+    return zel::testing::Join(fields, m_fm);
   }
   // The widths of panes 1..n.
   std::vector<long> Widths(int n) {

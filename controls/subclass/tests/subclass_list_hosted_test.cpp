@@ -15,6 +15,7 @@
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
@@ -77,9 +78,7 @@ class SubclassListHosted : public SubclassHosted {
   std::wstring Definition(std::initializer_list<std::pair<int, const wchar_t*>> fields) const {
     std::vector<std::wstring> f(25);
     for (const auto& p : fields) f[p.first] = p.second;
-    std::wstring s;
-    for (size_t i = 0; i < f.size(); ++i) s += (i ? m_vm : L"") + f[i];
-    return s;
+    return zel::testing::Join(f, m_vm);
   }
   // Rows at @TM, their columns at @STM.
   std::wstring Rows(std::initializer_list<std::initializer_list<const wchar_t*>> rows) const {
@@ -200,8 +199,7 @@ TEST_F(SubclassListHosted, Fields12To16ShapeTypingAndDeleting) {
     Subclass(hEdit, r.name);
     std::vector<std::wstring> f(25);
     for (const auto& p : fields) f[p.first] = p.second;
-    std::wstring def;
-    for (size_t i = 0; i < f.size(); ++i) def += (i ? m_vm : L"") + f[i];
+    const std::wstring def = zel::testing::Join(f, m_vm);
     SetIndexed(L"Combo", r.name, VariantArg(L"1" + m_fm + def));
     SetIndexed(L"ComboData", r.name, VariantArg(Fruits()));
     Keys(hEdit, L"A");

@@ -12,6 +12,7 @@
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "server/ZELDelimiters.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ class ListOwner : public CWnd {
 };
 
 CString Joined(const std::vector<CString>& items, WCHAR ch) {
-  CString s;
-  for (size_t i = 0; i < items.size(); ++i) s += (i ? CString(ch) : CString()) + items[i];
-  return s;
+  const std::vector<std::wstring> parts(items.begin(), items.end());
+  return zel::testing::Join(parts, ch).c_str();
 }
 
 // A definition with the given fields, the rest empty.

@@ -120,7 +120,9 @@ TEST_F(MdiClientRecord, NamesSelectTheirRowByThePiecesTheyContain) {
     EXPECT_EQ(XTPResourceImages()->GetIniName(), c.ini);
     EXPECT_TRUE(XTPResourceImages()->IsLoaded());
     EXPECT_EQ(XTPResourceImages()->GetResourceModule(), ::GetModuleHandleW(nullptr));
-    if (c.manager) EXPECT_STREQ(ClassOf(XTPPaintManager()), c.manager);
+    if (c.manager) {
+      EXPECT_STREQ(ClassOf(XTPPaintManager()), c.manager);
+    }
   }
 }
 

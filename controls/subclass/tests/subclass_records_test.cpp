@@ -16,6 +16,7 @@
 #include "server/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/SplitText.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 
@@ -400,14 +401,7 @@ TEST_F(Records, ComboWheelIsSwallowedOnlyWhileBlocked) {
 // --- Texts ---
 
 std::wstring Fields(std::initializer_list<std::wstring> fields, WCHAR chDelim) {
-  std::wstring s;
-  bool first = true;
-  for (const auto& f : fields) {
-    if (!first) s += chDelim;
-    s += f;
-    first = false;
-  }
-  return s;
+  return zel::testing::Join(fields, chDelim);
 }
 
 TEST_F(Records, PromptTextsRoundTrip) {

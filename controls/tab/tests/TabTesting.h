@@ -16,6 +16,7 @@
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingSink.h"
+#include "zel/testing/SplitText.h"
 #include "zel/testing/WindowClass.h"
 
 
@@ -107,9 +108,7 @@ class TabOnForm : public ::testing::Test {
     CZELTabCtrl* p = Object();
     if (!Create(p, Host(rc))) return nullptr;
     p->SetTabCount(static_cast<long>(captions.size()));
-    std::wstring list;
-    for (size_t i = 0; i < captions.size(); ++i) list += (i ? L"," : L"") + captions[i];
-    p->SetCaptionList(list.c_str());
+    p->SetCaptionList(zel::testing::Join(captions, L',').c_str());
     return p;
   }
 

@@ -15,18 +15,13 @@
 #include "controls/tree/ZELTreeItemStyleManager.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "server/ZELDelimiters.h"
+#include "zel/testing/SplitText.h"
 
 namespace zel::tree_testing {
 
 inline CString Join(std::initializer_list<CString> parts, WCHAR delimiter) {
-  CString text;
-  bool first = true;
-  for (const CString& part : parts) {
-    if (!first) text += delimiter;
-    text += part;
-    first = false;
-  }
-  return text;
+  const std::vector<std::wstring> texts(parts.begin(), parts.end());
+  return zel::testing::Join(texts, delimiter).c_str();
 }
 
 // Sub-fields of a field at @FM: joined by @VM.

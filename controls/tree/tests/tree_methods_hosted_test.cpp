@@ -12,6 +12,7 @@
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/Regsvr32.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
@@ -73,9 +74,7 @@ class TreeMethods : public zel::testing::RegisteredControlTest {
   }
   std::wstring Outline() { return ::Outline(Text(L"ItemList"), m_fm, m_vm); }
   std::wstring Keys(const std::vector<std::wstring>& keys) const {
-    std::wstring out;
-    for (const std::wstring& k : keys) out += (out.empty() ? L"" : std::wstring(1, m_fm)) + k;
-    return out;
+    return zel::testing::Join(keys, m_fm);
   }
   wchar_t m_fm = 0, m_vm = 0;
 };

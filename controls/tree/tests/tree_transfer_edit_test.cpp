@@ -20,10 +20,12 @@
 #include "server/ZELMessages.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
 using zel::testing::DispatchDriver;
+using zel::testing::Join;
 
 class TreeMethodsOnForm : public zel::tree_testing::TreeOnForm {
  protected:
@@ -51,11 +53,6 @@ class TreeMethodsOnForm : public zel::tree_testing::TreeOnForm {
       out += record.substr(a + 1, b - a - 1) + L':' + record.substr(0, a);
       start = end + 1;
     }
-    return out;
-  }
-  static std::wstring Join(const std::vector<std::wstring>& keys, wchar_t d) {
-    std::wstring out;
-    for (const std::wstring& k : keys) out += (out.empty() ? L"" : std::wstring(1, d)) + k;
     return out;
   }
   static std::wstring Prop(CZELTreeCtrl* p, LPCWSTR name) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/graphics/ZELFont.h"
 #include "core/helpers/ZELStringBuffer.h"
+#include "zel/testing/SplitText.h"
 
 namespace {
 
@@ -27,14 +29,8 @@ LOGFONT Read(const CFont& font) {
 }
 
 CString Spec(std::initializer_list<LPCWSTR> fields) {
-  CString out;
-  bool first = true;
-  for (LPCWSTR f : fields) {
-    if (!first) out += kSvm;
-    out += f;
-    first = false;
-  }
-  return out;
+  const std::vector<std::wstring> parts(fields.begin(), fields.end());
+  return zel::testing::Join(parts, kSvm).c_str();
 }
 
 TEST(ZELFont, ReadsEachFieldAndKeepsEmptyOnes) {

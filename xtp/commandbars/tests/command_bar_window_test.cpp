@@ -243,7 +243,9 @@ TEST_F(CommandBarWindowTest, MouseMovesSelectTheControlUnderThePointer) {
   HWND hWnd = bar()->GetSafeHwnd();
   const BOOL bForeground = ::GetForegroundWindow() == bed.site.GetSafeHwnd();
   ::SendMessageW(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(40, 10));
-  if (bForeground) EXPECT_EQ(bar()->GetSelected(), 1);
+  if (bForeground) {
+    EXPECT_EQ(bar()->GetSelected(), 1);
+  }
   ::SendMessageW(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(200, 10));
   EXPECT_EQ(bar()->GetSelected(), -1);
 

@@ -15,6 +15,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -32,9 +33,7 @@ class ControlsLayoutTest : public ::testing::Test {
   void SetUp() override {
     m_paint = new CXTPTestPaintManager;
     m_bar.m_pPaintManager = m_paint;  // the bar releases it
-    m_dc.Attach(m_target.dc());
   }
-  void TearDown() override { m_dc.Detach(); }
 
   // A button of the size, with flags and begin group.
   CXTPControl* Add(CSize sz, DWORD dwFlags = 0, BOOL bGroup = FALSE) {
@@ -53,7 +52,7 @@ class ControlsLayoutTest : public ::testing::Test {
   CWideItemsBar m_bar;
   CXTPTestPaintManager* m_paint = nullptr;
   DibTarget m_target{8, 8};
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_target};
 };
 
 constexpr DWORD kDock = LM_HORZDOCK | LM_COMMIT;

@@ -93,8 +93,12 @@ TEST_F(CustomControlTest, VerticalOptionsDecideWhatHidesInVerticalBars) {
     custom->SetVerticalPositionOption(c.nOption);
     custom->OnBeforeLayout(LM_VERTDOCK);
     EXPECT_EQ(custom->IsVisible() != 0, c.bControlVisible != 0);
-    if (c.bControlVisible) EXPECT_EQ(::IsWindowVisible(m_hWnd) != 0, c.bWindowVisible != 0);
-    if (c.nOption == xtpVerticalButton) EXPECT_NE(Measure(), CSize(124, 22));  // a button's size
+    if (c.bControlVisible) {
+      EXPECT_EQ(::IsWindowVisible(m_hWnd) != 0, c.bWindowVisible != 0);
+    }
+    if (c.nOption == xtpVerticalButton) {
+      EXPECT_NE(Measure(), CSize(124, 22));  // a button's size
+    }
     // Back in a horizontal bar everything shows again.
     custom->OnBeforeLayout(LM_HORZDOCK);
     EXPECT_TRUE(custom->IsVisible());

@@ -288,7 +288,9 @@ TEST_F(FrameHookTest, NonClientSizeFollowsCaptionOwnerAndComposition) {
       expected = rc;
     }
     EXPECT_EQ(NcCalc(), expected);
-    if (!c.bMaximized) EXPECT_EQ(ClientInWindow(), expected) << "the frame change was applied";
+    if (!c.bMaximized) {
+      EXPECT_EQ(ClientInWindow(), expected) << "the frame change was applied";
+    }
     TearDown();
     commandBars = nullptr;
     SetUp();
@@ -475,7 +477,9 @@ TEST_F(FrameHookTest, APressSendsItsCommandOnlyWhenReleasedOverTheButton) {
     ::PostMessageW(hwnd(), WM_LBUTTONUP, 0, c.moves.empty() ? lOn : c.moves.back());
     ::SendMessageW(hwnd(), WM_NCLBUTTONDOWN, HTCLOSE, lScreen);
     ASSERT_EQ(site.sysCommands.size(), c.nCommands) << c.name;
-    if (c.nCommands) EXPECT_EQ(site.sysCommands[0], static_cast<WPARAM>(SC_CLOSE)) << c.name;
+    if (c.nCommands) {
+      EXPECT_EQ(site.sysCommands[0], static_cast<WPARAM>(SC_CLOSE)) << c.name;
+    }
     EXPECT_FALSE(hook->IsPressed());
     EXPECT_EQ(hook->GetHotButton(), nullptr);
     EXPECT_NE(::GetCapture(), hwnd());

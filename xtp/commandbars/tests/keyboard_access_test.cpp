@@ -106,7 +106,9 @@ TEST_F(KeyboardAccessTest, FindMnemonicControlFollowsMarkersFirstLettersAndCuesU
                               std::to_string(row.nKey) + " use " + std::to_string(row.nCuesUse) +
                               " from " + std::to_string(row.nSelected);
     EXPECT_EQ(pFound ? pFound->GetIndex() : -1, row.nFound) << where;
-    if (pFound) EXPECT_EQ(bAmbiguous, row.bAmbiguous) << where;
+    if (pFound) {
+      EXPECT_EQ(bAmbiguous, row.bAmbiguous) << where;
+    }
     menu->m_nSelected = -1;
   }
 }
@@ -167,8 +169,9 @@ TEST_F(KeyboardAccessTest, AltAndALetterEntersTheMenuBarAndExecutesAnUnambiguous
     MSG msg = AltKey(row.nKey);
     EXPECT_EQ(bars->PreTranslateFrameMessage(&msg), row.bConsumed) << row.nKey;
     EXPECT_EQ(bed->site.Count(WM_COMMAND), row.nCommand ? 1 : 0) << row.nKey;
-    if (row.nCommand && bed->site.Count(WM_COMMAND) == 1)
+    if (row.nCommand && bed->site.Count(WM_COMMAND) == 1) {
       EXPECT_EQ(LOWORD(bed->site.Messages(WM_COMMAND)[0].wParam), row.nCommand);
+    }
     if (row.nSelected >= 0) {
       EXPECT_EQ(menu->GetTrackingMode(), xtpTrackingKeyboard) << row.nKey;
       EXPECT_EQ(menu->GetSelected(), row.nSelected) << row.nKey;

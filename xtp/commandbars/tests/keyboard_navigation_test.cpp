@@ -215,8 +215,9 @@ TEST_F(KeyboardNavigationTest, LettersSelectByMnemonicAndOthersBeepButNeverShift
   };
   for (const Row& row : rows) {
     // An executed command closes the popup, and its window goes.
-    if (!pPopup->GetSafeHwnd())
+    if (!pPopup->GetSafeHwnd()) {
       ASSERT_TRUE(CreateTestBarWindow(pPopup, &bed->site, CRect(0, 40, 120, 160)));
+    }
     Track(pPopup, 1);
     bed->site.Clear();
     beeps.Reset();
@@ -245,7 +246,9 @@ TEST_F(KeyboardNavigationTest, TabGoesToAFocusedChildAndCtrlTabToTheNextToolBar)
                                  bar->GetSafeHwnd(), nullptr, nullptr, nullptr);
   Track(bar, 1);
   ::SetFocus(hEdit);
-  if (::GetFocus() == hEdit) EXPECT_EQ(bar->OnHookKeyDown(VK_TAB, 0), 2);
+  if (::GetFocus() == hEdit) {
+    EXPECT_EQ(bar->OnHookKeyDown(VK_TAB, 0), 2);
+  }
   ::SetFocus(bed->site.GetSafeHwnd());
   ::DestroyWindow(hEdit);
 
@@ -331,7 +334,9 @@ TEST_F(KeyboardNavigationTest, TheWheelGoesToAFocusedControlOrIsTakenByTheTracki
   HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 22,
                                  bar->GetSafeHwnd(), nullptr, nullptr, nullptr);
   ::SetFocus(hEdit);
-  if (::GetFocus() == hEdit) EXPECT_FALSE(bars->PreTranslateFrameMessage(&msg));
+  if (::GetFocus() == hEdit) {
+    EXPECT_FALSE(bars->PreTranslateFrameMessage(&msg));
+  }
   ::DestroyWindow(hEdit);
 }
 

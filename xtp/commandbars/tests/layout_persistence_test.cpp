@@ -608,7 +608,9 @@ TEST_F(LayoutTest, TheSiteStatusBarKeepsItsOwnValuesWithTheDockRows) {
     if (bOtherKind) CreateSiteStatusBar(s, other, TRUE);
     m_app.WriteProfileInt(L"R", L"StatusBar", 0);
     s.pCommandBars->LoadDockBarRows(L"R");
-    if (bOtherKind) EXPECT_TRUE(other.IsWindowVisible());
+    if (bOtherKind) {
+      EXPECT_TRUE(other.IsWindowVisible());
+    }
     s.pCommandBars->SaveDockBarRows(L"R");
     EXPECT_EQ(Int(L"R", L"StatusBar"), -12345) << bOtherKind;
     EXPECT_EQ(std::wstring(m_app.GetProfileString(L"R", L"StatusBarPanes", L"kept")), L"7=1;8=0") << bOtherKind;

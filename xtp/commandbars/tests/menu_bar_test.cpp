@@ -377,8 +377,9 @@ TEST_F(MenuBarTest, TheSysMenuPopupHoldsTheChildsSystemCommands) {
     const std::wstring strText = szText;
     const size_t nTab = strText.find(L'\t');
     EXPECT_EQ(std::wstring(pControl->GetCaption()), strText.substr(0, nTab));
-    if (nTab != std::wstring::npos)
+    if (nTab != std::wstring::npos) {
       EXPECT_EQ(std::wstring(pControl->m_strShortcutTextAuto), strText.substr(nTab + 1));
+    }
     const BOOL bGrayed =
         (::GetMenuState(hSysMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
     EXPECT_EQ(pControl->GetEnabled() != 0, !bGrayed);
@@ -421,7 +422,9 @@ TEST_F(MenuBarTest, AltPressedAloneEntersKeyboardTracking) {
     if (row.bCustomize) bars->m_bCustomizeMode = TRUE;
     ::SendMessageW(hFrame(), WM_SYSCOMMAND, SC_KEYMENU, row.lParam);
     EXPECT_EQ(menu->GetTrackingMode(), row.bTracking ? xtpTrackingKeyboard : xtpTrackingNone);
-    if (row.bTracking) EXPECT_EQ(menu->GetSelected(), 0);
+    if (row.bTracking) {
+      EXPECT_EQ(menu->GetSelected(), 0);
+    }
     EXPECT_EQ(frame->m_sysCommands.size(), row.bTracking ? 0u : 1u) << "consumed only when taken";
     menu->SetTrackingMode(FALSE, TRUE, FALSE);
     bars->m_bCustomizeMode = FALSE;

@@ -101,8 +101,9 @@ TEST_F(MenuKeyboardDisplayTest, TrackPopupMenuAnswersTheChosenCommandOrOneAsTheF
     EXPECT_EQ(pPopup->m_pReturnCmd, nullptr);
     pPopup->InternalRelease();
   }
-  if (bed->site.Count(WM_COMMAND) == 1)
+  if (bed->site.Count(WM_COMMAND) == 1) {
     EXPECT_EQ(LOWORD(bed->site.Messages(WM_COMMAND)[0].wParam), 101);
+  }
 }
 
 TEST_F(MenuKeyboardDisplayTest, AltAndAnAmbiguousLetterCycleTheMenuBarWithoutOpening) {

@@ -105,7 +105,9 @@ TEST_F(Office2000BarsTest, BarFaceAndBorderByPositionAndFlatness) {
     EXPECT_EQ(dib.Pixel(299, 29), c.outerBottomRight);
     EXPECT_EQ(dib.Pixel(1, 1), c.innerTopLeft);
     EXPECT_EQ(dib.Pixel(298, 28), c.innerBottomRight);
-    if (c.position != xtpBarFloating) EXPECT_TRUE(dib.IsUniform(CRect(2, 2, 298, 28), kFace));
+    if (c.position != xtpBarFloating) {
+      EXPECT_TRUE(dib.IsUniform(CRect(2, 2, 298, 28), kFace));
+    }
   }
   // The menu bar asks the menu-bar flag.
   bed.pBar->m_barPosition = xtpBarTop;

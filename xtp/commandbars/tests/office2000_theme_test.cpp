@@ -16,6 +16,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -43,13 +44,11 @@ class Office2000Theme : public ::testing::Test {
     m_theme.m_arrColor[COLOR_ACTIVECAPTION].SetCustomValue(RGB(4, 4, 4));
     m_theme.m_arrColor[COLOR_INACTIVECAPTION].SetCustomValue(RGB(5, 5, 5));
     m_target.Fill(0xFFFFFFFF);
-    m_dc.Attach(m_target.dc());
   }
-  void TearDown() override { m_dc.Detach(); }
 
   CXTPCommandBarsOffice2000Theme m_theme;
   DibTarget m_target{40, 40};
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_target};
 };
 
 TEST_F(Office2000Theme, Settings) {

@@ -17,6 +17,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -31,10 +32,8 @@ class PaintManagerControlsTest : public ::testing::Test {
     m_bar.m_pPaintManager = &m_theme;
     m_bar.SetButtonSize(CSize(23, 22));
     m_bar.SetIconSize(CSize(16, 16));
-    m_dc.Attach(m_target.dc());
     m_pControl = m_bar.GetControls()->Add(xtpControlButton, 100);
   }
-  void TearDown() override { m_dc.Detach(); }
   CSize Text(LPCWSTR psz) {
     CFont* pOld = m_dc.SelectObject(m_theme.GetRegularFont());
     CSize sz = m_dc.GetTextExtent(psz);
@@ -45,7 +44,7 @@ class PaintManagerControlsTest : public ::testing::Test {
   CXTPCommandBarsOffice2000Theme m_theme;
   CXTPTestCommandBar m_bar;
   DibTarget m_target{60, 30};
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_target};
   CXTPControl* m_pControl = nullptr;
 };
 

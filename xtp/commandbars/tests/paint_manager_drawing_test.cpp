@@ -20,6 +20,7 @@
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingTheme.h"
 
@@ -58,13 +59,11 @@ class PaintManagerDrawingTest : public ::testing::Test {
   void SetUp() override {
     m_theme.RefreshMetrics();
     m_target.Fill(0xFFFFFFFF);
-    m_dc.Attach(m_target.dc());
     m_pBar->m_pPaintManager = &m_theme;
     m_theme.InternalAddRef();  // the bar releases one
     m_pControl = m_pBar->GetControls()->Add(xtpControlButton, 100);
   }
   void TearDown() override {
-    m_dc.Detach();
     delete m_pBar;
     for (int nIndex : m_customColors) XTPColorManager()->SetColor(nIndex, XTP_COLOR_UNSET);
   }
@@ -87,7 +86,7 @@ class PaintManagerDrawingTest : public ::testing::Test {
 
   CXTPCommandBarsOffice2000Theme m_theme;
   DibTarget m_target{60, 40};
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_target};
   CXTPTestCommandBar* m_pBar = new CXTPTestCommandBar;
   CXTPControl* m_pControl = nullptr;
   std::vector<int> m_customColors;

@@ -260,7 +260,9 @@ TEST_F(CollapsedPopupTest, CtrlDownExpandsAnywhereAndDownOnlyAtTheWrap) {
     keys[VK_CONTROL] = 0;
     ::SetKeyboardState(keys);
     EXPECT_EQ(popupBar->IsExpanded(), c.bExpands);
-    if (c.bExpands) EXPECT_EQ(nAnswer, 1);
+    if (c.bExpands) {
+      EXPECT_EQ(nAnswer, 1);
+    }
     bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
   }
 }
@@ -465,7 +467,9 @@ TEST_F(ScrollingPopupTest, ACollapsedPopupScrollsAboveItsExpandButton) {
     }
     for (int i = 0; i <= nLast; ++i) {
       CXTPControl* pControl = popupBar->GetControl(i);
-      if (pControl->IsVisible()) EXPECT_LE(pControl->GetRect().bottom, pExpand->GetRect().top) << i;
+      if (pControl->IsVisible()) {
+        EXPECT_LE(pControl->GetRect().bottom, pExpand->GetRect().top) << i;
+      }
     }
     int nScrolls = 0;
     while (popupBar->ScrollDown() && nScrolls < 100) ++nScrolls;

@@ -232,7 +232,9 @@ TEST_F(ShortcutManagerTest, ChordsWaitForTheirSecondKey) {
     ::PostMessageW(hSite, c.message, c.wParam, 0);
     EXPECT_TRUE(manager->TranslateAccelerator(&ctrlK));
     EXPECT_EQ(bed.site.Count(WM_COMMAND), c.nCommand ? 1 : 0);
-    if (c.nCommand) EXPECT_EQ(Commands(c.nCommand), 1);
+    if (c.nCommand) {
+      EXPECT_EQ(Commands(c.nCommand), 1);
+    }
     EXPECT_EQ(beeps.Count(), c.nBeeps);
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(manager->m_nDisableShortcuts, 0);

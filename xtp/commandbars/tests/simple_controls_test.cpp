@@ -16,6 +16,7 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 
@@ -49,10 +50,8 @@ class SimpleControlsTest : public ::testing::Test {
     m_paint = new CXTPTestPaintManager;
     m_paint->RefreshMetrics();
     m_bar.m_pPaintManager = m_paint;
-    m_dc.Attach(m_target.dc());
   }
   void TearDown() override {
-    m_dc.Detach();
     CXTPControlHyperlink::SetShellExecute(nullptr);
     g_shellCalls.clear();
   }
@@ -64,7 +63,7 @@ class SimpleControlsTest : public ::testing::Test {
   CXTPTestCommandBar m_bar;
   CXTPTestPaintManager* m_paint = nullptr;
   DibTarget m_target{80, 30};
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_target};
 };
 
 TEST_F(SimpleControlsTest, ClassesTypesAndFlags) {

@@ -139,8 +139,12 @@ TEST(RibbonBarLayout, QuickAccessOverflowHidesTheRestAndShowsTheMoreButton) {
   for (int i = 0; i < 14; ++i) {
     const BOOL bHidden = (controls[i]->GetHideFlags() & xtpHideWrap) != 0;
     if (bHidden && nFirstHidden < 0) nFirstHidden = i;
-    if (nFirstHidden >= 0) EXPECT_TRUE(bHidden) << i;
-    if (!bHidden) EXPECT_LE(controls[i]->GetRect().right, nLimit) << i;
+    if (nFirstHidden >= 0) {
+      EXPECT_TRUE(bHidden) << i;
+    }
+    if (!bHidden) {
+      EXPECT_LE(controls[i]->GetRect().right, nLimit) << i;
+    }
   }
   ASSERT_GT(nFirstHidden, 0);
   EXPECT_GT(controls[nFirstHidden - 1]->GetRect().right + 50, nLimit);
@@ -183,8 +187,9 @@ TEST(RibbonBarLayout, ContextTabsMergeIntoHeadersWidenedOrDropped) {
     CXTPRibbonTabContextHeader* pTable = pHeaders->GetAt(0);
     EXPECT_EQ(pTable->m_pFirstTab, pRibbon->GetTab(1));
     EXPECT_EQ(pTable->m_pLastTab, pRibbon->GetTab(3));
-    if (c.nQuickAccess == 0)
+    if (c.nQuickAccess == 0) {
       EXPECT_EQ(pTable->m_rcHeader.right, pRibbon->GetTab(3)->GetRect().right);
+    }
     EXPECT_EQ(pRibbon->GetTab(2)->GetContextHeader(), pTable);
     // Headers start right of the quick access toolbar.
     EXPECT_GE(pTable->m_rcHeader.left, pRibbon->m_rcQuickAccess.right);

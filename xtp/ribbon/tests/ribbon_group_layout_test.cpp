@@ -364,11 +364,14 @@ TEST(RibbonGroupLayout, EditsAndCombosOfAColumnShareTheWidestLabel) {
     if (c.bAlign) {
       pGroup->AlignEditWidths();
       for (int i = 0; i < pState->nRecordCount; ++i)
-        if (BOOL* p = repositioned(pState->arrRecords[i].pControl))
+        if (BOOL* p = repositioned(pState->arrRecords[i].pControl)) {
           EXPECT_EQ(*p, c.records[i].nExpected != c.records[i].nLabel) << i;
+        }
     }
     pGroup->EndLayout();
     for (int i = 0; i < pGroup->GetCount(); ++i)
-      if (int* p = label(pGroup->GetAt(i))) EXPECT_EQ(*p, c.records[i].nExpected) << i;
+      if (int* p = label(pGroup->GetAt(i))) {
+        EXPECT_EQ(*p, c.records[i].nExpected) << i;
+      }
   }
 }

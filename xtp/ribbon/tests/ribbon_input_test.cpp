@@ -569,7 +569,9 @@ TEST(RibbonInput, TheSizingEdgeSetsTheSitesCursor) {
     const BOOL bForwarded = !bed.site.m_setCursor.empty() &&
                             bed.site.m_setCursor[0].lParam == MAKELPARAM(HTTOP, WM_MOUSEMOVE);
     EXPECT_EQ(bForwarded, c.bForwarded) << c.pt.y;
-    if (c.bForwarded) EXPECT_EQ(lResult, TRUE);
+    if (c.bForwarded) {
+      EXPECT_EQ(lResult, TRUE);
+    }
   }
   pRibbon->EnableFrameTheme(FALSE);
 }

@@ -155,10 +155,12 @@ TEST(RibbonLooksScreenshot, BothLooksInTheirFramesActiveAndInactive) {
   DibTarget picture(2 * kWindowWidth + 3 * kGap, kRows * kWindowHeight + (kRows + 1) * kGap);
   picture.Fill(0xFFB0B0B0);
   for (int row = 0; row < kRows; ++row) {
-    if (looks[row].bOffice2013)
+    if (looks[row].bOffice2013) {
       ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"OFFICE2013WHITE.INI"));
-    if (looks[row].lpszIni)
+    }
+    if (looks[row].lpszIni) {
       ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), looks[row].lpszIni));
+    }
     for (int col = 0; col < 2; ++col) {
       const int x = kGap + col * (kWindowWidth + kGap), y = kGap + row * (kWindowHeight + kGap);
       const CRect rcTab = DrawWindow(looks[row], col == 0, picture, x, y);

@@ -429,7 +429,9 @@ TEST(RibbonMarkupFrame, BordersAreDrawnThoughTheRibbonDrawsTheCaption) {
     // draws it.
     EXPECT_NE(target.Pixel(0, rcWindow.Height() / 2), RGB(0x0A, 0x0B, 0x0C));
     EXPECT_NE(target.Pixel(rcWindow.Width() / 2, rcWindow.Height() - 1), RGB(0x0A, 0x0B, 0x0C));
-    if (!bRibbonShown) EXPECT_FALSE(target.IsUniform(rcCaption, RGB(0x0A, 0x0B, 0x0C)));
+    if (!bRibbonShown) {
+      EXPECT_FALSE(target.IsUniform(rcCaption, RGB(0x0A, 0x0B, 0x0C)));
+    }
   }
   bed.pRibbon->m_bRibbonBarVisible = TRUE;
 }

@@ -437,9 +437,12 @@ TEST(RibbonPopups, GroupPopupTipsStandForTheTabsGroups) {
     const BOOL bCopy = pControl->m_pRibbonGroup == pPopup->m_pGroupCopy;
     // Only the copy's shown controls (its collapsed-group button is hidden).
     EXPECT_EQ(pTip->m_bVisible, bCopy && pControl->IsVisible()) << i;
-    if (bCopy && !dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl))
+    if (bCopy && !dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl)) {
       EXPECT_TRUE(pTip->m_bVisible) << i;
-    if (!bCopy) EXPECT_EQ(pControl->m_pRibbonGroup, pOther) << i;
+    }
+    if (!bCopy) {
+      EXPECT_EQ(pControl->m_pRibbonGroup, pOther) << i;
+    }
     const BOOL bButton = dynamic_cast<CXTPRibbonGroupControlPopup*>(pControl) != nullptr;
     if (bButton) ++nZ;
     EXPECT_EQ(pTip->m_strPrefix, CString(bButton ? L"Z" : L"")) << i;

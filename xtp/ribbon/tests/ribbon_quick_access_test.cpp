@@ -85,7 +85,9 @@ TEST(RibbonQuickAccess, ContextMenuOffersAddAndRemoveByKindOfControl) {
     ASSERT_TRUE(pRemove && pAdd);
     EXPECT_EQ(pRemove->IsVisible(), c.bRemoveShown);
     EXPECT_EQ(pAdd->IsVisible(), c.bAddShown);
-    if (c.bAddShown) EXPECT_EQ(pAdd->GetEnabled() != 0, c.bAddEnabled);
+    if (c.bAddShown) {
+      EXPECT_EQ(pAdd->GetEnabled() != 0, c.bAddEnabled);
+    }
     EXPECT_EQ(reinterpret_cast<CXTPControl*>(pAdd->m_nTag), pControl);
     // The toolbars list sits at position 2 and begins a group.
     CXTPControl* pToolBars = pPopup->GetControls()->GetAt(2);

@@ -262,8 +262,9 @@ TEST(TabCaptionTest, CaptionFormatsAndVerticalAmpersands) {
     ASSERT_EQ(pLook->m_arrTexts.size(), 1u) << c.nPosition;
     EXPECT_EQ(pLook->m_arrTexts[0].first, c.pszDrawn) << c.nPosition;
     EXPECT_EQ(pLook->m_arrTexts[0].second & c.nMustHave, c.nMustHave) << c.nPosition;
-    if (!c.bNoPrefix && !c.bStripAmpersands && c.nPosition == xtpTabPositionTop)
+    if (!c.bNoPrefix && !c.bStripAmpersands && c.nPosition == xtpTabPositionTop) {
       EXPECT_FALSE(pLook->m_arrTexts[0].second & DT_NOPREFIX);
+    }
   }
 }
 

@@ -162,8 +162,9 @@ TEST(TaskPanelDemo, WritesTheThemesContactSheet) {
   for (int nCell = 0; nCell < kThemes + 2; ++nCell) {
     SCOPED_TRACE(nCell);
     const int nTheme = nCell < kThemes ? nCell : 13;
-    if (nCell >= kThemes)
+    if (nCell >= kThemes) {
       ASSERT_TRUE(XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), pictureThemes[nCell - kThemes]));
+    }
     PanelFixture f(kCell, kCellHeight);
     f.m_panel.m_bAnimation = FALSE;
     f.m_panel.SetTheme(nTheme);

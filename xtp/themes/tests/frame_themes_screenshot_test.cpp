@@ -104,8 +104,9 @@ TEST(FrameThemesScreenshot, EveryPictureThemeActiveInactiveNormalMaximised) {
       rcClient.OffsetRect(ptClient.x - rcWindow.left, ptClient.y - rcWindow.top);
       pDC->FillSolidRect(rcClient, RGB(255, 255, 255));
       pFrame->DrawFrame(pDC, hook);
-      if (!bMaximized && bActive && clrOuter != CLR_NONE)
+      if (!bMaximized && bActive && clrOuter != CLR_NONE) {
         EXPECT_EQ(cell.Pixel(0, kCellHeight / 2), clrOuter) << lpszName;
+      }
       ::BitBlt(sheet.dc(), kGap + col * (kCellWidth + kGap), kGap + row * (kCellHeight + kGap),
                kCellWidth, kCellHeight, cell.dc(), 0, 0, SRCCOPY);
     }

@@ -230,9 +230,10 @@ TEST(ScheduleLayout, LongTextIsShortenedToTheLongestStartThatFits) {
                                  format, candidates, item.m_font);
     ASSERT_GE(n, 0) << "the drawn text is no start of the text followed by ...";
     EXPECT_LE(MeasuredHeight(fitted.dc, candidates[n], rc, format), avail);
-    if (n + 1 < static_cast<int>(candidates.size()))
+    if (n + 1 < static_cast<int>(candidates.size())) {
       EXPECT_GT(MeasuredHeight(fitted.dc, candidates[n + 1], rc, format), avail)
           << "a longer start fits too";
+    }
     fitted.dc.SelectObject(pOld);
   }
 }

@@ -289,8 +289,9 @@ TYPED_TEST(HorzDrag, TheTimeAxisScrollsOneStepAMoveWithin32PixelsOfItsStart) {
   EXPECT_EQ(h.view.GetScrollPos(SB_HORZ), before - 1);
   h.Move(100 + 32, 101);  // a step per move, none by itself
   EXPECT_EQ(h.view.GetScrollPos(SB_HORZ), before - 2);
-  if constexpr (std::is_same_v<TypeParam, CZELScheduleDayHorz>)
+  if constexpr (std::is_same_v<TypeParam, CZELScheduleDayHorz>) {
     EXPECT_EQ(h.view.m_nFirstVisibleMinute, (before - 2) * 30);
+  }
   h.Release(100 + 32, 101);
 }
 

@@ -80,7 +80,9 @@ TEST(ScheduleHorzFrame, ShadowRowsByScrollDistance) {
     auto t = day.Render();
     // Below the frozen row (its bottom at 150) and above the bottom bar.
     EXPECT_EQ(ShadedRows(*t, 120, 150, 1), c.upper) << c.pos;
-    if (c.pos == 16) EXPECT_TRUE(Near(t->Pixel(120, 151), Blend(0, kWhite, 144))) << c.pos;
+    if (c.pos == 16) {
+      EXPECT_TRUE(Near(t->Pixel(120, 151), Blend(0, kWhite, 144))) << c.pos;
+    }
     const int lower = day.Client().bottom - 50 - 1;
     const int d = limit - c.pos;
     EXPECT_EQ(ShadedRows(*t, 120, lower, -1), d >= 16 ? 6 : d < 6 ? 0 : d / 2 - 2) << c.pos;

@@ -379,7 +379,9 @@ TEST(ScheduleHorzRow, AGhostWhereTheMovedAppointmentCameFrom) {
       auto t = rows.Render();
       // 09:00 .. 10:00 is x 387 (388) .. 419 (420).
       EXPECT_EQ(Near(t->Pixel(400, 100), ghost, 3), c.shown) << c.name;
-      if (!c.shown) EXPECT_EQ(t->Pixel(400, 100), kWhite) << c.name;
+      if (!c.shown) {
+        EXPECT_EQ(t->Pixel(400, 100), kWhite) << c.name;
+      }
       // The drag window shows the appointment: its row does not.
       EXPECT_EQ(t->CountColor(CRect(100, 51, 900, 150), RGB(65, 145, 225)), 0) << c.name;
       delete v.m_pApptWnd;

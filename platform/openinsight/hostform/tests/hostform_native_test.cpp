@@ -75,8 +75,9 @@ TEST_F(NativeForm, EachClassIsMadeWithItsStylesIdAndTheFormsFont)
         // Every native has the one font of the form, a real one.
         const HFONT f = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
         EXPECT_NE(f, nullptr);
-        if (font)
+        if (font) {
             EXPECT_EQ(f, font);
+        }
         font = f;
         y += 30;
     }
@@ -212,8 +213,9 @@ TEST_F(NativeForm, DialogKeysMoveAlongTheTabStops)
     // button's default look away: the default push button's command.
     for (bool viaTab : {false, true}) {
         SetFocus(first);
-        if (viaTab)
+        if (viaTab) {
             EXPECT_TRUE(Key(VK_TAB));
+        }
         form_.ClearCommands();
         EXPECT_TRUE(Key(VK_RETURN));
         ASSERT_FALSE(form_.commands().empty()) << viaTab;

@@ -17,4 +17,17 @@ class DibDC : public CDC {
   DibDC& operator=(const DibDC&) = delete;
 };
 
+// A target of its own with its DC, for a test that draws a picture through
+// dc and probes dib. Given a colour, the picture starts filled with it,
+// opaque; otherwise it is as the DIB section was made.
+struct DibPicture {
+  DibPicture(int width, int height) : dib(width, height) {}
+  DibPicture(int width, int height, COLORREF fill) : dib(width, height) {
+    dib.Fill(0xFF000000u | GetRValue(fill) << 16 | GetGValue(fill) << 8 | GetBValue(fill));
+  }
+
+  DibTarget dib;
+  DibDC dc{dib};
+};
+
 }  // namespace zel::testing

@@ -19,13 +19,19 @@ inline std::vector<std::wstring> Split(const std::wstring& text, wchar_t delimit
 }
 
 // The parts with the delimiter between them: Join(Split(t, d), d) is t.
-inline std::wstring Join(const std::vector<std::wstring>& parts, wchar_t delimiter) {
+// The delimiter may be a text of its own ("" glues the parts); a braced
+// list of parts is taken as it is.
+inline std::wstring Join(const std::vector<std::wstring>& parts, const std::wstring& delimiter) {
   std::wstring text;
   for (size_t i = 0; i < parts.size(); ++i) {
     if (i) text += delimiter;
     text += parts[i];
   }
   return text;
+}
+
+inline std::wstring Join(const std::vector<std::wstring>& parts, wchar_t delimiter) {
+  return Join(parts, std::wstring(1, delimiter));
 }
 
 }  // namespace zel::testing

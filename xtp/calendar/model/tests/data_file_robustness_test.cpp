@@ -112,7 +112,9 @@ TEST(CalendarFileRobustness, BinaryFilesOpenOrLeaveTheProviderClosedAndEmpty) {
   zel::testing::ResetCalendarTempIDs();
   // The checks after a successful open ran often enough to count.
   const zel::testing::FuzzOptions run = zel::testing::FromEnvironment(options);
-  if (run.only == 0) EXPECT_GT(nOpened * 20, run.count) << nOpened << " of " << run.count;
+  if (run.only == 0) {
+    EXPECT_GT(nOpened * 20, run.count) << nOpened << " of " << run.count;
+  }
 }
 
 TEST(CalendarFileRobustness, XmlFilesOpenOrLeaveTheProviderClosedAndEmpty) {
@@ -126,7 +128,9 @@ TEST(CalendarFileRobustness, XmlFilesOpenOrLeaveTheProviderClosedAndEmpty) {
   zel::testing::ResetCalendarTempIDs();
   // The checks after a successful open ran often enough to count.
   const zel::testing::FuzzOptions run = zel::testing::FromEnvironment(options);
-  if (run.only == 0) EXPECT_GT(nOpened * 20, run.count) << nOpened << " of " << run.count;
+  if (run.only == 0) {
+    EXPECT_GT(nOpened * 20, run.count) << nOpened << " of " << run.count;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace office2007_testing {
@@ -64,14 +65,8 @@ class IconsEventPart : public EventPart {
 };
 
 // A white picture drawn into through a CDC.
-struct Picture {
-  Picture(int cx, int cy) : dib(cx, cy) {
-    dib.Fill(0xFFFFFFFF);
-    dc.Attach(dib.dc());
-  }
-  ~Picture() { dc.Detach(); }
-  zel::testing::DibTarget dib;
-  CDC dc;
+struct Picture : zel::testing::DibPicture {
+  Picture(int cx, int cy) : DibPicture(cx, cy, RGB(255, 255, 255)) {}
 };
 
 class Office2007Events : public ::testing::Test {

@@ -254,8 +254,9 @@ TEST_F(DayEventPart, AllDayBarsShowLinesAndClocksAtTheEndsTheyHave) {
     EXPECT_EQ(dib.Pixel(rc.left + 3, rc.top), RGB(0, 0, 0)) << "top line";
     EXPECT_EQ(dib.Pixel(rc.left + 3, rc.bottom - 1), RGB(0, 0, 0)) << "bottom line";
     const CRect rcStart = pBar->GetStartTimeRect();
-    if (k.bBegin && rcStart.Width() >= 15 && rcStart.Height() >= 15)
+    if (k.bBegin && rcStart.Width() >= 15 && rcStart.Height() >= 15) {
       EXPECT_GT(dib.CountColor(rcStart, RGB(0, 0, 0)), 10) << "the start clock";
+    }
   }
 }
 

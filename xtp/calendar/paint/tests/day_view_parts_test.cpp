@@ -12,6 +12,7 @@
 #include "xtp/calendar/views/XTPCalendarDayViewDay.h"
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
@@ -26,15 +27,9 @@ COleDateTime March(int nDay, int nHour = 0, int nMinute = 0) {
   return COleDateTime(2026, 3, nDay, nHour, nMinute, 0);
 }
 
-class DibDC {
- public:
-  DibDC(int cx, int cy, COLORREF clr = kGrey) : dib(cx, cy) {
-    dib.Fill(0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr));
-    dc.Attach(dib.dc());
-  }
-  ~DibDC() { dc.Detach(); }
-  DibTarget dib;
-  CDC dc;
+// Parts are drawn over grey unless a test says otherwise.
+struct Picture : zel::testing::DibPicture {
+  Picture(int cx, int cy, COLORREF clr = kGrey) : DibPicture(cx, cy, clr) {}
 };
 
 // Four days from 16 March in a 400 x 300 window, in locale 1033.
@@ -81,7 +76,7 @@ TEST_F(DayParts, CellsFillPerThemeWithTheCheckerboardInThemes0And1) {
                 : pm()->GetDayViewNonworkCellPart();
     XTP_CALENDAR_DAY_CELL_INFO info;
     info.dtBeginTime = March(17, 9, 30);
-    DibDC t(60, 20);
+    Picture t(60, 20);
     pPart->GetCellBackgroundColor(&t.dc, &info);
     EXPECT_EQ(info.clrBackgroundColor, k.clrBack);
     pPart->DrawCell(&t.dc, Group(1), CRect(0, 4, 60, 16), &info);
@@ -118,7 +113,7 @@ TEST_F(DayParts, TheDividerTheHourLineAndASelectedCell) {
     XTP_CALENDAR_DAY_CELL_INFO info;
     info.dtBeginTime = March(16 + k.nDay, k.nHour);
     info.bSelected = k.bSelected;
-    DibDC t(60, 20);
+    Picture t(60, 20);
     pPart->GetCellBackgroundColor(&t.dc, &info);
     pPart->DrawCell(&t.dc, Group(k.nDay), CRect(0, 4, 60, 16), &info);
     EXPECT_EQ(t.dib.Pixel(0, 8), k.bLeftLine ? RGB(0, 0, 90) : RGB(0, 90, 0)) << k.nDay;
@@ -144,7 +139,7 @@ TEST_F(DayParts, Theme3LeavesTheBottomLineOfTheSelectionsLastCell) {
     XTP_CALENDAR_DAY_CELL_INFO info;
     info.dtBeginTime = k.dt;
     info.bSelected = k.bSelected;
-    DibDC t(60, 20);
+    Picture t(60, 20);
     pPart->GetCellBackgroundColor(&t.dc, &info);
     pPart->DrawCell(&t.dc, Group(1), CRect(0, 4, 60, 16), &info);
     const COLORREF clrBack = k.bSelected ? RGB(153, 200, 233) : kWhite;
@@ -171,7 +166,7 @@ TEST_F(DayParts, HeadersOfTheFirstDayReachTheEdges) {
   auto* pPart = pm()->GetDayViewHeaderPart();
   pm()->m_clr3DShadow.SetCustomValue(RGB(0, 0, 90));
   for (int nDay : {0, 1, 3}) {
-    DibDC t(60, 20);
+    Picture t(60, 20);
     pPart->DrawHeader(&t.dc, x.view->GetViewDay(nDay), CRect(0, 0, 60, 20), L"Mon");
     const BOOL bFirst = nDay == 0, bLast = nDay == 3;
     EXPECT_EQ(t.dib.Pixel(0, 1), bFirst ? kWhite : pm()->m_clr3DFace.GetColor()) << nDay;
@@ -188,7 +183,7 @@ TEST_F(DayParts, Theme3ShowsTodayInBoldWhite) {
   Theme(3);
   auto* pPart = pm()->GetDayViewHeaderPart();
   pPart->m_clrTextColor.SetCustomValue(RGB(0, 0, 0));
-  DibDC today(100, 20), other(100, 20);
+  Picture today(100, 20), other(100, 20);
   // The fixed now is 18 March.
   pPart->DrawHeader(&today.dc, x.view->GetViewDay(2), CRect(0, 0, 100, 20), L"wed");
   other.dc.SetTextColor(RGB(0, 0, 0));
@@ -208,7 +203,7 @@ TEST_F(DayParts, GroupHeadersAndAllDayAreas) {
   Theme(2);
   pm()->m_clr3DShadow.SetCustomValue(RGB(0, 0, 90));
   pm()->m_clrWindow.SetCustomValue(RGB(0, 90, 0));
-  DibDC g(60, 20);
+  Picture g(60, 20);
   pm()->GetDayViewGroupHeaderPart()->DrawHeader(&g.dc, Group(0), CRect(0, 0, 60, 20), L"Ann");
   EXPECT_EQ(g.dib.Pixel(0, 1), kWhite) << "first day, first group";
   EXPECT_EQ(g.dib.Pixel(59, 1), pm()->m_clr3DFace.GetColor()) << "not the last";
@@ -227,7 +222,7 @@ TEST_F(DayParts, GroupHeadersAndAllDayAreas) {
   };
   for (const Case& k : cases) {
     Theme(k.nTheme);
-    DibDC t(60, 20);
+    Picture t(60, 20);
     pAllDay->DrawAllDayArea(&t.dc, Group(k.nDay), CRect(0, 0, 60, 20), k.bSelected);
     EXPECT_EQ(t.dib.Pixel(30, 10), k.clrMiddle) << k.nTheme << k.bSelected;
     EXPECT_EQ(t.dib.Pixel(30, 0), k.clrTop) << k.nTheme << k.bSelected;
@@ -239,7 +234,7 @@ TEST_F(DayParts, ScrollIconsPointUpAndDown) {
   auto* pPart = pm()->GetDayViewAllDayEventScrollIconsPart();
   const CRect rcUp(0, 0, 11, 6), rcDown(20, 0, 31, 6);
   for (BOOL bHighlight : {FALSE, TRUE}) {
-    DibDC t(40, 10, kWhite);
+    Picture t(40, 10, kWhite);
     pPart->DrawScrollIcons(&t.dc, Group(0), TRUE, TRUE, &rcUp, &rcDown, bHighlight, FALSE);
     const COLORREF clrUp = bHighlight ? RGB(0, 0, 0) : RGB(130, 130, 130);
     EXPECT_EQ(t.dib.Pixel(5, 1), clrUp) << "the tip at l + 11 / 2";
@@ -249,7 +244,7 @@ TEST_F(DayParts, ScrollIconsPointUpAndDown) {
     EXPECT_EQ(t.dib.Pixel(22, 0), RGB(130, 130, 130));
     EXPECT_EQ(t.dib.Pixel(21, 5), kWhite);
   }
-  DibDC t(40, 10, kWhite);
+  Picture t(40, 10, kWhite);
   pPart->DrawScrollIcons(&t.dc, Group(0), FALSE, TRUE, &rcUp, &rcDown, FALSE, FALSE);
   EXPECT_TRUE(t.dib.IsUniform(rcUp, kWhite)) << "not shown";
   // No DC: nothing, and no crash.
@@ -261,7 +256,7 @@ TEST_F(DayParts, TheCurrentTimeMarkPerTheme) {
   const CRect rc(0, 0, 60, 100);
   Theme(2);
   {
-    DibDC t(60, 100);
+    Picture t(60, 100);
     pPart->DrawCurrentTimeMark(&t.dc, x.view, rc, 50, FALSE);
     EXPECT_TRUE(t.dib.IsUniform(CRect(5, 50, 59, 51), pm()->GetTodayLineColor()));
     EXPECT_EQ(t.dib.Pixel(4, 50), kGrey);
@@ -272,7 +267,7 @@ TEST_F(DayParts, TheCurrentTimeMarkPerTheme) {
   {
     // The window is 400 wide: theme 3's mark runs to its edge, from 10
     // pixels above y (a scale of 30 minutes).
-    DibDC t(400, 100);
+    Picture t(400, 100);
     pPart->DrawCurrentTimeMark(&t.dc, x.view, rc, 50, FALSE);
     EXPECT_EQ(t.dib.Pixel(200, 40), RGB(177, 214, 240));
     EXPECT_EQ(t.dib.Pixel(200, 41), RGB(42, 141, 212));
@@ -314,15 +309,19 @@ TEST_F(DayParts, HiddenEventsShowOneArrow) {
     x.view->SetTopRow(x.view->GetRowOfTime(March(17, 8)));
     x.calendar().AdjustLayout();
     const CRect rc(0, 0, 60, 100);
-    DibDC t(60, 100, RGB(0, 200, 0));
+    Picture t(60, 100, RGB(0, 200, 0));
     pm()->GetDayViewTimeScaleHeaderPart()->DrawHiddenEventsArrow(&t.dc, x.view, &rc);
     const BOOL bUp = !t.dib.IsUniform(CRect(40, 0, 60, 8), RGB(0, 200, 0));
     const BOOL bDown = !t.dib.IsUniform(CRect(40, 92, 60, 100), RGB(0, 200, 0));
     EXPECT_EQ(bUp, k.nArrow == 0) << k.hours.size();
     EXPECT_EQ(bDown, k.nArrow == 1) << k.hours.size();
     EXPECT_TRUE(t.dib.IsUniform(CRect(0, 0, 40, 100), RGB(0, 200, 0)));
-    if (k.nArrow == 0) EXPECT_EQ(t.dib.Pixel(46, 5), RGB(0, 0, 0)) << "the up sign's wide row";
-    if (k.nArrow == 1) EXPECT_EQ(t.dib.Pixel(46, 94), RGB(0, 0, 0)) << "the down sign's wide row";
+    if (k.nArrow == 0) {
+      EXPECT_EQ(t.dib.Pixel(46, 5), RGB(0, 0, 0)) << "the up sign's wide row";
+    }
+    if (k.nArrow == 1) {
+      EXPECT_EQ(t.dib.Pixel(46, 94), RGB(0, 0, 0)) << "the down sign's wide row";
+    }
   }
 }
 
@@ -418,7 +417,7 @@ TEST_F(DayParts, HourBlocksDrawTheirQuarterLinesAndMinutes) {
   for (int nRows : {2, 4}) {
     for (BOOL bMinutes : {FALSE, TRUE}) {
       x.options()->bDayView_TimeScaleShowMinutes = bMinutes;
-      DibDC t(80, 80, kWhite);
+      Picture t(80, 80, kWhite);
       pPart->DrawHourBlock(&t.dc, CRect(0, 0, 80, 80), L"9", L"00", nRows, FALSE, FALSE);
       int nLines = 0;
       for (int y = 0; y < 79; ++y)

@@ -19,6 +19,7 @@
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
@@ -53,11 +54,8 @@ class AreaDayPart : public CXTPCalendarTheme::CTODayViewDay {
   AreaGroupPart* m_pGroup = nullptr;
 };
 
-struct Picture {
-  Picture() : dib(200, 60) { dc.Attach(dib.dc()); }
-  ~Picture() { dc.Detach(); }
-  zel::testing::DibTarget dib;
-  CDC dc;
+struct Picture : zel::testing::DibPicture {
+  Picture() : DibPicture(200, 60) {}
 };
 
 class Office2007AllDayArea : public ::testing::Test {

@@ -23,6 +23,7 @@
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPNotifySink.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
@@ -69,11 +70,8 @@ class TextReplacer : public CXTPNotifySinkBase {
   std::vector<int> m_asked;
 };
 
-struct Picture {
-  Picture() : dib(64, 64) { dc.Attach(dib.dc()); }
-  ~Picture() { dc.Detach(); }
-  zel::testing::DibTarget dib;
-  CDC dc;
+struct Picture : zel::testing::DibPicture {
+  Picture() : DibPicture(64, 64) {}
 };
 
 class Office2007DayHeaders : public ::testing::Test {

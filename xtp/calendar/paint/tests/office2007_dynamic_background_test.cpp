@@ -20,6 +20,7 @@
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPNotifySink.h"
 #include "xtp/common/XTPResourceImages.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
@@ -43,11 +44,8 @@ COleDateTime March(int nDay, int nHour = 0, int nMinute = 0) {
   return COleDateTime(2026, 3, nDay, nHour, nMinute, 0);
 }
 
-struct Picture {
-  Picture() : dib(40, 24) { dc.Attach(dib.dc()); }
-  ~Picture() { dc.Detach(); }
-  zel::testing::DibTarget dib;
-  CDC dc;
+struct Picture : zel::testing::DibPicture {
+  Picture() : DibPicture(40, 24) {}
 };
 
 struct Stored {

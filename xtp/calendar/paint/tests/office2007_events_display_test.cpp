@@ -87,8 +87,9 @@ TEST_F(Office2007EventsOnScreen, EachStatusLabelCategoryAndSelection) {
     const int nBar = DrawBox(&pic.dc, pBox);
     EXPECT_EQ(nBar, r.nBusyStatus == 2 ? 0 : 6) << "busy draws no bar";
     const CRect rc = pBox->GetEventRect();
-    if (r.clrBar != COLORREF(-1))
+    if (r.clrBar != COLORREF(-1)) {
       EXPECT_EQ(pic.dib.Pixel(rc.left + 3, rc.CenterPoint().y), r.clrBar);
+    }
     const int nGlyphs = r.bReminder + r.bMeeting + r.bPrivate;
     EXPECT_EQ(pic.dib.CountColor(rc, kGlyphColor) > 0, nGlyphs > 0);
   }

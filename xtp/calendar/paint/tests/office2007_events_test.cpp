@@ -158,7 +158,9 @@ TEST_F(Office2007Events, ColoursComeFromTheFirstCategoryThenTheLabel) {
     EXPECT_EQ(got.clrBorderNotSel, c.clrBorderNotSel);
     EXPECT_EQ(got.grclr.clrLight_.GetColor(), c.clrLight);
     EXPECT_EQ(got.grclr.clrDark_.GetColor(), c.clrDark);
-    if (c.nSource == 1) EXPECT_FLOAT_EQ(got.grclr.fGradientFactor_, 0.25f);
+    if (c.nSource == 1) {
+      EXPECT_FLOAT_EQ(got.grclr.fGradientFactor_, 0.25f);
+    }
     data()->DeleteEvent(ptrEvent.GetInterfacePtr());
   }
 }

@@ -318,7 +318,9 @@ TEST_F(MonthView, FlatStyleHatchesAnOutOfOfficeDayAfterATentativeOne) {
     pDay->SetDynColors(Cell(MarchDay(11)));
     EXPECT_EQ(pDay->GetBusyKind(), 3);
     EXPECT_EQ(pDay->IsHatchSet(), k.bHatch);
-    if (k.bHatch) EXPECT_EQ(pDay->GetHatchColor(), k.clrHatch);
+    if (k.bHatch) {
+      EXPECT_EQ(pDay->GetHatchColor(), k.clrHatch);
+    }
   }
   c().SetTheme(nullptr);
 }

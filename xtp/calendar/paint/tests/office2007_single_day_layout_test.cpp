@@ -3,6 +3,7 @@
 // calendar window with the theme installed.
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007DayViewEvents.h"
 #include "xtp/calendar/paint/tests/Office2007DayViewTesting.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using calendar_testing::StoreEvent;
@@ -14,8 +15,6 @@ COleDateTime March16(int nHour, int nMinute = 0) { return March(16, nHour, nMinu
 
 class SingleDayLayout : public Office2007DayViewWindow {
  protected:
-  SingleDayLayout() { m_dc.Attach(m_dib.dc()); }
-  ~SingleDayLayout() override { m_dc.Detach(); }
   CXTPCalendarThemeOffice2007::CTODayViewEvent_SingleDay* Part() {
     return GroupPart()->GetSingleDayEventPartX();
   }
@@ -30,7 +29,7 @@ class SingleDayLayout : public Office2007DayViewWindow {
   int Top(int nRow) { return Group()->GetCellRect(nRow).top; }
 
   zel::testing::DibTarget m_dib{10, 10};
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_dib};
 };
 
 TEST_F(SingleDayLayout, OverlappingBoxesShareTheColumn) {

@@ -443,7 +443,9 @@ TEST_F(Office2007WeekView, BusyKindsHatchOrTintTheDay) {
     const int nKind = pDyn->GetDynColors(Day(3)->GetViewGroup_(0), WeekOfMarch(19), -1, colors);
     EXPECT_EQ(nKind, c.nBusy);
     const BOOL bOwnColors = colors[0] != 0 && colors[3] != 0;
-    if (c.nBusy >= 1) EXPECT_EQ(bOwnColors, c.bCategory || c.nBusy == 3) << "the case as meant";
+    if (c.nBusy >= 1) {
+      EXPECT_EQ(bOwnColors, c.bCategory || c.nBusy == 3) << "the case as meant";
+    }
 
     WeekViewDay* pDay = DayPart();
     pDay->SetDynColors(Day(3));
@@ -464,9 +466,10 @@ TEST_F(Office2007WeekView, BusyKindsHatchOrTintTheDay) {
         clrLight = bOwnColors ? colors[0] : clrSet2;
         EXPECT_EQ(pDay->m_clrBackgroundLight.GetColor(), clrLight);
         EXPECT_EQ(pDay->m_clrBackgroundDark.GetColor(), clrLight);
-        if (bOwnColors)
+        if (bOwnColors) {
           EXPECT_EQ(pDay->m_clrBackgroundSelected.GetColor(),
                     CXTPCalendarThemeOffice2007::DarkenColorByRoot(colors[0]));
+        }
         break;
     }
 

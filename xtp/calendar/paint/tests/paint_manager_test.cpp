@@ -14,6 +14,7 @@
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
@@ -29,16 +30,10 @@ class TestPainter : public CXTPCalendarPaintManager {
   using CXTPCalendarPaintManager::m_arBusyStatusBrushes;
 };
 
-// A DC over a DIB target, for the painter's operations.
-class DibDC {
- public:
-  DibDC(int cx, int cy, COLORREF clr = kWhite) : dib(cx, cy) {
-    dib.Fill(0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr));
-    dc.Attach(dib.dc());
-  }
-  ~DibDC() { dc.Detach(); }
-  DibTarget dib;
-  CDC dc;
+// A DC over a DIB target, for the painter's operations: on white unless a
+// test says otherwise.
+struct Picture : zel::testing::DibPicture {
+  Picture(int cx, int cy, COLORREF clr = kWhite) : DibPicture(cx, cy, clr) {}
 };
 
 // The font query's answer while the scope lives.
@@ -116,7 +111,7 @@ TEST(CalendarPaintManager, BusyStatesFillWhiteTheTentativePatternBlueAndPurple) 
     COLORREF clr;
   };
   for (const Case& k : {Case{0, kWhite}, Case{2, kBlue}, Case{3, RGB(132, 0, 132)}}) {
-    DibDC t(8, 8, RGB(9, 9, 9));
+    Picture t(8, 8, RGB(9, 9, 9));
     const RECT rc = {0, 0, 8, 8};
     pm.FillBusyStatus(&t.dc, &rc, k.nStatus);
     EXPECT_TRUE(t.dib.IsUniform(rc, k.clr)) << k.nStatus;
@@ -124,14 +119,14 @@ TEST(CalendarPaintManager, BusyStatesFillWhiteTheTentativePatternBlueAndPurple) 
   // The tentative pattern, row by row from the top (B blue, W white).
   const char* const kRows[8] = {"BWWBBBBB", "WWBBBBBB", "WBBBBBBW", "BBBBBBWW",
                                 "BBBBBWWB", "BBBBWWBB", "BBBWWBBB", "BBWWBBBB"};
-  DibDC t(8, 8, RGB(9, 9, 9));
+  Picture t(8, 8, RGB(9, 9, 9));
   const RECT rc = {0, 0, 8, 8};
   pm.FillBusyStatus(&t.dc, &rc, 1);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
       EXPECT_EQ(t.dib.Pixel(x, y), kRows[y][x] == 'W' ? kWhite : kBlue) << x << "," << y;
   // A region is framed in the window-text colour around the fill.
-  DibDC r(10, 10, RGB(9, 9, 9));
+  Picture r(10, 10, RGB(9, 9, 9));
   CRgn rgn;
   rgn.CreateRectRgn(1, 1, 9, 9);
   pm.m_clrWindowText.SetCustomValue(RGB(200, 0, 0));
@@ -147,13 +142,13 @@ TEST(CalendarPaintManager, ACustomBusyBrushOutlivesRefreshes) {
   pGreen->CreateSolidBrush(RGB(0, 160, 0));
   pm.GetBrush(2)->SetCustomValue(pGreen, TRUE);
   pm.SetPaintTheme(3);
-  DibDC t(4, 4);
+  Picture t(4, 4);
   const RECT rc = {0, 0, 4, 4};
   pm.FillBusyStatus(&t.dc, &rc, 2);
   EXPECT_TRUE(t.dib.IsUniform(rc, RGB(0, 160, 0)));
   // No brush: nothing drawn.
   pm.GetBrush(5);
-  DibDC u(4, 4);
+  Picture u(4, 4);
   pm.FillBusyStatus(&u.dc, &rc, 5);
   EXPECT_TRUE(u.dib.IsUniform(rc, kWhite));
 }
@@ -210,13 +205,13 @@ TEST(CalendarPaintManager, TheArrowListHoldsTheThemesSigns) {
     pm.SetPaintTheme(k.nTheme);
     EXPECT_EQ(pm.GetExpandSignSize(), CSize(20, 8));
     ASSERT_EQ(pm.GetArrowImageList()->GetImageCount(), 2);
-    DibDC t(20, 8, RGB(0, 200, 0));
+    Picture t(20, 8, RGB(0, 200, 0));
     // Image 0 points up: its widest row of ink is the lowest.
     EXPECT_EQ(pm.DrawIcon(pm.GetArrowImageList(), &t.dc, CRect(0, 0, 20, 8), 0, 0), 20);
     EXPECT_EQ(t.dib.Pixel(0, 0), RGB(0, 200, 0)) << "the mask is transparent";
     EXPECT_EQ(t.dib.Pixel(6, 5), k.clrInk) << k.nTheme;
     EXPECT_EQ(t.dib.Pixel(6, 2), RGB(192, 192, 192)) << k.nTheme;
-    DibDC d(20, 8, RGB(0, 200, 0));
+    Picture d(20, 8, RGB(0, 200, 0));
     pm.DrawIcon(pm.GetArrowImageList(), &d.dc, CRect(0, 0, 20, 8), 1, 0);
     EXPECT_EQ(d.dib.Pixel(6, 2), k.clrInk) << "image 1 points down";
   }
@@ -224,7 +219,7 @@ TEST(CalendarPaintManager, TheArrowListHoldsTheThemesSigns) {
 
 TEST(CalendarPaintManager, IconsAndBitmapsDrawNothingWhereTheyCannot) {
   CXTPCalendarPaintManager pm;
-  DibDC t(40, 30);
+  Picture t(40, 30);
   EXPECT_EQ(pm.DrawIcon(pm.GetEventIconImageList(), &t.dc, CRect(0, 0, 2, 20), 0, 0), 0);
   EXPECT_EQ(pm.DrawIcon(pm.GetEventIconImageList(), &t.dc, CRect(0, 0, 20, 20), 5, 0), 0);
   EXPECT_EQ(pm.DrawIcon(nullptr, &t.dc, CRect(0, 0, 20, 20), 0, 0), 0);
@@ -236,7 +231,7 @@ TEST(CalendarPaintManager, IconsAndBitmapsDrawNothingWhereTheyCannot) {
   EXPECT_EQ(t.dib.CountColor(CRect(0, 0, 10, 6), kWhite), 60) << "y = 0 + 1 + (21 - 11) / 2";
   EXPECT_LT(t.dib.CountColor(CRect(0, 6, 10, 17), kWhite), 110);
   // DrawBitmap answers the bitmap's width even when too narrow to draw.
-  DibDC b(40, 30);
+  Picture b(40, 30);
   EXPECT_EQ(pm.DrawBitmap(XTP_IDB_CALENDAR_EXPANDSIGNDOWN, &b.dc, CRect(0, 0, 1, 30)), 20);
   EXPECT_TRUE(b.dib.IsUniform(CRect(0, 0, 40, 30), kWhite));
   EXPECT_EQ(pm.DrawBitmap(XTP_IDB_CALENDAR_EXPANDSIGNDOWN, &b.dc, CRect(0, 0, 40, 30)), 20);
@@ -244,7 +239,7 @@ TEST(CalendarPaintManager, IconsAndBitmapsDrawNothingWhereTheyCannot) {
   EXPECT_EQ(pm.DrawBitmap(1, &b.dc, CRect(0, 0, 40, 30)), 0) << "no such bitmap";
   // Each picture is kept apart: the up sign drawn after the down sign is
   // the up sign, and the down sign drawn again is the same as before.
-  DibDC up(40, 30), down(40, 30);
+  Picture up(40, 30), down(40, 30);
   pm.DrawBitmap(XTP_IDB_CALENDAR_EXPANDSIGNUP, &up.dc, CRect(0, 0, 40, 30));
   pm.DrawBitmap(XTP_IDB_CALENDAR_EXPANDSIGNDOWN, &down.dc, CRect(0, 0, 40, 30));
   int nDiffer = 0, nSame = 0;
@@ -279,7 +274,7 @@ TEST(CalendarPaintManager, TheClockHandsPointAtTheTime) {
       {0, 45, clrBack, RGB(0, 0, 0), {{2, 7}, {1, 7}}, {{9, 9}}},
   };
   for (const Case& k : cases) {
-    DibDC t(20, 20, RGB(9, 9, 9));
+    Picture t(20, 20, RGB(9, 9, 9));
     EXPECT_EQ(pm.DrawClock(&t.dc, COleDateTime(2026, 3, 18, k.nHour, k.nMinute, 0),
                            CRect(0, 0, 15, 15), clrBack, 0),
               15);
@@ -292,12 +287,12 @@ TEST(CalendarPaintManager, TheClockHandsPointAtTheTime) {
   }
   // Too small a rectangle: nothing.
   for (const CRect& rc : {CRect(0, 0, 14, 20), CRect(0, 0, 20, 14)}) {
-    DibDC t(20, 20);
+    Picture t(20, 20);
     EXPECT_EQ(pm.DrawClock(&t.dc, COleDateTime(2026, 3, 18, 9, 0, 0), rc, clrBack, 1), 0);
     EXPECT_TRUE(t.dib.IsUniform(CRect(0, 0, 20, 20), kWhite));
   }
   // Right-aligned and vertically centred: x = right - 15 - 1.
-  DibDC r(40, 25);
+  Picture r(40, 25);
   pm.DrawClock(&r.dc, COleDateTime(2026, 3, 18, 9, 0, 0), CRect(0, 0, 40, 25), clrBack, 4);
   EXPECT_EQ(r.dib.CountColor(CRect(0, 0, 24, 25), kWhite), 24 * 25);
   EXPECT_EQ(r.dib.Pixel(31, 13), RGB(0, 0, 0)) << "the centre (24 + 7, 6 + 7)";
@@ -337,7 +332,7 @@ TEST(CalendarPaintManager, EventIconsAreImagesOrGlyphsInTheSameRectangles) {
     pBox->m_rcRecurrenceGlyph = CRect(20, 0, 36, 11);
     pBox->m_rcMeetingGlyph = CRect(40, 0, 56, 11);
     pBox->m_rcPrivateGlyph = CRect(60, 0, 76, 11);
-    DibDC t(80, 20);
+    Picture t(80, 20);
     const int nWidth = pm->DrawEventIcons(&t.dc, pBox);
     const BOOL bGlyphs = k.bOutlookFont && k.bOption;
     if (!bGlyphs) {
@@ -362,7 +357,7 @@ TEST(CalendarPaintManager, AnExceptionShowsItsOwnIconNeverTheOccurrences) {
   auto* pGroup = static_cast<CXTPCalendarDayViewGroup*>(pView->GetViewDay(0)->GetViewGroup(0));
   // Images 1 (occurrence) and 2 (exception) drawn apart as the icons are
   // (one row down: centred in their 11 rows), to compare with.
-  DibDC occurrence(16, 11), exception(16, 11);
+  Picture occurrence(16, 11), exception(16, 11);
   pm->DrawIcon(pm->GetEventIconImageList(), &occurrence.dc, CRect(0, 0, 16, 11), 1, 4);
   pm->DrawIcon(pm->GetEventIconImageList(), &exception.dc, CRect(0, 0, 16, 11), 2, 4);
   CXTPCalendarEventPtr ptrEvent = f.calendar().GetDataProvider()->CreateNewEvent();
@@ -370,7 +365,7 @@ TEST(CalendarPaintManager, AnExceptionShowsItsOwnIconNeverTheOccurrences) {
   ASSERT_EQ(ptrEvent->GetRecurrenceState(), 3);
   IconBox* pBox = new IconBox(ptrEvent, pGroup);
   pBox->m_rcRecurrenceGlyph = CRect(0, 0, 16, 11);
-  DibDC t(16, 11);
+  Picture t(16, 11);
   EXPECT_EQ(pm->DrawEventIcons(&t.dc, pBox), 16);
   int nSameAsException = 0, nSameAsOccurrence = 0;
   for (int y = 0; y < 11; ++y)
@@ -403,7 +398,7 @@ TEST(CalendarPaintManager, HeadersFillFaceTodayAndSelected) {
   };
   for (const Case& k : cases) {
     pm.SetPaintTheme(k.nTheme);
-    DibDC t(20, 10, RGB(9, 9, 9));
+    Picture t(20, 10, RGB(9, 9, 9));
     CRect rc(0, 0, 20, 10);
     pm.DrawHeader(&t.dc, rc, k.bSelected, k.bToday, *k.pGrad, RGB(255, 0, 0));
     EXPECT_EQ(t.dib.Pixel(10, 5), k.clrMiddle) << k.nTheme << k.bSelected << k.bToday;
@@ -411,7 +406,7 @@ TEST(CalendarPaintManager, HeadersFillFaceTodayAndSelected) {
   }
   // A real gradient: lighter at the top than at the bottom.
   pm.SetPaintTheme(2);
-  DibDC g(20, 10);
+  Picture g(20, 10);
   CRect rc(0, 0, 20, 10);
   pm.DrawHeader(&g.dc, rc, FALSE, TRUE, grad, RGB(255, 0, 0));
   EXPECT_GT(GetRValue(g.dib.Pixel(10, 0)), GetRValue(g.dib.Pixel(10, 7)));
@@ -419,7 +414,7 @@ TEST(CalendarPaintManager, HeadersFillFaceTodayAndSelected) {
 
 TEST(CalendarPaintManager, TheShadowOfAnEventFallsRightAndBelow) {
   CXTPCalendarPaintManager pm;
-  DibDC t(60, 60, kWhite);
+  Picture t(60, 60, kWhite);
   const CRect rc(10, 10, 30, 40);
   pm.DrawShadow(&t.dc, rc);
   auto amount = [&](int x, int y) { return 255 - GetRValue(t.dib.Pixel(x, y)); };
@@ -432,7 +427,7 @@ TEST(CalendarPaintManager, TheShadowOfAnEventFallsRightAndBelow) {
   EXPECT_EQ(amount(30, 10), 15);
   EXPECT_EQ(amount(35, 20), 0) << "nothing beyond 5 pixels";
   EXPECT_EQ(amount(9, 42), 0);
-  DibDC p(60, 60, kWhite);
+  Picture p(60, 60, kWhite);
   p.dc.m_bPrinting = TRUE;
   pm.DrawShadow(&p.dc, rc);
   EXPECT_TRUE(p.dib.IsUniform(CRect(0, 0, 60, 60), kWhite)) << "no shadow when printing";
@@ -486,7 +481,7 @@ TEST(CalendarViewPart, TextThatDoesNotFitStartsAtTheLeft) {
   for (const Case& k :
        {Case{L"ab", FALSE}, Case{L"ab", TRUE}, Case{L"a long caption that cannot fit", FALSE},
         Case{L"a long caption that cannot fit", TRUE}}) {
-    DibDC t(100, 20);
+    Picture t(100, 20);
     t.dc.SetBkMode(TRANSPARENT);
     CRect rc(0, 0, 100, 20);
     if (k.bCenter)

@@ -10,6 +10,7 @@
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPGdiObjectDC.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
@@ -39,9 +40,7 @@ class TimeLineParts : public ::testing::Test {
     c().SetActiveView(view());
     view()->SetTimeScaleID(xtpTSPID_Day);
     view()->SetStartViewDate(March(9));
-    m_dc.Attach(m_dib.dc());
   }
-  void TearDown() override { m_dc.Detach(); }
   CountingCalendar& c() { return f.calendar(); }
   CXTPCalendarTimeLineView* view() { return c().GetTimeLineView(); }
   CXTPCalendarPaintManager* pm() {
@@ -67,7 +66,7 @@ class TimeLineParts : public ::testing::Test {
   LocaleScope m_locale{1033};
   CalendarFixture f{CSize(620, 400)};
   DibTarget m_dib{620, 400};
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_dib};
 };
 
 TEST_F(TimeLineParts, TheLabelPictureFollowsTheLocale) {

@@ -9,6 +9,7 @@
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace calendar_testing {
@@ -48,10 +49,7 @@ class DayViewGroupFixture {
   }
   // The view's days and time scales drawn on the DIB.
   void Draw() { view()->Draw(&dc()); }
-  CDC& dc() {
-    if (!m_dc.GetSafeHdc()) m_dc.Attach(m_dib.dc());
-    return m_dc;
-  }
+  CDC& dc() { return m_dc; }
   CXTPCalendarDayViewGroup* Group(int nDay = 0, int nGroup = 0) {
     CXTPCalendarDayViewDay* pDay = view()->GetViewDay(nDay);
     return pDay ? pDay->GetViewGroup(nGroup) : nullptr;
@@ -65,13 +63,10 @@ class DayViewGroupFixture {
     }
     return nullptr;
   }
-  ~DayViewGroupFixture() {
-    if (m_dc.GetSafeHdc()) m_dc.Detach();
-  }
 
   CalendarFixture f;
   zel::testing::DibTarget m_dib;
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_dib};
 };
 
 }  // namespace calendar_testing

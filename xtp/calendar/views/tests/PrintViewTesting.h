@@ -19,6 +19,7 @@
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPPrintPageHeaderFooter.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 namespace print_testing {
@@ -55,15 +56,14 @@ class RecordingPrintView : public CXTPCalendarControlView {
 
 // A DC over a DIB that records what is written with DrawText and in which
 // font height.
-class TextRecordingDC : public CDC {
+class TextRecordingDC : public zel::testing::DibDC {
  public:
   struct Text {
     std::wstring strText;
     CRect rc;
     LONG nFontHeight;
   };
-  explicit TextRecordingDC(zel::testing::DibTarget& dib) { Attach(dib.dc()); }
-  ~TextRecordingDC() override { Detach(); }
+  using DibDC::DibDC;
   int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) override {
     LOGFONTW lf = {};
     ::GetObjectW(::GetCurrentObject(m_hDC, OBJ_FONT), sizeof(lf), &lf);
@@ -128,10 +128,8 @@ class PrinterPage {
  public:
   explicit PrinterPage(CSize dots = CSize(850, 1100)) : m_dots(dots), m_dib(dots.cx, dots.cy) {
     Clear();
-    m_dc.Attach(m_dib.dc());
     m_dc.m_bPrinting = TRUE;
   }
-  ~PrinterPage() { m_dc.Detach(); }
   PrinterPage(const PrinterPage&) = delete;
   PrinterPage& operator=(const PrinterPage&) = delete;
 
@@ -158,7 +156,7 @@ class PrinterPage {
 
   CSize m_dots;
   zel::testing::DibTarget m_dib;
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_dib};
 };
 
 // What one page showed of the day view and of the page.

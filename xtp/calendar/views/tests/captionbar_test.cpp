@@ -215,7 +215,9 @@ TEST(CaptionBar, TheImageLookTakesSegoeUIWhereItIsInstalled) {
     ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(icon), &icon, 0);
     EXPECT_STREQ(lf.lfFaceName, bSegoe ? L"Segoe UI" : icon.lfFaceName);
     EXPECT_EQ(lf.lfHeight, bSegoe ? -11 : icon.lfHeight);
-    if (bSegoe) EXPECT_EQ(lf.lfQuality, CLEARTYPE_QUALITY);
+    if (bSegoe) {
+      EXPECT_EQ(lf.lfQuality, CLEARTYPE_QUALITY);
+    }
     // Below the image look the icon font in any case.
     t.SetPaintTheme(0);
     t.GetTextFont()->GetLogFont(&lf);

@@ -119,8 +119,9 @@ TEST(DayViewArrangement, RandomSetsNeverShareAColumnAndCountTheirWidestRow) {
       EXPECT_LT(boxes[i]->GetPlaceColumn(), boxes[i]->GetPlaceColumns()) << "event " << i;
       for (int j = i + 1; j < n; ++j) {
         const bool bOverlap = spans[i].first < spans[j].second && spans[j].first < spans[i].second;
-        if (bOverlap)
+        if (bOverlap) {
           EXPECT_NE(boxes[i]->GetPlaceColumn(), boxes[j]->GetPlaceColumn()) << i << " and " << j;
+        }
       }
     }
   }

@@ -278,7 +278,9 @@ TEST(DayViewDrag, EachGestureLeavesTheStoredEventAndTheBlockAsItShould) {
       ExpectTime(dtBegin, k.dtBlockBegin, "block begin");
       ExpectTime(dtEnd, k.dtBlockEnd, "block end");
     }
-    if (k.path.front().kind != Target::BoxEnd) EXPECT_EQ(bAllDay, k.bBlockAllDay);
+    if (k.path.front().kind != Target::BoxEnd) {
+      EXPECT_EQ(bAllDay, k.bBlockAllDay);
+    }
   }
 }
 

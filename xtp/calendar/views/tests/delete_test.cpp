@@ -154,7 +154,9 @@ TEST(CalendarDelete, TheHostAndTheOwnersScheduleCanKeepAnEvent) {
     x.f.calendar().m_strOwnerSchedule = k.pcszOwner;
     EXPECT_TRUE(x.f.calendar().DeleteEvent(x.view->Boxes(L"lunch")[0])) << k.name;
     EXPECT_EQ(pData->GetEvent(x.plain->GetEventID()) == nullptr, k.bDeleted) << k.name;
-    if (refuser) EXPECT_EQ(refuser->m_operations, std::vector<int>{13}) << k.name;
+    if (refuser) {
+      EXPECT_EQ(refuser->m_operations, std::vector<int>{13}) << k.name;
+    }
   }
 }
 
@@ -168,7 +170,9 @@ TEST(CalendarDelete, TheSelectionGoesAsOneOperation) {
     std::unique_ptr<Refuser> refuser;
     if (bRefused) refuser = std::make_unique<Refuser>(x.f.calendar().GetConnection(), 10642);
     EXPECT_TRUE(x.f.calendar().DeleteSelectedEvents(x.Occurrence(0)));
-    if (refuser) EXPECT_EQ(refuser->m_operations, std::vector<int>{12});
+    if (refuser) {
+      EXPECT_EQ(refuser->m_operations, std::vector<int>{12});
+    }
     EXPECT_EQ(x.data()->GetEvent(x.plain->GetEventID()) == nullptr, !bRefused);
     EXPECT_EQ(x.Occurrences(), bRefused ? 3 : 2) << "the pressed occurrence stays";
   }

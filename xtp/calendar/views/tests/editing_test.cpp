@@ -68,7 +68,9 @@ TEST(CalendarEditing, AClickOpensTheEditorAfterTheDelayUnlessAPressComesFirst) {
     x.Tick(uTimer);
     EXPECT_EQ(x.Editor() != nullptr, k.bOpens) << k.name;
     EXPECT_EQ(x.view->GetDraggingMode() == 5, k.bOpens) << k.name;
-    if (k.bOpens) EXPECT_EQ(TextOf(x.Editor()), L"meeting") << k.name;
+    if (k.bOpens) {
+      EXPECT_EQ(TextOf(x.Editor()), L"meeting") << k.name;
+    }
   }
 }
 
@@ -266,9 +268,10 @@ TEST(CalendarEventBox, ThePaintStyleOfLabelsGivesAColouredEditor) {
                          ? static_cast<CXTPCalendarViewEventSubjectEditorColored*>(pEditor)
                          : nullptr;
     EXPECT_EQ(pColored != nullptr, nStyle == 3) << nStyle;
-    if (pColored)
+    if (pColored) {
       EXPECT_EQ(pColored->GetBackground().clrLight_.GetStandardColor(), RGB(255, 255, 255))
           << "an event without a label is edited on white";
+    }
     pBox->EndEditSubject();
   }
 }

@@ -89,9 +89,15 @@ TEST_F(MonthView, EventTimeModeFollowsTheColumnWidthAndTheOptions) {
     Layout(7 * k.nColumn, 500);
     EXPECT_EQ(view()->GetEventTimeMode(), k.nMode) << k.nColumn << " " << k.bShowEnd;
     if (k.nColumn == 200 && !k.bShowEnd) nSingleWidth = view()->GetEventTimeWidth();
-    if (k.nColumn == 200 && k.bShowEnd) EXPECT_EQ(view()->GetEventTimeWidth(), nSingleWidth);
-    if (k.nColumn == 500 && k.bShowEnd) EXPECT_EQ(view()->GetEventTimeWidth(), 2 * nSingleWidth);
-    if (k.nColumn == 60) EXPECT_EQ(view()->GetEventTimeWidth(), 0) << k.nAdditional;
+    if (k.nColumn == 200 && k.bShowEnd) {
+      EXPECT_EQ(view()->GetEventTimeWidth(), nSingleWidth);
+    }
+    if (k.nColumn == 500 && k.bShowEnd) {
+      EXPECT_EQ(view()->GetEventTimeWidth(), 2 * nSingleWidth);
+    }
+    if (k.nColumn == 60) {
+      EXPECT_EQ(view()->GetEventTimeWidth(), 0) << k.nAdditional;
+    }
   }
   EXPECT_GT(nSingleWidth, 0);
   EXPECT_EQ(CXTPCalendarOptions().nAdditionalOptions, 495);

@@ -247,7 +247,9 @@ TEST_P(DateHeaderTexts, DatesInTheHeaderFontTheWeekDayBelowAndTheMonthsInOrder) 
   EXPECT_EQ(MonthsLeftToRight(f.view().m_months), c.months);
   // The weekday line sits below the date.
   for (const auto& t : dc.m_texts)
-    if (t.nFontHeight == nWeekDayHeight) EXPECT_GT(t.rc.top, 5 + nDateHeight / 2);
+    if (t.nFontHeight == nWeekDayHeight) {
+      EXPECT_GT(t.rc.top, 5 + nDateHeight / 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,7 @@
 #include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/markup/XTPMarkupObject.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
+#include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 
 using namespace calendar_testing;
@@ -52,14 +53,12 @@ class FontDC {
     LOGFONT lf;
     XTPDrawHelpers()->GetIconLogFont(&lf);
     m_font.CreateFontIndirect(&lf);
-    m_dc.Attach(m_dib.dc());
     m_dc.SelectObject(&m_font);
   }
-  ~FontDC() { m_dc.Detach(); }
   int Width(const CString& str) { return m_dc.GetTextExtent(str).cx; }
   zel::testing::DibTarget m_dib;
   CFont m_font;
-  CDC m_dc;
+  zel::testing::DibDC m_dc{m_dib};
 };
 
 TEST(CalendarViewTexts, TimesInTheLocalesPicture) {

@@ -75,7 +75,9 @@ TEST_F(DayViewThemeTest, BandsRowsAndScrollBackFollowTheHeightLeft) {
     EXPECT_EQ(view()->GetAllDayEventsRectangle().bottom + k.nVisible * k.nRow, k.cy)
         << "the rows end at the bottom";
     EXPECT_EQ(view()->GetTimeScale(1)->GetRect(), CRect(nScales - 40, 0, nScales, k.cy));
-    if (k.bScale2) EXPECT_EQ(view()->GetTimeScale(2)->GetRect(), CRect(0, 0, 40, k.cy));
+    if (k.bScale2) {
+      EXPECT_EQ(view()->GetTimeScale(2)->GetRect(), CRect(0, 0, 40, k.cy));
+    }
   }
 }
 
@@ -171,8 +173,9 @@ TEST_F(DayViewThemeTest, AllDayEventsKeepTheirRowsAcrossTheDays) {
     CXTPCalendarDayViewEvent* pBox = Box(r.nDay, r.pcszSubject);
     ASSERT_NE(pBox, nullptr) << r.nDay;
     EXPECT_EQ(pBox->GetAllDayRow(), r.nRow) << CStringA(r.pcszSubject) << " on day " << r.nDay;
-    if (r.nRow >= 0)
+    if (r.nRow >= 0) {
       EXPECT_EQ(pBox->GetEventRect().top, rcBand.top + 12 * r.nRow) << "laid out in its row";
+    }
   }
 
   // Scrolled one all-day row down, the bars move up by one row.

@@ -291,7 +291,9 @@ TEST_F(WeekViewParts, WithoutSubPartsTheLayoutAndDrawingDoWhatTheyCan) {
     EXPECT_EQ(view()->GetDayHeaderHeight(), 44) << "no header part to take it from";
     EXPECT_EQ(Day(5)->GetDayRect(), CRect(300, 200, 600, 250));
     EXPECT_TRUE(Day(5)->m_rcHeader.IsRectEmpty());
-    if (eParts == ViewParts::kNoSubParts) EXPECT_EQ(GroupRect(Day(5)), CRect(300, 200, 600, 248));
+    if (eParts == ViewParts::kNoSubParts) {
+      EXPECT_EQ(GroupRect(Day(5)), CRect(300, 200, 600, 248));
+    }
     zel::testing::DibTarget target(600, 301);
     target.Fill(0xFF000000);
     zel::testing::DibDC dc(target);
