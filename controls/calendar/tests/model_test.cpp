@@ -10,6 +10,7 @@
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
+#include "xtp/calendar/model/tests/ProviderTestSupport.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
@@ -85,19 +86,11 @@ TEST_F(CalendarModel, AnOccurrenceIsReportedByItsMastersId) {
   CXTPCalendarEventPtr ptrPlain = pData->GetEvent(dwMaster);
   ASSERT_TRUE(ptrPlain);
   ASSERT_TRUE(pData->DeleteEvent(ptrPlain));
-  CXTPCalendarEventPtr ptrMaster = pData->CreateNewEvent(dwMaster);
-  ptrMaster->SetSubject(L"Daily");
-  CXTPCalendarRecurrencePatternPtr ptrPattern = pData->CreateNewRecurrencePattern();
-  ptrPattern->SetStartTime(COleDateTime(1899, 12, 30, 9, 0, 0));
-  ptrPattern->SetDurationMinutes(60);
-  XTP_CALENDAR_RECURRENCE_OPTIONS options;
-  options.m_nRecurrenceType = xtpCalendarRecurrenceDaily;
-  options.m_nData2 = 1;
-  ptrPattern->SetRecurrenceOptions(options);
   COleDateTime today = COleDateTime::GetCurrentTime();
   today.SetDate(today.GetYear(), today.GetMonth(), today.GetDay());
-  ptrPattern->SetPatternStartDate(today - COleDateTimeSpan(2, 0, 0, 0));
-  ASSERT_TRUE(ptrMaster->SetRecurrencePattern(ptrPattern));
+  CXTPCalendarEventPtr ptrMaster = zel::testing::MakeDailyMaster(
+      *pData, dwMaster, 0, today - COleDateTimeSpan(2, 0, 0, 0), 9, 60, 0, L"Daily");
+  ASSERT_EQ(ptrMaster->GetRecurrenceState(), xtpCalendarRecurrenceMaster);
   ASSERT_TRUE(pData->AddEvent(ptrMaster));
   ASSERT_EQ(pData->GetEvent(dwMaster)->GetRecurrenceState(), xtpCalendarRecurrenceMaster);
 

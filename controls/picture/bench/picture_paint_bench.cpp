@@ -17,6 +17,7 @@
 #include "zel/testing/Bench.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/GdiplusSession.h"
 
 // The bench reads the picture's frame directly.
 struct CZELPictureCtrlTestAccess {
@@ -60,9 +61,7 @@ void GdiPlusFrame(HDC dc, FIBITMAP* pixels, const Gdiplus::Rect& rc) {
 int main() {
   using zel::testing::BestSeconds;
   OleInitialize(nullptr);
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  Gdiplus::GdiplusStartup(&token, &input, nullptr);
+  zel::testing::GdiplusSession gdiplus;
   HWND form = CreateWindowExW(0, L"STATIC", L"bench", WS_POPUP | WS_CLIPCHILDREN, 0, 0, kW + 50,
                               kH + 50, nullptr, nullptr, nullptr, nullptr);
   {
@@ -110,7 +109,6 @@ int main() {
     DeleteFileW(path.c_str());
   }
   DestroyWindow(form);
-  Gdiplus::GdiplusShutdown(token);
   OleUninitialize();
   return 0;
 }

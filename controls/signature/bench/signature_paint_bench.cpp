@@ -15,6 +15,7 @@
 #include "zel/testing/Bench.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/GdiplusSession.h"
 
 // The bench fills the signature's strokes directly.
 struct CZELSignatureCtrlTestAccess {
@@ -35,9 +36,7 @@ constexpr int kW = 800, kH = 600;
 int main() {
   using zel::testing::BestSeconds;
   OleInitialize(nullptr);
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  Gdiplus::GdiplusStartup(&token, &input, nullptr);
+  zel::testing::GdiplusSession gdiplus;
   HWND form = CreateWindowExW(0, L"STATIC", L"bench", WS_POPUP | WS_CLIPCHILDREN, 0, 0, kW + 50,
                               kH + 50, nullptr, nullptr, nullptr, nullptr);
   {
@@ -74,7 +73,6 @@ int main() {
     signature->ExternalRelease();
   }
   DestroyWindow(form);
-  Gdiplus::GdiplusShutdown(token);
   OleUninitialize();
   return 0;
 }

@@ -55,6 +55,7 @@
 #include "controls/sketch/ZELSketchShape.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/GdiplusSession.h"
 
 struct CZELSketchCtrlTestAccess {
   static CZELSketchUndoHistory& Undo(CZELSketchCtrl* p) { return p->m_undo; }
@@ -348,9 +349,7 @@ HoverTimes MeasureHover(int nShapes, bool bAmongObjects) {
 
 int main() {
   if (FAILED(::OleInitialize(nullptr))) return 1;
-  Gdiplus::GdiplusStartupInput input;
-  ULONG_PTR token = 0;
-  Gdiplus::GdiplusStartup(&token, &input, nullptr);
+  zel::testing::GdiplusSession gdiplus;
   const int nSmall = 10000, nLarge = 100000;
   const Times s = Measure(nSmall);
   const Times l = Measure(nLarge);
@@ -418,7 +417,6 @@ int main() {
            h.baseline * 1e3, h.baseline > 0 ? hit / h.baseline : 0.0,
            h.baseline > 0 ? h.hover / h.baseline : 0.0);
   }
-  Gdiplus::GdiplusShutdown(token);
   ::OleUninitialize();
   if (g_bMissed) printf("\na scaling bound was missed\n");
   return g_bMissed ? 1 : 0;
