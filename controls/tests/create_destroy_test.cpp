@@ -90,6 +90,19 @@ std::vector<std::wstring> ProgIds() {
 class CreateDestroy : public zel::testing::RegisteredControlTest,
                       public ::testing::WithParamInterface<std::wstring> {
  protected:
+  // The host keeps its shell library loaded for its life, so a control
+  // that loads it only counts it; loaded and freed with every EditTable,
+  // the stand-in's own C++ run-time would leave 19 KB behind each time.
+  void SetUp() override {
+    RegisteredControlTest::SetUp();
+    m_hShell = ::LoadLibraryW(L"REVSHE32.dll");
+  }
+  void TearDown() override {
+    if (m_hShell) ::FreeLibrary(m_hShell);
+    RegisteredControlTest::TearDown();
+  }
+  HMODULE m_hShell = nullptr;
+
   void Cycle() {
     zel::host::HostedControl* pControl = AddControl(GetParam().c_str(), RECT{0, 0, 400, 300});
     if (pControl == nullptr) return;
