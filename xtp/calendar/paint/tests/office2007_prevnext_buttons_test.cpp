@@ -193,6 +193,34 @@ TEST_F(Office2007PrevNextButtons, ButtonsTakeTheirSizeFromTheDayArea) {
   }
 }
 
+// A cell's tooltip rectangle stops at the buttons beside it; a cell above
+// them keeps its whole width.
+TEST_F(Office2007PrevNextButtons, TheButtonsTrimTheCellsTooltipRectangle) {
+  Refresh();
+  const CRect rcPrev = Prev()->GetRect(), rcNext = Next()->GetRect();
+  ASSERT_FALSE(rcPrev.IsRectEmpty());
+  ASSERT_FALSE(rcNext.IsRectEmpty());
+  CXTPCalendarDayViewGroup* pGroup = Group();
+  struct Case {
+    int y;
+    BOOL bBeside;
+  } cases[] = {{rcPrev.CenterPoint().y, TRUE}, {rcPrev.top - 30, FALSE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.y);
+    const CPoint pt(pGroup->GetTimedEventsRect().CenterPoint().x, k.y);
+    XTP_CALENDAR_HITTESTINFO hit;
+    ASSERT_TRUE(view()->HitTest(pt, &hit));
+    const CRect rcCell = pGroup->GetTooltipRect(pt, hit);
+    ASSERT_FALSE(rcCell.IsRectEmpty());
+    const CRect rc = view()->GetTooltipRect(pt, hit);
+    EXPECT_EQ(rc.top, rcCell.top);
+    EXPECT_EQ(rc.bottom, rcCell.bottom);
+    EXPECT_EQ(rc.left, k.bBeside ? rcPrev.right + 1 : rcCell.left);
+    EXPECT_EQ(rc.right, k.bBeside ? rcNext.left - 1 : rcCell.right);
+    EXPECT_TRUE(rc.PtInRect(pt)) << "the point stays inside";
+  }
+}
+
 // Pixels of the text colour (or near it) inside rc.
 int TextPixels(const zel::testing::DibTarget& dib, const CRect& rc, COLORREF clr) {
   return dib.CountColor(rc, clr, 40);
