@@ -108,10 +108,8 @@ TEST_F(Frame, AWindowCreatedAgainReportsEachChangeOnce) {
     if (call.dispid == 100 || call.dispid == 102)
       events.push_back((call.dispid == 100 ? L"OnApptChange(" : L"OnSelChange(") +
                        zel::testing::JoinedArgs(call) + L")");
-  // The selection, then the question for the selection and the one for the
-  // appointment as it is deleted.
-  EXPECT_EQ(events,
-            (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)", L"OnApptChange(A)"}));
+  // The selection, then the one question for the selection deleted.
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)"}));
   pSink->Release();
 }
 
