@@ -151,6 +151,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
                             COleDateTimeSpan* pspSelectionResolution = nullptr) const;
   virtual int GetRowHeight() const { return m_nRowHeight; }
   virtual BOOL IsEditingSubject() const { return m_ptrEditingViewEvent.GetInterfacePtr() != nullptr; }
+  // A click chose a box to edit, and the editor opens when the timer
+  // fires.
+  BOOL IsStartEditPending() const { return m_nTimerID_StartEditSubject != 0; }
   // The add-new tooltip of the empty cell under the cursor; FALSE hides
   // the window's tooltip.
   virtual void ShowToolTip(BOOL bShow = TRUE);
