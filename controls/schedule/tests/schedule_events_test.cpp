@@ -578,6 +578,28 @@ TEST_F(ScheduleServer, ALostLineIsTakenAgainBySecondTicks) {
   EXPECT_EQ(m_server.Accepted(), 3u);
 }
 
+// A Server write that cannot connect leaves the control disconnected with
+// its old server, and no retry of a line lost before the write takes the
+// server it failed to reach once that one comes up.
+TEST_F(ScheduleServer, AFailedServerWriteIsNotRetried) {
+  const std::wstring before = ServerText(m_p);
+  m_server.Stop();  // the line is lost: the window retries it each second
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return !m_a->listener().IsConnected(); }, 3000));
+  zel::testing::PumpFor(200);
+  const unsigned short failed = zel::servers::ClosedPort();
+  m_p->SetServer(Server(failed));
+  EXPECT_FALSE(m_a->listener().IsConnected());
+  EXPECT_EQ(ServerText(m_p), before);
+  zel::servers::StandInSyncServer later;
+  zel::servers::StandInOptions options;
+  options.port = failed;
+  if (!later.Start(options)) GTEST_SKIP() << "the port was taken meanwhile";
+  zel::testing::PumpFor(1300);  // at least one tick of the second's timer
+  EXPECT_EQ(later.Accepted(), 0u);
+  EXPECT_FALSE(m_a->listener().IsConnected());
+  EXPECT_EQ(ServerText(m_p), before);
+}
+
 TEST_F(ScheduleServer, AnUnreachableServerLeavesTheControlDisconnectedAndQuick) {
   const unsigned short closed = zel::servers::ClosedPort();
   const ULONGLONG t0 = ::GetTickCount64();
