@@ -44,6 +44,10 @@ LRESULT CALLBACK RecordingParent::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LP
     self->OnNotify(reinterpret_cast<NMHDR*>(lParam));
     return 0;
   }
+  if (msg == WM_MOUSEWHEEL && self) {
+    self->wheels.push_back(static_cast<short>(HIWORD(wParam)));
+    return 0;
+  }
   return ::DefWindowProcW(hWnd, msg, wParam, lParam);
 }
 

@@ -123,6 +123,8 @@ class RecordingParent {
   std::set<UINT> cancelOn;
   BYTE cancel = 0;
   std::vector<Notification> received;
+  // The wheel deltas that reached the parent.
+  std::vector<short> wheels;
   // Called with each record's code after it was copied, as a host's event
   // handler runs inside the notification.
   std::function<void(UINT)> onNotify;
