@@ -265,6 +265,39 @@ TEST_F(ScheduleEvents, CancelInsideABeforeEventRefusesTheAction) {
 
 // The tree's notifications: check changes, expansions, selections and the
 // appointment clicks with their point relative to the control.
+// The date picker pane's notifications are its own: a record of a view's
+// code that comes with the pane's id fires nothing, while the same record
+// from the view fires its event.
+TEST_F(ScheduleEvents, ThePanesOwnNotificationsAreNeverReadAsRecords) {
+  NMSCHEDULECLICK click{};
+  click.strId = L"A1";
+  click.strButton = L"Left";
+  click.strPoint = L"1,2";
+  NMSCHEDULEHIT hit{};
+  hit.strEntityId = L"E1";
+  hit.strButton = L"Left";
+  hit.strPoint = L"1,2";
+  hit.strLocation = L"Entity";
+  NMSCHEDULEDRAG drag{};
+  drag.strEntityId = L"E1";
+  drag.dtStart = OnDay(m_day, 0, 9);
+  drag.dtEnd = OnDay(m_day, 0, 10);
+  const struct {
+    int code;
+    NMHDR* pHdr;
+  } cases[] = {{SCHN_APPTCLICK, &click.hdr},
+               {SCHN_SCHEDULECLICK, &hit.hdr},
+               {SCHN_AFTERNEWAPPTDROP, &drag.hdr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ClearEvents();
+    Notify(m_p, *c.pHdr, ZEL_SCHEDULE_DATEPICKER_ID, c.code);
+    EXPECT_TRUE(Events().empty());
+    Notify(m_p, *c.pHdr, ZEL_SCHEDULE_VIEW_ID, c.code);
+    EXPECT_EQ(Events().size(), 1u);
+  }
+}
+
 TEST_F(ScheduleEvents, TreeNotificationsFireTheirEvents) {
   MakeModel();
   CZELScheduleAppt* appt = m_a->AddAppt(m_e1, L"A1", OnDay(m_day, 0, 9), OnDay(m_day, 0, 10));
