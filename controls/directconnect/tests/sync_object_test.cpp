@@ -65,11 +65,8 @@ class SyncObjectTest : public ::testing::Test {
   static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
     ASSERT_TRUE(s_registered);
-    CLSID clsid;
-    ASSERT_EQ(::CLSIDFromProgID(L"ZEL.DirectConnectSync", &clsid), S_OK);
-    ASSERT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                                 reinterpret_cast<void**>(&m_dispatch)),
-              S_OK);
+    m_dispatch = zel::testing::CreateByProgId(L"ZEL.DirectConnectSync");
+    ASSERT_NE(m_dispatch, nullptr);
     wchar_t cwd[MAX_PATH];
     ::GetCurrentDirectoryW(MAX_PATH, cwd);
     m_cwd = cwd;
@@ -183,19 +180,10 @@ TEST_F(SyncObjectTest, ASilentServerCostsACallFiveSecondsAtMost) {
 
   long validated = -1;
   ULONGLONG validateMs = 0;
-  std::thread other([&] {
-    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    CLSID clsid;
-    IDispatch* dispatch = nullptr;
-    if (::CLSIDFromProgID(L"ZEL.DirectConnectSync", &clsid) == S_OK &&
-        ::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                           reinterpret_cast<void**>(&dispatch)) == S_OK) {
-      const ULONGLONG start = ::GetTickCount64();
-      validated = DispatchDriver(dispatch).Call(L"Validate", {L"127.0.0.1", static_cast<long>(stalled.Port())}).Long();
-      validateMs = ::GetTickCount64() - start;
-      dispatch->Release();
-    }
-    ::CoUninitialize();
+  std::thread other = zel::testing::CallOnOwnThread(L"ZEL.DirectConnectSync", [&](IDispatch* dispatch) {
+    const ULONGLONG start = ::GetTickCount64();
+    validated = DispatchDriver(dispatch).Call(L"Validate", {L"127.0.0.1", static_cast<long>(stalled.Port())}).Long();
+    validateMs = ::GetTickCount64() - start;
   });
   BoxWatch watch;
   const ULONGLONG start = ::GetTickCount64();

@@ -149,4 +149,16 @@ class FakeMessage {
   static LONG time;
 };
 
+// What a drag made with the real pointer showed of the drag window
+// (dragWnd() names it, null while there is none) while it lasted.
+struct RealDrag {
+  bool finished = false;
+  bool shown = false;
+  bool layered = false;
+  CRect rcLast;  // the window's last screen rectangle
+};
+// Presses at from, moves to to in twelve steps and releases a pixel
+// below it (screen points), pumping until the input is done.
+RealDrag DragWithRealPointer(CPoint from, CPoint to, const std::function<HWND()>& dragWnd);
+
 }  // namespace zel::view_testing

@@ -7,15 +7,12 @@
 #include "DayTesting.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
-#include "zel/testing/InputScript.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 
 using namespace zel::day_testing;
 using zel::schedule_testing::At;
 using zel::schedule_testing::Text;
-using zel::testing::InputScript;
-using zel::testing::InputStep;
 
 namespace {
 
@@ -49,35 +46,19 @@ TEST(ScheduleDayDisplay, TheDragWindowFollowsAMoveAndGoesAtTheDrop) {
   day.view.ClientToScreen(&to);
   if (::WindowFromPoint(from) != day.view.GetSafeHwnd())
     GTEST_SKIP() << "the view is not under the pointer on this desktop";
-  std::vector<InputStep> steps = {{InputStep::MoveTo, from}, {InputStep::Press, {}}};
-  for (const InputStep& step : InputScript::MovesTo(from, to, 12)) steps.push_back(step);
-  steps.push_back({InputStep::MoveTo, {to.x, to.y + 1}});
-  steps.push_back({InputStep::Release, {}});
-  InputScript script(steps, 40);
-  bool layered = false, shown = false;
-  CRect rcLast;
-  script.Start();
-  ASSERT_TRUE(zel::testing::PumpUntil(
-      [&] {
-        if (CZELScheduleApptWnd* wnd = day.view.m_pDragWnd) {
-          const HWND hWnd = wnd->GetSafeHwnd();
-          shown = shown || ::IsWindowVisible(hWnd);
-          layered = layered || (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-          ::GetWindowRect(hWnd, &rcLast);
-        }
-        return script.Finished();
-      },
-      15000));
-  zel::testing::PumpFor(100);
+  const auto drag = zel::view_testing::DragWithRealPointer(from, to, [&]() -> HWND {
+    return day.view.m_pDragWnd ? day.view.m_pDragWnd->GetSafeHwnd() : nullptr;
+  });
+  ASSERT_TRUE(drag.finished);
 
-  EXPECT_TRUE(shown);
-  EXPECT_TRUE(layered);
+  EXPECT_TRUE(drag.shown);
+  EXPECT_TRUE(drag.layered);
   // Last seen over column B, where the pointer went.
   CRect rcColumn;
   day.view.GetEntityRect(&rcColumn, day.b);
   day.view.ClientToScreen(&rcColumn);
-  EXPECT_GE(rcLast.left, rcColumn.left);
-  EXPECT_LE(rcLast.right, rcColumn.right);
+  EXPECT_GE(drag.rcLast.left, rcColumn.left);
+  EXPECT_LE(drag.rcLast.right, rcColumn.right);
   EXPECT_EQ(day.view.m_pDragWnd, nullptr);
   EXPECT_EQ(Count(day, SCHN_AFTERAPPTDROP), 1u);
   EXPECT_EQ(appt->GetEntity(), day.b);
