@@ -4,14 +4,17 @@
 # for its printers as each program starts, so every test prefix sees the
 # queue as its default printer.
 #
-# Each job becomes <output>/job-<id>-<title>.pdf, renamed into place once
-# whole; the tests find theirs through ZEL_PRINT_OUTPUT and name
-# ZEL_PRINT_LOG when it does not come.
+# Each job becomes <output>/job-<id>-<title>.pdf (its title reduced to
+# letters, digits, '.', '_' and '-'), with job-<id>-<title>-page<n>.pgm and
+# job-<id>-<title>.txt beside it, the PDF renamed into place last; the
+# tests find theirs through ZEL_PRINT_OUTPUT and name ZEL_PRINT_LOG when it
+# does not come.
 
 ZEL_PRINT_QUEUE=ZelPDF
 ZEL_CUPSD_PID=
 
-# zel_start_printer DIR: starts the daemon with DIR as its root and exports
+# zel_start_printer DIR: starts the daemon with DIR as its root (the filters
+# run as the user lp, who must reach DIR) and exports
 # CUPS_SERVER, ZEL_PRINT_OUTPUT and ZEL_PRINT_LOG. A daemon of an earlier
 # run that was killed is stopped first.
 zel_start_printer() {
@@ -33,15 +36,31 @@ zel_start_printer() {
 #!/bin/sh
 # CUPS backend: job-id user title copies options [file], the job's
 # PostScript on stdin without a file; writes the job as a PDF into the
-# folder of its device URI (zelpdf:/folder).
+# folder of its device URI (zelpdf:/folder), beside it each page as a grey
+# picture at 96 dots per inch (one pixel a screen pixel) and the text.
+# The PDF is renamed into place last: once it is there, all of it is.
 [ $# -eq 0 ] && { echo 'file zelpdf "PDF file" "PDF file"'; exit 0; }
 out=${DEVICE_URI#zelpdf:}
 title=$(printf '%s' "$3" | tr -c 'A-Za-z0-9._-' '_' | cut -c1-80)
-tmp="$out/.job-$1.part"
-gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pdfwrite -sOutputFile="$tmp" "${6:--}" ||
-  { rm -f "$tmp"; exit 1; }
-chmod 644 "$tmp"
-mv -f "$tmp" "$out/job-$1-$title.pdf"
+base="job-$1-$title"
+part="$out/.$base"
+fail() { rm -f "$part".*; exit 1; }
+# A job cancelled midway leaves none of its parts.
+trap fail HUP INT TERM
+# A filter that failed leaves nothing: no empty PDF passed off as a job.
+cat "${6:--}" >"$part.ps" && [ -s "$part.ps" ] || fail
+gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pdfwrite -sOutputFile="$part.pdf" "$part.ps" || fail
+rm -f "$part.ps"
+pdftoppm -r 96 -gray "$part.pdf" "$part.page" || fail
+pdftotext -layout "$part.pdf" "$part.txt" || fail
+for f in "$part".page-*.pgm; do
+  [ -e "$f" ] || continue
+  # pdftoppm pads the page numbers to the page count's digits.
+  n=${f##*.page-}; n=${n%.pgm}; n=$(expr "$n" + 0)
+  mv -f "$f" "$out/$base-page$n.pgm" || fail
+done
+chmod 644 "$out/$base"-page*.pgm "$part.txt" "$part.pdf" 2>/dev/null
+mv -f "$part.txt" "$out/$base.txt" && mv -f "$part.pdf" "$out/$base.pdf" || fail
 EOF
   # Run as root (mode 0700): the output folder belongs to whoever runs the tests.
   chmod 700 "$dir/bin/backend/zelpdf"
