@@ -52,7 +52,8 @@ cat "${6:--}" >"$part.ps" && [ -s "$part.ps" ] || fail
 gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pdfwrite -sOutputFile="$part.pdf" "$part.ps" || fail
 rm -f "$part.ps"
 pdftoppm -r 96 -gray "$part.pdf" "$part.page" || fail
-pdftotext -layout "$part.pdf" "$part.txt" || fail
+# The text in the order it was drawn (a layout would merge columns).
+pdftotext -raw "$part.pdf" "$part.txt" || fail
 for f in "$part".page-*.pgm; do
   [ -e "$f" ] || continue
   # pdftoppm pads the page numbers to the page count's digits.
