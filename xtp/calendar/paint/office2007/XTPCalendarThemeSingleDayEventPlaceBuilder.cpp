@@ -31,6 +31,18 @@ COleDateTimeSpan UsableCellDuration(COleDateTimeSpan spCell) {
   return spCell;
 }
 
+// A bucket count for about nEntries keys: a prime no smaller than the
+// default and a quarter above the count, so that chains stay short when a
+// group holds thousands of events or an event overlaps hundreds.
+UINT HashSizeFor(size_t nEntries) {
+  UINT n = static_cast<UINT>(std::max<size_t>(kPlaceMapHashSize, nEntries + nEntries / 4)) | 1;
+  for (;; n += 2) {
+    bool bPrime = true;
+    for (UINT d = 3; d * d <= n && bPrime; d += 2) bPrime = n % d != 0;
+    if (bPrime) return n;
+  }
+}
+
 }  // namespace
 
 CPlaceBuilder::CViewEventsMap::CViewEventsMap() : CXTPCalendarDayViewEventsMap(10) {
@@ -103,8 +115,9 @@ void CPlaceBuilder::BuildPlaces(CXTPCalendarDayViewGroup* pGroup) {
   }
 
   Clear();
-  IndexPlacedEvents(pGroup);
   const int nCount = pGroup->GetViewEventsCount();
+  m_mapOverlaps.InitHashTable(HashSizeFor(static_cast<size_t>(nCount)), FALSE);
+  IndexPlacedEvents(pGroup);
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
     if (!pViewEvent || pViewEvent->IsMultiDayEvent()) continue;
@@ -175,10 +188,17 @@ void CPlaceBuilder::CollectOverlaps(CXTPCalendarDayViewEvent* pViewEvent,
     // overlap; a second's margin keeps every candidate the test decides on.
     constexpr double kMargin = 1.0 / 86400;
     const double dFrom = s1.m_dt - m_dLongestSpan - kMargin, dTo = e1.m_dt + kMargin;
-    auto it = std::lower_bound(
+    const auto first = std::lower_bound(
         m_arPlacedByStart.begin(), m_arPlacedByStart.end(), dFrom,
         [](const CPlacedSpan& span, double d) { return span.dtStart.m_dt < d; });
-    for (; it != m_arPlacedByStart.end() && it->dtStart.m_dt <= dTo; ++it)
+    auto last = first;
+    while (last != m_arPlacedByStart.end() && last->dtStart.m_dt <= dTo) ++last;
+    // The set is sized for its candidates before the first of them joins.
+    CObject* pExisting = nullptr;
+    if (!m_mapOverlaps.Lookup(pViewEvent, pExisting) || !pExisting)
+      GetOverlapSet(pViewEvent)->InitHashTable(HashSizeFor(static_cast<size_t>(last - first)),
+                                               FALSE);
+    for (auto it = first; it != last; ++it)
       if (overlaps(it->dtStart, it->dtEnd)) AddOverlap(pViewEvent, it->pViewEvent);
     return;
   }
