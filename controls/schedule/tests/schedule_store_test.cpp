@@ -364,6 +364,15 @@ TEST_F(ScheduleStore, WhatOneClientDoesArrivesAtTheOther) {
        [&] { m_p->SetAppt(L"A2", (L"E1" + fm + fm + fm + L"1;2").c_str()); }, L"A2"},
       {"flag", [&] { m_p->SetApptFlag(L"A1;3", L"1"); }, L"A1"},
       {"field", [&] { m_p->SetApptField(L"A1;Room", L"4"); }, L"A1"},
+      {"moved by a drop",
+       [&] {
+         CZELScheduleAppt* a = Appt(L"A1");
+         const CZELDataDateTime oldStart = a->m_dtStart, oldEnd = a->m_dtEnd;
+         a->m_dtStart.SetInternal(At(0, 15).c_str());
+         a->m_dtEnd.SetInternal(At(0, 16).c_str());
+         m_a->view()->NotifyAfterApptDrop(a, L"E1", oldStart, oldEnd, ZELZeroSpan(), ZELZeroSpan());
+       },
+       L"A1"},
       {"entity, colour of two arguments",
        [&] { m_p->SetEntity(L"E1", (L"Renamed" + fm + L"Ward" + fm + L"RGB{9, 9}").c_str()); },
        nullptr},
