@@ -147,6 +147,8 @@ class CXTPCalendarControl : public CWnd {
   CXTPCalendarData* GetDataProvider() const;
   CXTPCalendarResourcesNf* GetResources() const { return m_pResources; }
   CXTPNotifyConnection* GetConnection() const { return m_pConnection; }
+  // Whether SendNotification of the code would reach a listener.
+  BOOL IsNotifying(DWORD dwCode) const;
   CXTPCalendarOptions* GetCalendarOptions() const { return m_pOptions; }
   CXTPCalendarPainter* GetPaintManager() const { return m_pPaintManager; }
   CXTPCalendarPainter* GetTheme() const { return m_pTheme; }
@@ -230,6 +232,8 @@ class CXTPCalendarControl : public CWnd {
   friend class CXTPCalendarControlView;
 
  protected:
+  // DeleteEvent; the view announces the deletion first when bAnnounce.
+  BOOL DeleteViewEvent(CXTPCalendarViewEvent* pViewEvent, BOOL bAnnounce);
   afx_msg void OnPaint();
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   // The client area at its place and the scroll bars as the screen shows
