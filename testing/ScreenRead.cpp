@@ -69,6 +69,13 @@ std::unique_ptr<DibTarget> ReadScreen(HWND top, HWND target, const ScreenReadOpt
   return copied ? std::move(dib) : nullptr;
 }
 
+RECT WindowRectIn(HWND window, HWND reference) {
+  RECT rc = {};
+  ::GetWindowRect(window, &rc);
+  ::MapWindowPoints(nullptr, reference, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
 int CountDifferences(const DibTarget& a, const DibTarget& b, const RECT& area, int tolerance) {
   const int right = std::min<int>({area.right, a.width(), b.width()});
   const int bottom = std::min<int>({area.bottom, a.height(), b.height()});

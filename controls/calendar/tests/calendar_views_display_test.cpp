@@ -93,4 +93,26 @@ TEST_F(CalendarViewsDisplay, EachViewIsPaintedAndKept) {
   }
 }
 
+// The day view's scroll bar, outside the calendar window's client area, in
+// the form's picture as on the screen.
+TEST_F(CalendarViewsDisplay, TheDayViewsScrollBarPrintsAsItShows) {
+  Set(L"View", L"Day");
+  const HWND hCalendar = ::GetDlgItem(m_control->window(), 7001);
+  ASSERT_NE(hCalendar, nullptr);
+  ASSERT_TRUE(::GetWindowLongW(hCalendar, GWL_STYLE) & WS_VSCROLL) << "no scroll bar shown";
+  SCROLLBARINFO sbi = {sizeof(sbi)};
+  ASSERT_TRUE(::GetScrollBarInfo(hCalendar, OBJID_VSCROLL, &sbi));
+  RECT bar = sbi.rcScrollBar;
+  ::MapWindowPoints(nullptr, m_form.hwnd(), reinterpret_cast<POINT*>(&bar), 2);
+  auto screen = zel::testing::ReadScreen(m_form.hwnd(), m_form.hwnd());
+  auto printed = m_form.Capture();
+  ASSERT_NE(screen, nullptr) << "the form never came into view";
+  ASSERT_NE(printed, nullptr);
+  const int area = (bar.right - bar.left) * (bar.bottom - bar.top);
+  ASSERT_GT(area, 100);
+  EXPECT_LT(printed->CountColor(bar, RGB(0, 0, 0), 16), area / 20) << "a black bar in the print";
+  EXPECT_LT(zel::testing::CountDifferences(*screen, *printed, bar, 24), area / 50)
+      << "of " << area << " pixels of the bar";
+}
+
 }  // namespace

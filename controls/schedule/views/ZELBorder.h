@@ -9,6 +9,7 @@
 
 #include "core/graphics/ZELAnimationBuffer.h"
 #include "core/graphics/ZELAnimationState.h"
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "core/graphics/ZELTheme.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
@@ -147,6 +148,21 @@ class CZELBorder : public T {
     m_animState.m_nPrevState = m_animState.m_nState;
   }
 
+  // WM_PRINT: the frame of the border type, the scroll bars as the screen
+  // shows them and the client area at its place.
+  LRESULT Print(WPARAM wParam, LPARAM lParam) {
+    // A picture leaves the painted state of the frame as it is.
+    const int nPainted = m_animState.m_nPrevState;
+    ZELPrintWindow(this->GetSafeHwnd(), reinterpret_cast<HDC>(wParam), lParam,
+                   [](void* pThis, HDC hDC, const RECT& rc) {
+                     static_cast<CZELBorder*>(pThis)->DrawBorderFrame(CDC::FromHandle(hDC),
+                                                                      CRect(rc));
+                   },
+                   this);
+    m_animState.m_nPrevState = nPainted;
+    return 0;
+  }
+
   BYTE m_bHover = 0;
   BYTE m_bNcHover = 0;
   int m_nBorderType = zelBorderNone;
@@ -167,6 +183,8 @@ class CZELBorder : public T {
       case WM_NCPAINT:
         DrawBorder();
         return 0;
+      case WM_PRINT:
+        return Print(wParam, lParam);
       case WM_NCMOUSEMOVE:
         if (!m_bNcHover) {
           TrackLeave(TME_LEAVE | TME_NONCLIENT);

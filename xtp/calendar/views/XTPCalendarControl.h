@@ -236,6 +236,9 @@ class CXTPCalendarControl : public CWnd {
   BOOL DeleteViewEvent(CXTPCalendarViewEvent* pViewEvent, BOOL bAnnounce);
   afx_msg void OnPaint();
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  // The client area at its place and the scroll bars as the screen shows
+  // them.
+  afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSize(UINT nType, int cx, int cy);
   afx_msg void OnEnable(BOOL bEnable);

@@ -1,5 +1,6 @@
 // The window's layout, scroll bars and painting.
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarTip.h"
@@ -117,6 +118,11 @@ LRESULT CXTPCalendarControl::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/) {
     OnDraw(pDC);
   }
   return 1;
+}
+
+LRESULT CXTPCalendarControl::OnPrint(WPARAM wParam, LPARAM lParam) {
+  ZELPrintWindow(GetSafeHwnd(), reinterpret_cast<HDC>(wParam), lParam);
+  return 0;
 }
 
 BOOL CXTPCalendarControl::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

@@ -46,6 +46,10 @@ struct ScreenReadOptions {
 // into view.
 std::unique_ptr<DibTarget> ReadScreen(HWND top, HWND target, const ScreenReadOptions& options = {});
 
+// `window`'s whole rectangle in the client coordinates of `reference`
+// (where it lies in a picture of that client area).
+RECT WindowRectIn(HWND window, HWND reference);
+
 // Pixels of `area` whose colours differ by more than `tolerance` on any
 // channel between two pictures of the same size.
 int CountDifferences(const DibTarget& a, const DibTarget& b, const RECT& area, int tolerance = 0);
