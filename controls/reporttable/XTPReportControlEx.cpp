@@ -49,9 +49,34 @@ void CXTPReportControlEx::Populate() {
 
 CXTPReportGroupRow* CXTPReportControlEx::CreateGroupRow() { return new CXTPReportGroupRowEx_Batch(); }
 
-LRESULT CXTPReportControlEx::SendValuesNotification(XTP_REPORTRECORDITEM_DRAWARGS*,
-                                                    XTP_REPORTRECORDITEM_METRICS*) {
-  return 0;
+LRESULT CXTPReportControlEx::SendValuesNotification(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                                    XTP_REPORTRECORDITEM_METRICS* pMetrics) {
+  if (!OwnerTakesItemMetrics()) return 0;
+  return CXTPReportControl::SendValuesNotification(pDrawArgs, pMetrics);
+}
+
+BOOL CXTPReportControlEx::OwnerTakesItemMetrics() {
+  const HWND hWnd = GetSafeHwnd();
+  if (hWnd == nullptr) return FALSE;
+  const HWND hOwner = m_hWndOwner != nullptr ? m_hWndOwner : ::GetParent(hWnd);
+  if (hOwner == nullptr) return FALSE;
+  const auto pfnProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hOwner, GWLP_WNDPROC));
+  const int nId = ::GetDlgCtrlID(hWnd);
+  if (hOwner == m_hMetricsOwner && pfnProc == m_pfnMetricsOwnerProc && nId == m_nMetricsId)
+    return m_bOwnerTakesMetrics;
+  m_hMetricsOwner = hOwner;
+  m_pfnMetricsOwnerProc = pfnProc;
+  m_nMetricsId = nId;
+  CWnd* pOwner = pfnProc == AfxGetAfxWndProc() ? CWnd::FromHandlePermanent(hOwner) : nullptr;
+  if (pOwner == nullptr) return m_bOwnerTakesMetrics = TRUE;
+  const int nCode = XTP_REPORT_NOTIFY_ITEM_METRICS;
+  AFX_CMDHANDLERINFO info = {};
+  m_bOwnerTakesMetrics =
+      pOwner->OnCmdMsg(static_cast<WORD>(nId), static_cast<int>(MAKELONG(nCode, WM_NOTIFY)),
+                       nullptr, &info) ||
+      CCmdTarget::OnCmdMsg(0, static_cast<int>(MAKELONG(nCode, WM_REFLECT_BASE + WM_NOTIFY)),
+                           nullptr, &info);
+  return m_bOwnerTakesMetrics;
 }
 
 namespace {

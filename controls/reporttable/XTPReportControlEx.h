@@ -25,10 +25,9 @@ class CXTPReportControlEx : public CXTPReportControl {
   // The XTP populate, then the formulas, under one update lock.
   void Populate() override;
   CXTPReportGroupRow* CreateGroupRow() override;
-  // Not sent: the owner, the ReportTable control, takes no part in a
-  // cell's metrics (nothing of it or its report handles the code), and
-  // each message, through the hooks of the thread, cost as much as
-  // measuring the cell.
+  // Sent only when a window may take it (OwnerTakesItemMetrics): each
+  // message, through the hooks of the thread, costs as much as measuring
+  // the cell, and the ReportTable control, the usual owner, handles none.
   LRESULT SendValuesNotification(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
                                  XTP_REPORTRECORDITEM_METRICS* pMetrics) override;
 
@@ -54,6 +53,16 @@ class CXTPReportControlEx : public CXTPReportControl {
 
  private:
   void SetAllGroupsExpanded(BOOL bExpanded);
+  // Whether the owner may handle the cell metrics code: a window of
+  // another procedure may; one of the framework's only through its message
+  // table or this window's reflection table. Asked again only when the
+  // owner, its window procedure or this window's id changes.
+  BOOL OwnerTakesItemMetrics();
+
+  HWND m_hMetricsOwner = nullptr;
+  WNDPROC m_pfnMetricsOwnerProc = nullptr;
+  int m_nMetricsId = 0;
+  BOOL m_bOwnerTakesMetrics = FALSE;
 };
 
 class CXTPReportGroupRowEx : public CXTPReportGroupRow {

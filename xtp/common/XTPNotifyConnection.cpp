@@ -40,6 +40,13 @@ int CXTPNotifyConnection::FindAdvise(DWORD dwAdviseID) {
   return -1;
 }
 
+BOOL CXTPNotifyConnection::IsAdvised(DWORD dwNotifyCode) {
+  CSingleLock lock(GetLock(), TRUE);
+  for (int i = 0; i < int(m_arrAdvises.GetSize()); ++i)
+    if (m_arrAdvises[i]->dwNotifyCode == dwNotifyCode) return TRUE;
+  return FALSE;
+}
+
 void CXTPNotifyConnection::RemoveAll() {
   CSingleLock lock(GetLock(), TRUE);
   for (int i = 0; i < int(m_arrAdvises.GetSize()); ++i) delete m_arrAdvises[i];

@@ -40,6 +40,8 @@ class CXTPNotifyConnection : public CCmdTarget {
   DWORD Advise(DWORD dwNotifyCode, CXTPNotifySinkBase* pSink);
   void Unadvise(DWORD dwAdviseID);
   int FindAdvise(DWORD dwAdviseID);
+  // Whether a sink is advised for the code: a send would reach someone.
+  BOOL IsAdvised(DWORD dwNotifyCode);
   // Sinks are not told.
   void RemoveAll();
 

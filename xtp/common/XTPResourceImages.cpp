@@ -100,13 +100,18 @@ BOOL CXTPResourceImages::SetModuleOfImage(LPCTSTR lpszImageName) {
     hModule = AfxGetResourceHandle();
     if (!hModule) return FALSE;
   }
+  // Themes call this on every refresh; parsing the INI again and dropping
+  // the loaded images would change nothing.
+  if (m_bModuleOfImage && hModule == m_hModule && !m_bFreeModule) return TRUE;
   SetResourceModule(hModule, nullptr, nullptr, FALSE);
+  m_bModuleOfImage = TRUE;
   return TRUE;
 }
 
 BOOL CXTPResourceImages::InitResourceModule() { return SetModuleOfImage(L"Office2007_CalendarHeader_bmp"); }
 
 BOOL CXTPResourceImages::LoadIni(LPCTSTR lpszIniName) {
+  m_bModuleOfImage = FALSE;
   RemoveAll();
   m_mapValues.RemoveAll();
   m_strIniName = Dotless(lpszIniName);
@@ -131,6 +136,7 @@ BOOL CXTPResourceImages::LoadIni(LPCTSTR lpszIniName) {
 }
 
 BOOL CXTPResourceImages::LoadIniResource(HRSRC hResource) {
+  m_bModuleOfImage = FALSE;
   if (!m_hModule || !hResource) return FALSE;
   HGLOBAL hGlobal = ::LoadResource(m_hModule, hResource);
   const void* pData = hGlobal ? ::LockResource(hGlobal) : nullptr;
@@ -260,6 +266,7 @@ void CXTPResourceImages::ForgetMissingImages() {
 
 void CXTPResourceImages::RemoveAll() {
   CSingleLock lock(&m_cs, TRUE);
+  m_bModuleOfImage = FALSE;
   POSITION pos = m_mapImages.GetStartPosition();
   while (pos) {
     CString name;

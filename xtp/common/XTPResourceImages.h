@@ -75,6 +75,9 @@ class CXTPResourceImages : public CCmdTarget {
   CString m_strIniName;
   HMODULE m_hModule = nullptr;
   BOOL m_bFreeModule = FALSE;
+  // The set holds what SetModuleOfImage loaded from m_hModule, unchanged
+  // since: making that module the set's module again reloads nothing.
+  BOOL m_bModuleOfImage = FALSE;
   CCriticalSection m_cs;
   BOOL m_bPremultiply = FALSE;
   CXTPBitmapDC* m_pWorkDC = nullptr;

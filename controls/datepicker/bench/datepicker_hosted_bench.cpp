@@ -9,7 +9,7 @@
 // median of its rounds, with the form's pending paints done inside the time
 // (RedrawWindow with RDW_UPDATENOW): two months created, laid out and
 // painted; two months, then 4 x 3 months, resized by one pixel and painted.
-// Goals: creation within 3x of the peer, each resize within 1.5x. The
+// Goals: creation within 1.5x of the peer, each resize within 1x. The
 // program exits with 1 when a goal is missed.
 #include <windows.h>
 #include <commctrl.h>
@@ -223,11 +223,11 @@ int wmain() {
       peer.Destroy();
       PaintNow(form.hwnd());
     });
-    missed += Report("two months: create, lay out, paint", create, 3.0);
+    missed += Report("two months: create, lay out, paint", create, 1.5);
     printf("  of which the control's creation alone %.3f ms\n", createAlone * 1e3);
   }
-  missed += Report("two months: resize by one pixel, paint", Resizes(form, peer, ours2, theirs2), 1.5);
-  missed += Report("4 x 3 months: resize by one pixel, paint", Resizes(form, peer, ours12, theirs12), 1.5);
+  missed += Report("two months: resize by one pixel, paint", Resizes(form, peer, ours2, theirs2), 1.0);
+  missed += Report("4 x 3 months: resize by one pixel, paint", Resizes(form, peer, ours12, theirs12), 1.0);
   printf("%s\n", missed ? "goals missed" : "goals met");
   ::DestroyWindow(form.hwnd());
   ::OleUninitialize();

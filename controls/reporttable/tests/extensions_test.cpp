@@ -18,8 +18,11 @@
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportHeader.h"
+#include "xtp/report/XTPReportNotifications.h"
+#include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRows.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/WindowClass.h"
 
 namespace {
 
@@ -264,6 +267,132 @@ TEST(ReportControlEx, BackColourDefaultsToAutoWindowColour) {
   EXPECT_EQ(L"Auto", W(report.m_clrBack.GetText()));
   EXPECT_EQ(::GetSysColor(COLOR_WINDOW), report.m_clrBack.GetColor());
   EXPECT_EQ(-1, report.m_nPreviewIndex);
+}
+
+
+// What the cell metrics notifications carried, and how many reached any
+// window of the thread (seen by a hook, which leaves the owner as it is).
+struct MetricsSeen {
+  int nReceived = 0;
+  int nSent = 0;
+  bool bFields = true;
+  HWND hwndFrom = nullptr;
+  UINT_PTR idFrom = 0;
+  CXTPReportControl* pControl = nullptr;
+};
+MetricsSeen g_metrics;
+const COLORREF kOwnerBack = RGB(255, 0, 0);
+
+// The owner's side: checks the fields of the record and paints every cell
+// red through the metrics, as an owner may.
+void TakeMetrics(const NMHDR* pHdr) {
+  const auto* pNm = reinterpret_cast<const XTP_NM_REPORTITEMMETRICS*>(pHdr);
+  ++g_metrics.nReceived;
+  g_metrics.hwndFrom = pHdr->hwndFrom;
+  g_metrics.idFrom = pHdr->idFrom;
+  const XTP_REPORTRECORDITEM_DRAWARGS* pArgs = pNm->pDrawArgs;
+  const bool bOk = pArgs != nullptr && pNm->pItemMetrics != nullptr && pArgs->pDC != nullptr &&
+                   pArgs->pRow != nullptr && pArgs->pItem != nullptr && pArgs->pColumn != nullptr &&
+                   pArgs->pRow->GetRecord() != nullptr &&
+                   pArgs->pRow->GetRecord()->GetItem(pArgs->pColumn) == pArgs->pItem;
+  g_metrics.bFields = g_metrics.bFields && bOk;
+  if (pArgs) g_metrics.pControl = pArgs->pControl;
+  if (pNm->pItemMetrics) pNm->pItemMetrics->clrBackground = kOwnerBack;
+}
+
+LRESULT CALLBACK MetricsParentProc(HWND hWnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lp)->code ==
+                              static_cast<UINT>(XTP_REPORT_NOTIFY_ITEM_METRICS))
+    TakeMetrics(reinterpret_cast<NMHDR*>(lp));
+  return ::DefWindowProcW(hWnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK CountSentMetrics(int nCode, WPARAM wp, LPARAM lp) {
+  const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (nCode == HC_ACTION && pMsg->message == WM_NOTIFY &&
+      reinterpret_cast<const NMHDR*>(pMsg->lParam)->code ==
+          static_cast<UINT>(XTP_REPORT_NOTIFY_ITEM_METRICS))
+    ++g_metrics.nSent;
+  return ::CallNextHookEx(nullptr, nCode, wp, lp);
+}
+
+class CMetricsOwner : public CWnd {
+ protected:
+  afx_msg void OnItemMetrics(NMHDR* pHdr, LRESULT*) { TakeMetrics(pHdr); }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CMetricsOwner, CWnd)
+  ON_NOTIFY(XTP_REPORT_NOTIFY_ITEM_METRICS, 11001, OnItemMetrics)
+END_MESSAGE_MAP()
+
+class CDeafOwner : public CWnd {};
+
+TEST(ReportControlEx, CellMetricsReachAnOwnerThatTakesThemOnly) {
+  zel::testing::RegisterClassOnce(L"ZelMetricsParent", MetricsParentProc);
+  enum class Owner { kOtherProcedure, kTableEntry, kNoEntry };
+  const struct {
+    const char* name;
+    Owner owner;
+    bool bSent;
+  } cases[] = {
+      {"a window of another procedure", Owner::kOtherProcedure, true},
+      {"a framework window with a table entry", Owner::kTableEntry, true},
+      {"a framework window without one", Owner::kNoEntry, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMetricsOwner tableOwner;
+    CDeafOwner deafOwner;
+    HWND hParent = nullptr;
+    if (c.owner == Owner::kOtherProcedure) {
+      hParent = ::CreateWindowExW(0, L"ZelMetricsParent", L"", WS_POPUP, 0, 0, 500, 300, nullptr,
+                                  nullptr, nullptr, nullptr);
+    } else {
+      CWnd& owner = c.owner == Owner::kTableEntry ? static_cast<CWnd&>(tableOwner) : deafOwner;
+      ASSERT_TRUE(owner.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 500, 300, nullptr, nullptr));
+      hParent = owner.GetSafeHwnd();
+    }
+    ASSERT_NE(nullptr, hParent);
+    CXTPReportControlEx report;
+    ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200),
+                              CWnd::FromHandle(hParent), 11001));
+    auto* pColumn = new CXTPReportColumnEx(0, L"Name", 100);
+    report.GetColumns()->Add(pColumn);
+    for (LPCWSTR name : {L"one", L"two", L"three"}) {
+      auto* pRecord = new CZELReportRecord();
+      pRecord->AddItem(ROW_ITEM_TYPE_TEXT, name, kVM, 0, L"", FALSE, nullptr, FALSE);
+      report.AddRecord(pRecord);
+    }
+    report.Populate();
+    report.AdjustLayout();
+    g_metrics = MetricsSeen();
+    zel::testing::DibTarget dib(400, 200);
+    dib.Fill(0xFFFFFFFF);
+    HHOOK hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, CountSentMetrics, nullptr,
+                                      ::GetCurrentThreadId());
+    report.Draw(CDC::FromHandle(dib.dc()));
+    ::UnhookWindowsHookEx(hHook);
+
+    CXTPReportRow* pLast = report.GetRows()->GetAt(2);
+    const CRect rcCell = pLast->GetItemRect(pLast->GetRecord()->GetItem(pColumn));
+    if (c.bSent) {
+      EXPECT_EQ(3, g_metrics.nReceived) << "one a cell";
+      EXPECT_EQ(3, g_metrics.nSent);
+      EXPECT_TRUE(g_metrics.bFields) << "the draw arguments name the row, item, column and DC";
+      EXPECT_EQ(report.GetSafeHwnd(), g_metrics.hwndFrom);
+      EXPECT_EQ(11001u, g_metrics.idFrom);
+      EXPECT_EQ(&report, g_metrics.pControl);
+      EXPECT_GT(dib.CountColor(rcCell, kOwnerBack), rcCell.Width() * rcCell.Height() / 2)
+          << "the cell is drawn with the metrics as the owner left them";
+    } else {
+      EXPECT_EQ(0, g_metrics.nSent) << "no message when no window takes the code";
+      EXPECT_EQ(0, dib.CountColor(rcCell, kOwnerBack));
+    }
+    report.DestroyWindow();
+    if (c.owner == Owner::kOtherProcedure) ::DestroyWindow(hParent);
+    tableOwner.DestroyWindow();
+    deafOwner.DestroyWindow();
+  }
 }
 
 }  // namespace

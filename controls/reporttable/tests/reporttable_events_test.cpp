@@ -31,6 +31,30 @@ TEST_F(TableOnForm, CreationGivesTheShadedLookSingleSelectionAndPreview) {
   EXPECT_EQ(11001, ::GetDlgCtrlID(Report().GetSafeHwnd()));
 }
 
+int g_nMetricsSent = 0;
+
+LRESULT CALLBACK CountMetricsSent(int nCode, WPARAM wp, LPARAM lp) {
+  const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (nCode == HC_ACTION && pMsg->message == WM_NOTIFY &&
+      reinterpret_cast<const NMHDR*>(pMsg->lParam)->code ==
+          static_cast<UINT>(XTP_REPORT_NOTIFY_ITEM_METRICS))
+    ++g_nMetricsSent;
+  return ::CallNextHookEx(nullptr, nCode, wp, lp);
+}
+
+// The control handles no cell metrics: painting its report sends none of
+// them, not even to the control's own window.
+TEST_F(TableOnForm, PaintingSendsNoCellMetricsTheControlDoesNotTake) {
+  Fill(5);
+  g_nMetricsSent = 0;
+  HHOOK hHook =
+      ::SetWindowsHookExW(WH_CALLWNDPROC, CountMetricsSent, nullptr, ::GetCurrentThreadId());
+  Report().Draw(CDC::FromHandle(m_dib.dc()));
+  ::UnhookWindowsHookEx(hHook);
+  EXPECT_EQ(0, g_nMetricsSent);
+  EXPECT_GT(Report().GetRows()->GetCount(), 0);
+}
+
 TEST_F(TableOnForm, FocusEventsAndTheFocusPassedToTheReport) {
   ::SetForegroundWindow(m_hForm);
   ::SetFocus(m_hForm);

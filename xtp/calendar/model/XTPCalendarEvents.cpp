@@ -2,6 +2,9 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 
 IMPLEMENT_DYNAMIC(CXTPCalendarEvents, CCmdTarget)
@@ -110,25 +113,62 @@ int CompareMoreFirst(int n1, int n2) { return n1 > n2 ? -1 : (n1 < n2 ? 1 : 0); 
 
 }  // namespace
 
+namespace {
+
+// What the day order compares before the subject and the ID.
+struct DayOrderKey {
+  const CXTPCalendarEvent* pEvent;
+  int nDays;
+  BOOL bAllDay;
+  COleDateTime dtStart;
+  int nMinutes;
+};
+
+DayOrderKey MakeDayOrderKey(const CXTPCalendarEvent* pEvent) {
+  return {pEvent, pEvent->GetEventPeriodDays(), pEvent->IsAllDayEvent(), pEvent->GetStartTime(),
+          pEvent->GetDurationMinutes()};
+}
+
+int CompareDayOrderKeys(const DayOrderKey& k1, const DayOrderKey& k2) {
+  const bool bStartFirst = (k1.bAllDay && k2.bAllDay) || (k1.nDays > 1 && k2.nDays > 1);
+  int n = 0;
+  if (bStartFirst && (n = CompareDates(k1.dtStart, k2.dtStart)) != 0) return n;
+  if ((n = CompareMoreFirst(k1.nDays, k2.nDays)) != 0) return n;
+  if ((n = CompareMoreFirst(k1.bAllDay ? 1 : 0, k2.bAllDay ? 1 : 0)) != 0) return n;
+  if (!bStartFirst && (n = CompareDates(k1.dtStart, k2.dtStart)) != 0) return n;
+  if ((n = CompareMoreFirst(k1.nMinutes, k2.nMinutes)) != 0) return n;
+  if ((n = CompareSubjects(k1.pEvent->GetSubject(), k2.pEvent->GetSubject())) != 0) return n;
+  return CompareIDs(k1.pEvent->GetEventID(), k2.pEvent->GetEventID());
+}
+
+}  // namespace
+
 int CXTPCalendarEvents::CompareEventsForDays(const CXTPCalendarEvent* const* ppEv1,
                                              const CXTPCalendarEvent* const* ppEv2) {
   const CXTPCalendarEvent* pEv1 = *ppEv1;
   const CXTPCalendarEvent* pEv2 = *ppEv2;
   if (!pEv1 || !pEv2) return CompareNull(pEv1, pEv2);
+  return CompareDayOrderKeys(MakeDayOrderKey(pEv1), MakeDayOrderKey(pEv2));
+}
 
-  const int nDays1 = pEv1->GetEventPeriodDays(), nDays2 = pEv2->GetEventPeriodDays();
-  const BOOL bAllDay1 = pEv1->IsAllDayEvent(), bAllDay2 = pEv2->IsAllDayEvent();
-  const COleDateTime dtStart1 = pEv1->GetStartTime(), dtStart2 = pEv2->GetStartTime();
-
-  const bool bStartFirst = (bAllDay1 && bAllDay2) || (nDays1 > 1 && nDays2 > 1);
-  int n = 0;
-  if (bStartFirst && (n = CompareDates(dtStart1, dtStart2)) != 0) return n;
-  if ((n = CompareMoreFirst(nDays1, nDays2)) != 0) return n;
-  if ((n = CompareMoreFirst(bAllDay1 ? 1 : 0, bAllDay2 ? 1 : 0)) != 0) return n;
-  if (!bStartFirst && (n = CompareDates(dtStart1, dtStart2)) != 0) return n;
-  if ((n = CompareMoreFirst(pEv1->GetDurationMinutes(), pEv2->GetDurationMinutes())) != 0) return n;
-  if ((n = CompareSubjects(pEv1->GetSubject(), pEv2->GetSubject())) != 0) return n;
-  return CompareIDs(pEv1->GetEventID(), pEv2->GetEventID());
+void CXTPCalendarEvents::SortForDays() {
+  const INT_PTR nCount = m_arEvents.GetSize();
+  if (nCount < 2) return;
+  std::vector<DayOrderKey> keys;
+  keys.reserve(static_cast<size_t>(nCount));
+  for (INT_PTR i = 0; i < nCount; ++i) {
+    const CXTPCalendarEvent* p = m_arEvents[i];
+    keys.push_back(p ? MakeDayOrderKey(p) : DayOrderKey{nullptr, 0, FALSE, COleDateTime(), 0});
+  }
+  // The order is not transitive across all-day and multi-day events (which
+  // pairs compare the start first depends on the pair): a merge sort stays
+  // within the array whatever the comparisons answer.
+  std::stable_sort(keys.begin(), keys.end(), [](const DayOrderKey& a, const DayOrderKey& b) {
+    if (!a.pEvent || !b.pEvent) return CompareNull(a.pEvent, b.pEvent) < 0;
+    return CompareDayOrderKeys(a, b) < 0;
+  });
+  for (INT_PTR i = 0; i < nCount; ++i)
+    m_arEvents[i] = const_cast<CXTPCalendarEvent*>(keys[static_cast<size_t>(i)].pEvent);
 }
 
 int CXTPCalendarEvents::CompareEventsByStart(const CXTPCalendarEvent* const* ppEv1,

@@ -38,6 +38,10 @@ class CXTPCalendarEvents : public CCmdTarget {
   static int CompareEventsByStart(const CXTPCalendarEvent* const* ppEv1,
                                   const CXTPCalendarEvent* const* ppEv2);
 
+  // The elements in CompareEventsForDays order, each event's day span,
+  // all-day mark, start and duration worked out once, not per comparison.
+  void SortForDays();
+
   // The array itself, for sorting in place.
   CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& GetArray() { return m_arEvents; }
 

@@ -119,6 +119,7 @@ void CXTPCalendarPaintManager::SetPaintTheme(int nTheme) {
 
 void CXTPCalendarPaintManager::CreateImageLists() {
   m_mapBitmaps.clear();
+  m_mapBitmapSizes.clear();
   const CSize szSign = GetExpandSignSize();
   m_ilArrows.DeleteImageList();
   m_ilEventIcons.DeleteImageList();
@@ -225,11 +226,13 @@ void CXTPCalendarPaintManager::FillBusyStatus(CDC* pDC, const RECT* prc, int nBu
 }
 
 CSize CXTPCalendarPaintManager::GetBitmapSize(UINT nIDBitmap) {
+  const auto it = m_mapBitmapSizes.find(nIDBitmap);
+  if (it != m_mapBitmapSizes.end()) return it->second;
   CBitmap bmp;
   BITMAP bm = {};
-  // An unknown bitmap has no size.
+  // An unknown bitmap has no size, and is asked for again next time.
   if (!XTPResourceManager()->LoadBitmap(&bmp, nIDBitmap) || !bmp.GetBitmap(&bm)) return CSize(0, 0);
-  return CSize(bm.bmWidth, bm.bmHeight);
+  return m_mapBitmapSizes[nIDBitmap] = CSize(bm.bmWidth, bm.bmHeight);
 }
 
 CSize CXTPCalendarPaintManager::GetExpandSignSize() const {

@@ -577,6 +577,8 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     CSize sz;
   };
   std::map<UINT, std::unique_ptr<CKeptBitmap>> m_mapBitmaps;
+  // GetBitmapSize's answers by resource, kept as long as the pictures.
+  std::map<UINT, CSize> m_mapBitmapSizes;
   CFont* m_pGlyphFont = nullptr;
   CBitmap m_bmpTentativePattern;
   CBrush m_brushTentative;

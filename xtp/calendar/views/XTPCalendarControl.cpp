@@ -328,6 +328,10 @@ void CXTPCalendarControl::SendNotification(DWORD EventCode, WPARAM wParam, LPARA
   if (m_bEnableSendNotifications) SendNotificationAlways(EventCode, wParam, lParam);
 }
 
+BOOL CXTPCalendarControl::IsNotifying(DWORD dwCode) const {
+  return m_bEnableSendNotifications && m_pConnection && m_pConnection->IsAdvised(dwCode);
+}
+
 void CXTPCalendarControl::SendNotificationAlways(DWORD EventCode, WPARAM wParam, LPARAM lParam) {
   if (m_pConnection) m_pConnection->SendEvent(EventCode, wParam, lParam);
 }

@@ -147,6 +147,8 @@ class CXTPCalendarControl : public CWnd {
   CXTPCalendarData* GetDataProvider() const;
   CXTPCalendarResourcesNf* GetResources() const { return m_pResources; }
   CXTPNotifyConnection* GetConnection() const { return m_pConnection; }
+  // Whether SendNotification of the code would reach a listener.
+  BOOL IsNotifying(DWORD dwCode) const;
   CXTPCalendarOptions* GetCalendarOptions() const { return m_pOptions; }
   CXTPCalendarPainter* GetPaintManager() const { return m_pPaintManager; }
   CXTPCalendarPainter* GetTheme() const { return m_pTheme; }

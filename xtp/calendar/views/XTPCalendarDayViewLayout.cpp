@@ -45,7 +45,7 @@ int CXTPCalendarDayView::CalcDayHeaderHeight(CDC* pDC, int nDayWidth) {
   CXTPCalendarPainter* pPainter = GetPaintManager();
   if (!pDC || !pPainter || !pPainter->HasDayViewHeaderPart()) return 19;
   CFont* pFont = pPainter->GetDayViewHeaderFont();
-  ChooseHeaderFormat(pDC, nDayWidth, pFont);
+  ChooseHeaderFormatOnce(pDC, nDayWidth, pFont);
   CString strText = L"QW(";
   for (int i = 0; i < GetViewDayCount(); ++i)
     if (CXTPCalendarDayViewDay* pDay = GetViewDay(i)) strText += pDay->GetCaption();

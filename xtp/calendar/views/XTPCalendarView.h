@@ -348,6 +348,11 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   void RemoveAllViewDays() { m_arDays.RemoveAll(); }
 
  protected:
+  // ChooseHeaderFormat, again only when what the chosen picture depends on
+  // changed: measuring the names of the pictures is most of a layout of
+  // few events.
+  void ChooseHeaderFormatOnce(CDC* pDC, int nWidth, CFont* pFont);
+
   // Whether the view's hit test finds the theme's previous/next-event
   // buttons at pt (never in a view that lays none out).
   BOOL IsPrevNextEventButtonAt(CPoint pt);
@@ -383,6 +388,17 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   int m_nRowHeight;
   XTP_VIEW_TIME_FORMAT m_timeFormat;
   CString m_strDayHeaderFormat;
+  // What the chosen day-header picture depends on.
+  struct HeaderFormatKey {
+    int nWidth = -1;
+    HFONT hFont = nullptr;
+    int nDpi = 0;
+    LCID lcid = 0;
+    CString arFormats[4];
+    CString strChosen;
+    bool operator==(const HeaderFormatKey& other) const;
+  };
+  HeaderFormatKey m_headerFormatKey;
   CString m_arHeaderFormats[4];
   CString m_arDefaultHeaderFormats[4];
   CRect m_rcView;

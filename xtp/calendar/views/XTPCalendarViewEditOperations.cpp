@@ -9,7 +9,9 @@
 BOOL CXTPCalendarView::SendEditOperationNotification(DWORD dwCode, int eOperation,
                                                      CXTPCalendarViewEvent* pViewEvent,
                                                      CXTPCalendarViewEvents* pViewEvents) {
-  if (!m_pControl) return FALSE;
+  // Asked on every mouse move over a box: with no listener the answer is
+  // always "not refused", so nothing is built or sent.
+  if (!m_pControl || !m_pControl->IsNotifying(dwCode)) return FALSE;
   CXTPCalendarViewEventsPtr ptrOne;
   if (pViewEvent) {
     ptrOne = new CXTPCalendarViewEvents();

@@ -18,11 +18,6 @@ namespace {
 
 BOOL IsValid(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::valid; }
 
-int __cdecl CompareForDays(const void* p1, const void* p2) {
-  return CXTPCalendarEvents::CompareEventsForDays(static_cast<const CXTPCalendarEvent* const*>(p1),
-                                                  static_cast<const CXTPCalendarEvent* const*>(p2));
-}
-
 }  // namespace
 
 CXTPCalendarViewGroup::CXTPCalendarViewGroup(CXTPCalendarViewDay* pViewDay)
@@ -103,9 +98,7 @@ void CXTPCalendarViewGroup::Populate(COleDateTime dtDay) {
     }
   }
   CArray<CXTPCalendarEvent*, CXTPCalendarEvent*>& arEvents = ptrCandidates->GetArray();
-  if (arEvents.GetSize() > 1)
-    qsort(arEvents.GetData(), static_cast<size_t>(arEvents.GetSize()), sizeof(CXTPCalendarEvent*),
-          CompareForDays);
+  ptrCandidates->SortForDays();
 
   CXTPCalendarEvent* pDragNew = pView->GetDraggingEventNew();
   for (int i = ptrCandidates->GetCount() - 2; i >= 0; --i) {

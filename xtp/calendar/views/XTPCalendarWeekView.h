@@ -55,21 +55,6 @@ class CXTPCalendarWeekView : public CXTPCalendarViewT<CXTPCalendarWeekViewDay> {
   void SetCellHeight(int nHeight) { m_nDayCellHeight = nHeight; }
 
  protected:
-  // What the chosen day-header picture depends on: measuring the names of
-  // the pictures is most of a layout of few events, so it is done again
-  // only when one of these changed.
-  struct HeaderFormatKey {
-    int nWidth = -1;
-    HFONT hFont = nullptr;
-    int nDpi = 0;
-    LCID lcid = 0;
-    CString arFormats[4];
-    CString strChosen;
-    bool operator==(const HeaderFormatKey& other) const;
-  };
-  void ChooseHeaderFormatOnce(CDC* pDC, int nWidth, CFont* pFont);
-
-  HeaderFormatKey m_headerFormatKey;
   int m_nColumnsCount;
   int m_nDayHeaderHeight;
   int m_nWeekColumnWidth;

@@ -73,32 +73,6 @@ void CXTPCalendarWeekView::AdjustLayout(CDC* pDC, const CRect& rcView, BOOL bCal
   if (bCallPostAdjustLayout) OnPostAdjustLayout();
 }
 
-bool CXTPCalendarWeekView::HeaderFormatKey::operator==(const HeaderFormatKey& other) const {
-  if (nWidth != other.nWidth || hFont != other.hFont || nDpi != other.nDpi || lcid != other.lcid ||
-      strChosen != other.strChosen)
-    return false;
-  for (int i = 0; i < 4; ++i)
-    if (arFormats[i] != other.arFormats[i]) return false;
-  return true;
-}
-
-void CXTPCalendarWeekView::ChooseHeaderFormatOnce(CDC* pDC, int nWidth, CFont* pFont) {
-  if (!m_pControl || !pDC || !pFont) return;
-  CalculateHeaderFormats();
-  HeaderFormatKey key;
-  key.nWidth = nWidth;
-  key.hFont = static_cast<HFONT>(pFont->GetSafeHandle());
-  key.nDpi = ::GetDeviceCaps(pDC->GetSafeHdc(), LOGPIXELSX);
-  key.lcid = CXTPCalendarUtils::GetActiveLCID();
-  for (int i = 0; i < 4; ++i) key.arFormats[i] = GetHeaderFormat(i);
-  // A picture the program set since is chosen over again.
-  key.strChosen = GetDayHeaderFormat();
-  if (key == m_headerFormatKey) return;
-  ChooseHeaderFormat(pDC, nWidth, pFont);
-  key.strChosen = GetDayHeaderFormat();
-  m_headerFormatKey = key;
-}
-
 void CXTPCalendarWeekView::AdjustLayout2(CDC* pDC, const CRect& rcView,
                                          BOOL bCallPostAdjustLayout) {
   CXTPCalendarPainter* pTheme = GetWeekTheme();

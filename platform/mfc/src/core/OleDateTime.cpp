@@ -56,11 +56,25 @@ bool InRange(DATE dt) {
 // conversions round (the year checked, as rounding may reach 10000).
 bool Breakdown(DATE dt, UDATE& ud) {
   if (!InRange(dt)) return false;  // also NaN
+  // Callers read a date's fields one by one (year, month, day, ...): the
+  // last date broken down on the thread answers them without converting
+  // it again.
+  struct Last {
+    DATE dt;
+    UDATE ud;
+    bool bSet;
+  };
+  static thread_local Last last = {0, {}, false};
+  if (last.bSet && last.dt == dt) {
+    ud = last.ud;
+    return true;
+  }
   UDATE out = {};
   if (FAILED(::VarUdateFromDate(dt, 0, &out))) return false;
   if (out.st.wYear < 100 || out.st.wYear > 9999) return false;
   out.st.wMilliseconds = 0;
   ud = out;
+  last = {dt, out, true};
   return true;
 }
 

@@ -19,6 +19,8 @@
 //   - No events in the shown work week and 20 000 ten weeks and more away, against
 //     the same view over an empty provider; and one timer pass of the
 //     previous/next event buttons' search against the day queries it made.
+//   - Each view's layout against its own baseline, with the classic cases'
+//     bounds (PaintBench.h, ReportLayout).
 #pragma once
 
 #include <windows.h>
@@ -239,6 +241,7 @@ struct Figures {
   double dPaint = 0;
   double dFlatPaint = 0;  // day view only
   double dBaseline = 0;
+  double dLayoutBaseline = 0;
   int nBoxes = 0;
   int nCells = 0;
 };
@@ -257,8 +260,11 @@ inline Figures Measure(HWND hParent, View view, Extras extras, int nTotal) {
     cal.theme()->SetFlatStyle(FALSE);
   }
   HGDIOBJ hOldFont = ::SelectObject(dib.hdc(), ::GetStockObject(DEFAULT_GUI_FONT));
-  const EssentialWork baseline(cal.hwnd(), dib.hdc(), BoxesInSight(cal.view()), cal.Cells());
+  const std::vector<Box> boxes = BoxesInSight(cal.view());
+  const EssentialWork baseline(cal.hwnd(), dib.hdc(), boxes, cal.Cells());
   fig.dBaseline = MedianSeconds(kRounds, baseline);
+  fig.dLayoutBaseline = LayoutBaseline(kRounds, cal.control()->GetDataProvider(), dib.hdc(),
+                                       ShownDays(cal.view(), FALSE), boxes);
   fig.nBoxes = baseline.Boxes();
   fig.nCells = baseline.Cells();
   ::SelectObject(dib.hdc(), hOldFont);
@@ -292,6 +298,10 @@ inline BOOL Report(HWND hParent, View view, Extras extras, const char* pcszName,
          "%.2f; layout grows %.2f)\n",
          dGrowth, dBound, fig[2].dPaint / fig[0].dPaint, fig[2].dBaseline / fig[0].dBaseline,
          fig[2].dLayout / fig[0].dLayout);
+  const double dLayout[3] = {fig[0].dLayout, fig[1].dLayout, fig[2].dLayout};
+  const double dLayoutBaseline[3] = {fig[0].dLayoutBaseline, fig[1].dLayoutBaseline,
+                                     fig[2].dLayoutBaseline};
+  bOk &= ReportLayout(dLayout, dLayoutBaseline);
   return bOk;
 }
 

@@ -5,10 +5,14 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
@@ -89,6 +93,60 @@ inline std::vector<Box> BoxesInSight(CXTPCalendarView* pView) {
     }
   }
   return boxes;
+}
+
+// The shown days of a laid-out view; the timeline reads the 45 days either
+// side of its first day as well.
+inline std::vector<COleDateTime> ShownDays(CXTPCalendarView* pView, BOOL bTimeline) {
+  std::vector<COleDateTime> days;
+  if (bTimeline) {
+    for (int d = -45; d <= 45; ++d) days.push_back(kMonday + COleDateTimeSpan(d));
+    return days;
+  }
+  for (int d = 0; d < pView->GetViewDayCount(); ++d) days.push_back(pView->GetViewDayDate(d));
+  return days;
+}
+
+// The baseline's essential work of one layout: each shown day's events
+// read from the provider and sorted by start, and one text extent of the
+// subject of each box in sight. The caller has the font selected into hdc.
+inline double LayoutBaseline(int nRuns, CXTPCalendarData* pData, HDC hdc,
+                             const std::vector<COleDateTime>& days, const std::vector<Box>& boxes) {
+  return zel::testing::MedianSeconds(nRuns, [&] {
+    size_t n = 0;
+    for (const COleDateTime& dtDay : days) {
+      CXTPCalendarEventsPtr ptrEvents = pData->GetDayEvents(dtDay);
+      std::vector<CXTPCalendarEvent*> events;
+      for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i)
+        events.push_back(ptrEvents->GetAt(i));
+      std::sort(events.begin(), events.end(), [](CXTPCalendarEvent* a, CXTPCalendarEvent* b) {
+        return a->GetStartTime() < b->GetStartTime();
+      });
+      n += events.size();
+    }
+    for (const Box& box : boxes) {
+      const CString strSubject = box.pEvent->GetSubject();
+      SIZE sz;
+      ::GetTextExtentPoint32W(hdc, strSubject, strSubject.GetLength(), &sz);
+      n += static_cast<size_t>(sz.cx);
+    }
+    zel::testing::g_sink = n;
+  });
+}
+
+// The layout's bounds over the totals 200 (the visible events alone),
+// 2 000 and 20 000: its growth from 2 000 to 20 000 against the
+// baseline's, and 20 000 against the visible case. FALSE when missed.
+inline BOOL ReportLayout(const double dLayout[3], const double dBaseline[3]) {
+  const double dGrowth = (dLayout[2] / dLayout[1]) / (dBaseline[2] / dBaseline[1]);
+  const double dOverVisible = dLayout[2] / dLayout[0];
+  printf("  layout growth 2000 -> 20000 vs baseline growth %6.2f (bound <= 1.3; layout %.2f, "
+         "baseline %.2f)\n",
+         dGrowth, dLayout[2] / dLayout[1], dBaseline[2] / dBaseline[1]);
+  printf("  layout of 20000 events vs the visible ones alone %6.2f (bound <= 3; %.2f ms, %.2f ms; "
+         "baseline %.2f ms at 20000)\n",
+         dOverVisible, dLayout[2] * 1e3, dLayout[0] * 1e3, dBaseline[2] * 1e3);
+  return dGrowth <= 1.3 && dOverVisible <= 3;
 }
 
 // The baseline's essential work of one paint: per visible event its

@@ -31,7 +31,12 @@
 //   - the growth of the paint from 200 to 20 000 events with the visible
 //     set fixed, against the baseline's own growth (bound: 1.25 with the
 //     extras on days not shown, 1.5 with them hidden on shown days; the
-//     program fails when a bound is missed).
+//     program fails when a bound is missed);
+//   - the layout's growth from 2 000 to 20 000 events against the growth
+//     of its own baseline (each shown day's events read and sorted by
+//     start, one text extent per box in sight; bound: 1.3), and the layout
+//     of 20 000 events against that of the 200 visible ones alone (bound:
+//     3); the program fails when either is missed.
 #include <windows.h>
 
 #include <stdio.h>
@@ -108,6 +113,7 @@ struct Figures {
   double dPaint = 0;
   double dBaseline = 0;
   double dSameCalls = 0;  // the second baseline, work week only
+  double dLayoutBaseline = 0;
   int nBoxes = 0;
   int nCells = 0;
 };
@@ -198,6 +204,8 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
   const HDC hdc = dib.hdc();
   HGDIOBJ hOldFont = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
   fig.dBaseline = BestSeconds(kRuns, EssentialWork(hWnd, hdc, boxes, cells));
+  fig.dLayoutBaseline = LayoutBaseline(kRuns, calendar->GetDataProvider(), hdc,
+                                       ShownDays(pView, kind == Kind::kTimeline), boxes);
   if (kind == Kind::kWorkWeek) {
     // The classic drawing's GDI calls, with the same kinds of brushes and
     // a kept scratch DIB for the shadow strips.
@@ -321,7 +329,11 @@ BOOL Report(HWND hParent, Kind kind, Extras extras, const char* pcszName, double
          "%.2f; layout grows %.2f)\n",
          dGrowth, dBound, fig[2].dPaint / fig[0].dPaint, fig[2].dBaseline / fig[0].dBaseline,
          fig[2].dLayout / fig[0].dLayout);
-  return dGrowth <= dBound;
+  const double dLayout[3] = {fig[0].dLayout, fig[1].dLayout, fig[2].dLayout};
+  const double dLayoutBaseline[3] = {fig[0].dLayoutBaseline, fig[1].dLayoutBaseline,
+                                     fig[2].dLayoutBaseline};
+  const BOOL bLayout = ReportLayout(dLayout, dLayoutBaseline);
+  return dGrowth <= dBound && bLayout;
 }
 
 }  // namespace

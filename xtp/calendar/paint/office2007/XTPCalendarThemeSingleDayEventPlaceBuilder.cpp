@@ -1,6 +1,10 @@
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeSingleDayEventPlaceBuilder.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
@@ -29,6 +33,18 @@ COleDateTimeSpan UsableCellDuration(COleDateTimeSpan spCell) {
       spCell.m_span <= CXTPCalendarUtils::kHalfSecond)
     return COleDateTimeSpan(0, 0, 30, 0);
   return spCell;
+}
+
+// A bucket count for about nEntries keys: a prime no smaller than the
+// default and a quarter above the count, so that chains stay short when a
+// group holds thousands of events or an event overlaps hundreds.
+UINT HashSizeFor(size_t nEntries) {
+  UINT n = static_cast<UINT>(std::max<size_t>(kPlaceMapHashSize, nEntries + nEntries / 4)) | 1;
+  for (;; n += 2) {
+    bool bPrime = true;
+    for (UINT d = 3; d * d <= n && bPrime; d += 2) bPrime = n % d != 0;
+    if (bPrime) return n;
+  }
 }
 
 }  // namespace
@@ -103,8 +119,10 @@ void CPlaceBuilder::BuildPlaces(CXTPCalendarDayViewGroup* pGroup) {
   }
 
   Clear();
-  IndexPlacedEvents(pGroup);
+  if (BuildPlacesBySweep(pGroup)) return;
   const int nCount = pGroup->GetViewEventsCount();
+  m_mapOverlaps.InitHashTable(HashSizeFor(static_cast<size_t>(nCount)), FALSE);
+  IndexPlacedEvents(pGroup);
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
     if (!pViewEvent || pViewEvent->IsMultiDayEvent()) continue;
@@ -115,6 +133,138 @@ void CPlaceBuilder::BuildPlaces(CXTPCalendarDayViewGroup* pGroup) {
   m_pIndexedGroup = nullptr;
   ResolvePlaces(pGroup);
   Clear();
+}
+
+BOOL CPlaceBuilder::BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) {
+  struct Span {
+    COleDateTime dtStart, dtEnd;
+    CXTPCalendarDayViewEvent* pViewEvent;
+  };
+  std::vector<Span> spans;
+  const int nCount = pGroup->GetViewEventsCount();
+  for (int i = 0; i < nCount; ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+    if (!IsPlacedEvent(pViewEvent)) continue;
+    Span span = {COleDateTime(0.0), COleDateTime(0.0), pViewEvent};
+    GetNormalizedInterval(pViewEvent, &span.dtStart, &span.dtEnd);
+    // Dates from 1900 on order as their numbers do; each span longer than
+    // two of the test's half seconds, so that an event starting no later
+    // than another overlaps it exactly when it is still running at the
+    // other's start.
+    if (span.dtStart.GetStatus() != COleDateTime::valid ||
+        span.dtEnd.GetStatus() != COleDateTime::valid || span.dtStart.m_dt < 0 ||
+        span.dtEnd.m_dt - span.dtStart.m_dt <= 4 * CXTPCalendarUtils::kHalfSecond)
+      return FALSE;
+    if (!spans.empty() && span.dtStart.m_dt < spans.back().dtStart.m_dt) return FALSE;
+    spans.push_back(span);
+  }
+  const int n = static_cast<int>(spans.size());
+  // The overlap test of a span starting no later than the moment.
+  auto runsAt = [](const COleDateTime& dtEnd, const COleDateTime& dt) {
+    return !(dtEnd < dt) && !CXTPCalendarUtils::IsEqual(dtEnd, dt);
+  };
+  // The later overlapping events of i: i + 1 up to (not including) last[i].
+  std::vector<int> last(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    int lo = i + 1, hi = n;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (runsAt(spans[static_cast<size_t>(i)].dtEnd, spans[static_cast<size_t>(mid)].dtStart))
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    last[static_cast<size_t>(i)] = lo;
+  }
+  // Walks the spans in order with the earlier ones still running at each
+  // start: visit(i, value of the largest of them or -1) returns the value i
+  // leaves for the later ones.
+  auto sweep = [&](const std::function<int(int, int)>& visit) {
+    using Running = std::pair<double, int>;
+    std::priority_queue<Running, std::vector<Running>, std::greater<Running>> byEnd;
+    std::multiset<int> values;
+    std::vector<int> left(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const COleDateTime& dtStart = spans[static_cast<size_t>(i)].dtStart;
+      while (!byEnd.empty() &&
+             !runsAt(spans[static_cast<size_t>(byEnd.top().second)].dtEnd, dtStart)) {
+        values.erase(values.find(left[static_cast<size_t>(byEnd.top().second)]));
+        byEnd.pop();
+      }
+      left[static_cast<size_t>(i)] = visit(i, values.empty() ? -1 : *values.rbegin());
+      values.insert(left[static_cast<size_t>(i)]);
+      byEnd.push({spans[static_cast<size_t>(i)].dtEnd.m_dt, i});
+    }
+  };
+  // The largest value of a range of spans, for the later overlapping ones.
+  std::vector<int> tree(static_cast<size_t>(2 * std::max(n, 1)));
+  auto build = [&](const std::vector<int>& v) {
+    for (int i = 0; i < n; ++i) tree[static_cast<size_t>(n + i)] = v[static_cast<size_t>(i)];
+    for (int i = n - 1; i > 0; --i)
+      tree[static_cast<size_t>(i)] =
+          std::max(tree[static_cast<size_t>(2 * i)], tree[static_cast<size_t>(2 * i + 1)]);
+  };
+  auto largest = [&](int from, int to) {  // [from, to), -1 when empty
+    int m = -1;
+    for (from += n, to += n; from < to; from /= 2, to /= 2) {
+      if (from & 1) m = std::max(m, tree[static_cast<size_t>(from++)]);
+      if (to & 1) m = std::max(m, tree[static_cast<size_t>(--to)]);
+    }
+    return m;
+  };
+
+  // The lowest place no earlier overlapping event holds: the places of the
+  // events that ended come free again.
+  std::vector<int> place(static_cast<size_t>(n)), count(static_cast<size_t>(n));
+  {
+    using Running = std::pair<double, int>;
+    std::priority_queue<Running, std::vector<Running>, std::greater<Running>> byEnd;
+    std::priority_queue<int, std::vector<int>, std::greater<int>> free;
+    int nNext = 0;
+    for (int i = 0; i < n; ++i) {
+      const COleDateTime& dtStart = spans[static_cast<size_t>(i)].dtStart;
+      while (!byEnd.empty() &&
+             !runsAt(spans[static_cast<size_t>(byEnd.top().second)].dtEnd, dtStart)) {
+        free.push(place[static_cast<size_t>(byEnd.top().second)]);
+        byEnd.pop();
+      }
+      if (free.empty()) {
+        place[static_cast<size_t>(i)] = nNext++;
+      } else {
+        place[static_cast<size_t>(i)] = free.top();
+        free.pop();
+      }
+      byEnd.push({spans[static_cast<size_t>(i)].dtEnd.m_dt, i});
+    }
+  }
+  // One more than the highest place among the overlapping events.
+  build(place);
+  sweep([&](int i, int nEarlier) {
+    const size_t k = static_cast<size_t>(i);
+    count[k] = std::max({place[k], nEarlier, largest(i + 1, last[k])}) + 1;
+    return place[k];
+  });
+  // Then, for up to three passes in order, the largest count among them,
+  // earlier events with the count this pass gave them.
+  for (int nPass = 0; nPass < std::min(nCount, 3); ++nPass) {
+    build(count);
+    sweep([&](int i, int nEarlier) {
+      const size_t k = static_cast<size_t>(i);
+      count[k] = std::max({1, count[k], nEarlier, largest(i + 1, last[k])});
+      return count[k];
+    });
+  }
+  // Timed view events without an event stay unplaced, as the sets leave them.
+  for (int i = 0; i < nCount; ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+    if (pViewEvent && !pViewEvent->IsMultiDayEvent() && !pViewEvent->GetEvent())
+      pViewEvent->SetPlace(kNoPlace, 1);
+  }
+  for (int i = 0; i < n; ++i)
+    spans[static_cast<size_t>(i)].pViewEvent->SetPlace(
+        static_cast<UINT>(place[static_cast<size_t>(i)]),
+        static_cast<UINT>(count[static_cast<size_t>(i)]));
+  return TRUE;
 }
 
 void CPlaceBuilder::IndexPlacedEvents(CXTPCalendarDayViewGroup* pGroup) {
@@ -175,10 +325,17 @@ void CPlaceBuilder::CollectOverlaps(CXTPCalendarDayViewEvent* pViewEvent,
     // overlap; a second's margin keeps every candidate the test decides on.
     constexpr double kMargin = 1.0 / 86400;
     const double dFrom = s1.m_dt - m_dLongestSpan - kMargin, dTo = e1.m_dt + kMargin;
-    auto it = std::lower_bound(
+    const auto first = std::lower_bound(
         m_arPlacedByStart.begin(), m_arPlacedByStart.end(), dFrom,
         [](const CPlacedSpan& span, double d) { return span.dtStart.m_dt < d; });
-    for (; it != m_arPlacedByStart.end() && it->dtStart.m_dt <= dTo; ++it)
+    auto last = first;
+    while (last != m_arPlacedByStart.end() && last->dtStart.m_dt <= dTo) ++last;
+    // The set is sized for its candidates before the first of them joins.
+    CObject* pExisting = nullptr;
+    if (!m_mapOverlaps.Lookup(pViewEvent, pExisting) || !pExisting)
+      GetOverlapSet(pViewEvent)->InitHashTable(HashSizeFor(static_cast<size_t>(last - first)),
+                                               FALSE);
+    for (auto it = first; it != last; ++it)
       if (overlaps(it->dtStart, it->dtEnd)) AddOverlap(pViewEvent, it->pViewEvent);
     return;
   }

@@ -53,6 +53,13 @@ class CXTPCalendarTheme_DayViewSingleDayEventPlaceBuilder {
   virtual void AddOverlap(CXTPCalendarDayViewEvent* pViewEvent, CXTPCalendarDayViewEvent* pOther);
 
  protected:
+  // The same places and counts as the overlap sets give, in one sweep over
+  // the group in start order, without a set per event: the sets hold every
+  // pair of overlapping events, which grows with the square of the events
+  // a crowded day holds. FALSE, with nothing written, when the group is not
+  // in start order or a span is too short for the sweep's tests.
+  virtual BOOL BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup);
+
   // The event's span as the overlap test sees it: from the day's start at
   // the earliest, at least one row long, starting at the day end at the
   // latest.

@@ -80,15 +80,27 @@ class PlaceBuilder : public ::testing::Test {
 };
 
 // The builder with each event's overlaps found by walking the whole group,
-// as a call from outside BuildPlaces finds them.
+// as a call from outside BuildPlaces finds them, each event with its set.
 class WholeGroupWalkBuilder : public CPlaceBuilder {
  public:
+  BOOL BuildPlacesBySweep(CXTPCalendarDayViewGroup*) override { return FALSE; }
   void CollectOverlaps(CXTPCalendarDayViewEvent* pViewEvent,
                        CXTPCalendarDayViewGroup* pGroup) override {
     CXTPCalendarDayViewGroup* pIndexed = m_pIndexedGroup;
     m_pIndexedGroup = nullptr;
     CPlaceBuilder::CollectOverlaps(pViewEvent, pGroup);
     m_pIndexedGroup = pIndexed;
+  }
+};
+
+// The builder as it is, counting the groups its sweep placed.
+class CountingSweepBuilder : public CPlaceBuilder {
+ public:
+  static inline int s_nSwept = 0;
+  BOOL BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) override {
+    const BOOL bSwept = CPlaceBuilder::BuildPlacesBySweep(pGroup);
+    s_nSwept += bSwept ? 1 : 0;
+    return bSwept;
   }
 };
 
@@ -156,6 +168,31 @@ TEST_F(PlaceBuilder, CrowdedDaysArePlacedAsTheWholeGroupWalkPlacesThem) {
     int nWidest = 0;
     for (const auto& place : places) nWidest = std::max(nWidest, place.second.second);
     EXPECT_GT(nWidest, 2) << "side by side";
+  }
+}
+
+TEST_F(PlaceBuilder, TheSweepPlacesADaysEventsAsTheSetsDo) {
+  // Events within the day, so that the group is in start order: starts on
+  // 5-minute steps, many touching or coinciding, some a row or less long;
+  // crowded enough that counts pass along chains of overlaps.
+  std::mt19937 rng(20261229);
+  std::uniform_int_distribution<int> start(0, H(23) / 5), length(0, 30);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    x.data()->RemoveAllEvents();
+    const int nEvents = 10 + 25 * round;
+    for (int i = 0; i < nEvents; ++i) {
+      const int nStart = 5 * start(rng);
+      const int nLength = std::min(5 * length(rng), H(24) - 1 - nStart);
+      StoreEvent(x.data(), At(nStart), At(nStart + nLength), std::to_wstring(i).c_str());
+    }
+    x.Refresh();
+    CXTPCalendarDayViewGroup* pGroup = Group();
+    ASSERT_EQ(pGroup->GetViewEventsCount(), nEvents);
+    CountingSweepBuilder::s_nSwept = 0;
+    const Places places = PlaceWith<CountingSweepBuilder>(pGroup);
+    EXPECT_EQ(1, CountingSweepBuilder::s_nSwept) << "placed by the sweep";
+    EXPECT_EQ(places, PlaceWith<WholeGroupWalkBuilder>(pGroup));
   }
 }
 
