@@ -101,6 +101,15 @@ class Office2007PrevNextButtons : public office2007_testing::Office2007DayViewWi
   CTOPrevNextEventButton* Prev() { return Pair()->GetPrevButton(); }
   CTOPrevNextEventButton* Next() { return Pair()->GetNextButton(); }
   int RunSearch() { return ::RunSearch(Pair(), hwnd()); }
+  // An hour's event on 6 April at 9:00, found by a search run to its end.
+  CXTPCalendarEventPtr StoreFarEventAndSearch() {
+    const COleDateTime dtFar(2026, 4, 6, 9, 0, 0);
+    CXTPCalendarEventPtr ptrFar =
+        calendar_testing::StoreEvent(data(), dtFar, dtFar + COleDateTimeSpan(0, 1, 0, 0));
+    Refresh();
+    RunSearch();
+    return ptrFar;
+  }
   void LayOut(CDC* pDC, const CRect& rcArea) { Pair()->AdjustLayout(nullptr, pDC, rcArea); }
   void LayOut(const CRect& rcArea) {
     CClientDC dc(CWnd::FromHandle(hwnd()));
@@ -448,11 +457,7 @@ TEST_F(Office2007PrevNextButtons, WhereTheButtonsOverlapOneClickGoesOneWay) {
 }
 
 TEST_F(Office2007PrevNextButtons, EventChangesUncheckTheirDaysSoTheNextSearchSeesThem) {
-  const COleDateTime dtFar(2026, 4, 6, 9, 0, 0);
-  CXTPCalendarEventPtr ptrFar =
-      calendar_testing::StoreEvent(data(), dtFar, dtFar + COleDateTimeSpan(0, 1, 0, 0));
-  Refresh();
-  RunSearch();
+  CXTPCalendarEventPtr ptrFar = StoreFarEventAndSearch();
   DaysMap& map = Pair()->GetDaysCache();
   const int nApril1 = DayNumber(COleDateTime(2026, 4, 1, 0, 0, 0));
   const int nApril6 = DayNumber(COleDateTime(2026, 4, 6, 0, 0, 0));
@@ -546,11 +551,7 @@ TEST_F(Office2007PrevNextButtons, AViewChangeForgetsTheDaysOnlyWithTheViewsResou
 // Moved away from the only day it was on, an event leaves that day to be
 // searched again: the next search finds its new day, not the old one.
 TEST_F(Office2007PrevNextButtons, AMovedEventLeavesItsOldDayUnchecked) {
-  const COleDateTime dtFar(2026, 4, 6, 9, 0, 0);
-  CXTPCalendarEventPtr ptrFar =
-      calendar_testing::StoreEvent(data(), dtFar, dtFar + COleDateTimeSpan(0, 1, 0, 0));
-  Refresh();
-  RunSearch();
+  CXTPCalendarEventPtr ptrFar = StoreFarEventAndSearch();
   DaysMap& map = Pair()->GetDaysCache();
   const int nApril6 = DayNumber(COleDateTime(2026, 4, 6, 0, 0, 0));
   ASSERT_EQ(map.GetDayState(nApril6), DaysMap::kHasEvents);
