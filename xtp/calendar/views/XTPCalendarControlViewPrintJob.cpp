@@ -36,8 +36,12 @@ CXTPCalendarDayView* GetPrintableDayView(CXTPCalendarControl* pCalendar) {
              : nullptr;
 }
 
-// The job shows its pages one at a time in preview.
-void SetPreviewPageCount(CPrintInfo* pInfo, UINT nPages) { pInfo->m_nNumPreviewPages = nPages; }
+// The job shows its pages one at a time in preview; the application's
+// count is what the preview frame opens with.
+void SetPreviewPageCount(CPrintInfo* pInfo, UINT nPages) {
+  pInfo->m_nNumPreviewPages = nPages;
+  if (CWinApp* pApp = AfxGetApp()) pApp->m_nNumPreviewPages = nPages;
+}
 
 COleDateTime TimeOnZeroDate(const COleDateTime& dt) {
   return COleDateTime((dt.GetHour() * 60 + dt.GetMinute()) / 1440.0);

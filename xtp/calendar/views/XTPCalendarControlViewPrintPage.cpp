@@ -164,7 +164,8 @@ int CXTPCalendarControlView::GetDateHeaderInfo(COleDateTime& dtFirst, COleDateTi
     CXTPCalendarDayView* pDayView = m_pCalendar->GetDayView();
     if (!pDayView) return 0;
     const int nDays = pDayView->GetViewDayCount();
-    if (nDays < 1) return 1;
+    // No day, no date: the band would show the month of day 0, 1899.
+    if (nDays < 1) return 0;
     dtFirst = pDayView->GetViewDayDate(0);
     strText1 = CXTPCalendarUtils::FormatDate(dtFirst, L"d MMMM");
     if (nDays > 1) {
