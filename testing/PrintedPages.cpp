@@ -136,9 +136,16 @@ std::wstring PrintDocName(const std::wstring& what) {
 }
 
 std::wstring DefaultPrinterName() {
+  // Bound at run time: a test program that prints nothing does not load the
+  // spooler, which asks the print server for its printers as it loads.
+  using GetDefault = BOOL(WINAPI*)(LPWSTR, LPDWORD);
+  HMODULE hSpooler = LoadLibraryW(L"winspool.drv");
+  auto getDefault =
+      hSpooler ? reinterpret_cast<GetDefault>(GetProcAddress(hSpooler, "GetDefaultPrinterW"))
+               : nullptr;
   wchar_t name[512];
   DWORD n = 512;
-  return GetDefaultPrinterW(name, &n) ? std::wstring(name) : std::wstring();
+  return getDefault && getDefault(name, &n) ? std::wstring(name) : std::wstring();
 }
 
 HDC CreateDefaultPrinterDC() {

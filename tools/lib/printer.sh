@@ -22,7 +22,8 @@ zel_start_printer() {
   local old
   old=$(cat "$dir/run/cupsd.pid" 2>/dev/null || true)
   # Only a daemon on this folder's configuration, not a reused process id.
-  if [ -n "$old" ] && tr '\0' ' ' <"/proc/$old/cmdline" 2>/dev/null | grep -F -- "$dir/etc/cupsd.conf" >/dev/null; then
+  if [ -n "$old" ] && [ -r "/proc/$old/cmdline" ] &&
+     tr '\0' ' ' <"/proc/$old/cmdline" | grep -F -- "$dir/etc/cupsd.conf" >/dev/null; then
     kill "$old" 2>/dev/null || true
   fi
   rm -rf "$dir"
@@ -44,24 +45,37 @@ out=${DEVICE_URI#zelpdf:}
 title=$(printf '%s' "$3" | tr -c 'A-Za-z0-9._-' '_' | cut -c1-80)
 base="job-$1-$title"
 part="$out/.$base"
-fail() { rm -f "$part".*; exit 1; }
+# CUPS logs a line of the backend's that starts "ERROR:" as an error.
+fail() { echo "ERROR: zelpdf: job $1 ($3): $step failed" >&2; rm -f "$part".*; exit 1; }
 # A job cancelled midway leaves none of its parts.
-trap fail HUP INT TERM
+step=cancelled
+trap 'fail "$@"' HUP INT TERM
 # A filter that failed leaves nothing: no empty PDF passed off as a job.
-cat "${6:--}" >"$part.ps" && [ -s "$part.ps" ] || fail
-gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pdfwrite -sOutputFile="$part.pdf" "$part.ps" || fail
-rm -f "$part.ps"
-pdftoppm -r 96 -gray "$part.pdf" "$part.page" || fail
+step="reading the job"
+cat "${6:--}" >"$part.ps" || fail "$@"
+step="reading the job (it is empty)"
+[ -s "$part.ps" ] || fail "$@"
+step=gs
+if ! gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pdfwrite -sOutputFile="$part.pdf" "$part.ps" \
+    >"$part.err" 2>&1 || [ ! -s "$part.pdf" ]; then
+  sed 's/^/ERROR: gs: /' "$part.err" >&2
+  fail "$@"
+fi
+rm -f "$part.ps" "$part.err"
+step=pdftoppm
+pdftoppm -r 96 -gray "$part.pdf" "$part.page" || fail "$@"
 # The text in the order it was drawn (a layout would merge columns).
-pdftotext -raw "$part.pdf" "$part.txt" || fail
+step=pdftotext
+pdftotext -raw "$part.pdf" "$part.txt" || fail "$@"
 for f in "$part".page-*.pgm; do
   [ -e "$f" ] || continue
   # pdftoppm pads the page numbers to the page count's digits.
   n=${f##*.page-}; n=${n%.pgm}; n=$(expr "$n" + 0)
-  mv -f "$f" "$out/$base-page$n.pgm" || fail
+  mv -f "$f" "$out/$base-page$n.pgm" || fail "$@"
 done
 chmod 644 "$out/$base"-page*.pgm "$part.txt" "$part.pdf" 2>/dev/null
-mv -f "$part.txt" "$out/$base.txt" && mv -f "$part.pdf" "$out/$base.pdf" || fail
+step="moving the files into place"
+mv -f "$part.txt" "$out/$base.txt" && mv -f "$part.pdf" "$out/$base.pdf" || fail "$@"
 EOF
   # Run as root (mode 0700): the output folder belongs to whoever runs the tests.
   chmod 700 "$dir/bin/backend/zelpdf"
@@ -111,7 +125,8 @@ EOF
   done
   # The PDF printer's description: A4 by default, PostScript in.
   if ! lpadmin -p "$ZEL_PRINT_QUEUE" -E -v "zelpdf:$dir/output" \
-      -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>"$dir/log/lpadmin.out" ||
+      -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o printer-error-policy=abort-job \
+      2>"$dir/log/lpadmin.out" ||
      ! lpadmin -d "$ZEL_PRINT_QUEUE" 2>>"$dir/log/lpadmin.out"; then
     cat "$dir/log/lpadmin.out" >&2
     echo "printer: the queue $ZEL_PRINT_QUEUE could not be added; see $dir/log/error_log" >&2

@@ -390,6 +390,41 @@ TEST_F(SketchMethods, DrawOntoAPrinterPrintsTheDrawingInDisplayUnits) {
   EXPECT_LE(rcInk.bottom - rcInk.top, 8);
 }
 
+// A bitmap made for the printer's resolution and printed dot for dot has
+// the drawing's size on paper: the line of 100 screen pixels is 100/96 inch.
+TEST_F(SketchMethods, MakeBitmapForThePrintersResolutionPrintsAtTheDrawingsSize) {
+  AddLine();
+  HDC hPrinter = zel::testing::CreateDefaultPrinterDC();
+  ASSERT_NE(hPrinter, nullptr) << "no default printer: the run's queue is missing";
+  const int nDpi = ::GetDeviceCaps(hPrinter, LOGPIXELSX);
+  const int nOffX = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETX);
+  const int nOffY = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETY);
+  ::DeleteDC(hPrinter);
+  ASSERT_GT(nDpi, 96);
+  zel::testing::TempDir dir;
+  const std::wstring path = dir / L"printer.bmp";
+  DispatchDriver d(m_p->GetIDispatch(FALSE));
+  ASSERT_TRUE(d.Call(L"MakeBitmap", {path, static_cast<long>(nDpi)}).ok());
+  sketch_test::BmpFile bmp(path);
+  ASSERT_TRUE(bmp.ok);
+  const std::wstring doc = zel::testing::PrintDocName(L"sketch-bitmap");
+  ASSERT_TRUE(zel::testing::PrintOnePage(doc, [&](HDC hdc) {
+    const auto* pInfo = reinterpret_cast<const BITMAPINFO*>(bmp.bytes.data() +
+                                                           sizeof(BITMAPFILEHEADER));
+    ::StretchDIBits(hdc, 0, 0, bmp.Width(), bmp.Height(), 0, 0, bmp.Width(), bmp.Height(),
+                    bmp.bytes.data() + bmp.offset, pInfo, DIB_RGB_COLORS, SRCCOPY);
+  }));
+  const zel::testing::PrintedJob job = zel::testing::ReadPrintedJob(doc);
+  ASSERT_TRUE(job.ok()) << job.error;
+  ASSERT_EQ(job.pages.size(), 1u);
+  // The line's ink on the page, 96 pixels an inch.
+  const RECT rcInk = job.pages[0].InkBounds(128);
+  EXPECT_NEAR(rcInk.right - rcInk.left, 100, 3);
+  // Page (57, 47) is bitmap pixel (50, 40) at the screen's scale.
+  EXPECT_NEAR(rcInk.left, 50 + nOffX * 96 / nDpi, 3);
+  EXPECT_NEAR((rcInk.top + rcInk.bottom) / 2, 40 + nOffY * 96 / nDpi, 3);
+}
+
 TEST_F(SketchMethods, MakeBitmapAtTheScreenResolutionAndAbove) {
   HDC hScreen = ::GetDC(nullptr);
   const int nDpi = ::GetDeviceCaps(hScreen, LOGPIXELSX);
