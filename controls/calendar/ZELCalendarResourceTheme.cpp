@@ -47,3 +47,11 @@ CXTPResourceImage* CZELCalendarResourceTheme::GetBitmap(LPCTSTR pcszName) {
   if (pSet && !bStandard) return pSet->GetImage(pcszName);
   return nullptr;
 }
+
+void CZELCalendarResourceTheme::RefreshMetrics(BOOL bRefreshChildren) {
+  // The parts read the flat style as they refresh: settle it first.
+  CXTPCalendarThemeOffice2007::RefreshMetrics(FALSE);
+  CXTPResourceImages* pSet = LoadedSet();
+  m_bFlatStyle = pSet ? pSet->GetIniInt(kIniSection, L"FlatStyle", 0) : FALSE;
+  if (bRefreshChildren && m_pColorsSetPart) CXTPCalendarThemePart::RefreshMetrics(TRUE);
+}

@@ -20,6 +20,10 @@ class CZELCalendarResourceTheme : public CZELResourceTheme<CXTPCalendarThemeOffi
   // Standard base colour: the set's picture, then the built-in one; with a
   // custom base colour the built-in one first and the set's after it.
   CXTPResourceImage* GetBitmap(LPCTSTR pcszName) override;
+  // The flat style too is the chosen set's "FlatStyle", never the
+  // process's.
+  using CXTPCalendarThemeOffice2007::RefreshMetrics;
+  void RefreshMetrics(BOOL bRefreshChildren) override;
 
  private:
   // The chosen set, only when it holds a theme INI's values.

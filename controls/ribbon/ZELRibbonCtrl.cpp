@@ -133,7 +133,14 @@ void CZELRibbonCtrl::RemoveShortcutAccelerators() {
 void CZELRibbonCtrl::OnDestroy() {
   RemoveAccelerator(m_posSystemAccel);
   RemoveShortcutAccelerators();
-  if (m_pRibbonBar) m_pRibbonBar->RemoveAll();
+  // The bar goes with the control; it is gone already when the form's
+  // command bars went first.
+  if (m_pRibbonBar && m_pParentWnd && m_pParentWnd->GetRibbonBar() == m_pRibbonBar) {
+    m_pRibbonBar->RemoveAll();
+    m_pParentWnd->RemoveRibbonBar(m_pRibbonBar);
+  }
+  m_pRibbonBar = nullptr;
+  m_pSystemButton = nullptr;
   CZELOleBase::OnDestroy();
 }
 

@@ -34,6 +34,9 @@ BSTR CZELScheduleCtrl::GetServer() {
 void CZELScheduleCtrl::SetServer(LPCTSTR lpszValue) {
   try {
     const CString strValue = lpszValue ? lpszValue : L"";
+    // The write decides the connection: no retry of a line lost before it
+    // may reconnect what it left.
+    if (GetSafeHwnd()) KillTimer(CZELScheduleListener::kReconnectTimer);
     Disconnect(TRUE);
     if (strValue.IsEmpty()) return;
     CStringArgs args(strValue, g_chFM);

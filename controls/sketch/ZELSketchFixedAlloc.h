@@ -31,15 +31,22 @@ class CZELSketchFixedAlloc {
 
   // A class's operator new and delete: objects of the size this serves
   // come from the blocks, any other size (a derived class) from the heap.
-  void* New(size_t nSize) { return nSize == m_nObject ? Alloc() : ::operator new(nSize); }
+  // Built for the heap checks (ZEL_NO_BLOCK_REUSE), every object is a
+  // heap block of its own.
+  void* New(size_t nSize) { return nSize == m_nObject && kReuse ? Alloc() : ::operator new(nSize); }
   void Delete(void* p, size_t nSize) noexcept {
-    if (nSize == m_nObject)
+    if (nSize == m_nObject && kReuse)
       Free(p);
     else
       ::operator delete(p);
   }
 
  private:
+#ifdef ZEL_NO_BLOCK_REUSE
+  static constexpr bool kReuse = false;
+#else
+  static constexpr bool kReuse = true;
+#endif
   struct Node {
     Node* pNext;
   };

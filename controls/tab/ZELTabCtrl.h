@@ -108,6 +108,7 @@ class CZELTabCtrl : public CZELOleBase, public IZELConditionValueProvider {
   void OnControlLostFocus(CWnd* pNewWnd) override;
   // Form activation and background erasing, for the Tab controls' forms.
   static LRESULT CALLBACK CallWndProcHook(int nCode, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK CallWndRetProcHook(int nCode, WPARAM wParam, LPARAM lParam);
   // The page on the form (0x401), into hDC or the form's window DC, around
   // the form's visible controls.
   void PaintPageOnForm(HDC hDC);

@@ -9,6 +9,7 @@ HWND g_hWndActiveTab = nullptr;
 CMap<HWND, HWND, CZELTabCtrl*, CZELTabCtrl*> g_mapFormTopTab;
 CMap<HWND, HWND, CZELTabList*, CZELTabList*> g_mapFormTabs;
 HHOOK g_hTabCallWndHook = nullptr;
+HHOOK g_hTabCallWndRetHook = nullptr;
 LONG g_nTabHookRefs = 0;
 
 namespace {
@@ -24,15 +25,32 @@ struct ClipRecord {
   POINT pt;
 };
 
+// A group box paints its frame and caption only: what lies inside it is the
+// page under it.
+bool IsGroupBox(HWND h) {
+  wchar_t cls[8] = {};
+  return ::GetClassNameW(h, cls, 8) == 6 && ::lstrcmpiW(cls, L"Button") == 0 &&
+         (::GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
 BOOL CALLBACK ExcludeChildProc(HWND h, LPARAM l) {
   auto* c = reinterpret_cast<ClipRecord*>(l);
-  if (!::IsWindowVisible(h)) return TRUE;
+  if (!::IsWindowVisible(h) || IsGroupBox(h)) return TRUE;
   RECT rc;
   ::GetWindowRect(h, &rc);
   ::ExcludeClipRect(c->hDC, rc.left - c->pt.x, rc.top - c->pt.y, rc.right - c->pt.x,
                     rc.bottom - c->pt.y);
   return TRUE;
 }
+
+BOOL CALLBACK CollectGroupBoxProc(HWND h, LPARAM l) {
+  if (::IsWindowVisible(h) && IsGroupBox(h)) reinterpret_cast<CArray<HWND, HWND>*>(l)->Add(h);
+  return TRUE;
+}
+
+// Set while the group boxes over a page repaint: their parent's background
+// that they ask for then is the page just painted, not a new erase.
+bool g_bRepaintingGroupBoxes = false;
 
 bool SentByThisThread() { return (::InSendMessageEx(nullptr) & ISMEX_SEND) == 0; }
 
@@ -89,9 +107,12 @@ void CZELTabCtrl::SetTopMost(long nValue) {
 void CZELTabCtrl::JoinForm() {
   if (m_bJoinedForm) return;
   m_bJoinedForm = 1;
-  if (g_nTabHookRefs++ == 0)
+  if (g_nTabHookRefs++ == 0) {
     g_hTabCallWndHook = ::SetWindowsHookExW(WH_CALLWNDPROC, &CZELTabCtrl::CallWndProcHook, nullptr,
                                             ::GetCurrentThreadId());
+    g_hTabCallWndRetHook = ::SetWindowsHookExW(WH_CALLWNDPROCRET, &CZELTabCtrl::CallWndRetProcHook,
+                                               nullptr, ::GetCurrentThreadId());
+  }
   if (m_hWndForm == nullptr) return;
   CZELTabList* pList = nullptr;
   if (!g_mapFormTabs.Lookup(m_hWndForm, pList)) {
@@ -132,9 +153,11 @@ void CZELTabCtrl::LeaveForm() {
   // Only a control that joined gives its reference back.
   if (!m_bJoinedForm) return;
   m_bJoinedForm = 0;
-  if (--g_nTabHookRefs == 0 && g_hTabCallWndHook != nullptr) {
-    ::UnhookWindowsHookEx(g_hTabCallWndHook);
+  if (--g_nTabHookRefs == 0) {
+    if (g_hTabCallWndHook != nullptr) ::UnhookWindowsHookEx(g_hTabCallWndHook);
+    if (g_hTabCallWndRetHook != nullptr) ::UnhookWindowsHookEx(g_hTabCallWndRetHook);
     g_hTabCallWndHook = nullptr;
+    g_hTabCallWndRetHook = nullptr;
   }
 }
 
@@ -206,7 +229,8 @@ LRESULT CALLBACK CZELTabCtrl::CallWndProcHook(int nCode, WPARAM wParam, LPARAM l
       } else if (pMsg->message == WM_DESTROY) {
         // A recycled handle names a new form, walked again.
         g_mapSiblingForms.RemoveKey(pMsg->hwnd);
-      } else if (pMsg->message == WM_ERASEBKGND && pMsg->wParam != 0) {
+      } else if (pMsg->message == WM_ERASEBKGND && pMsg->wParam != 0 &&
+                 !g_bRepaintingGroupBoxes) {
         CZELTabList* pList = nullptr;
         if (g_mapFormTabs.Lookup(pMsg->hwnd, pList)) {
           for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
@@ -220,12 +244,41 @@ LRESULT CALLBACK CZELTabCtrl::CallWndProcHook(int nCode, WPARAM wParam, LPARAM l
   return ::CallNextHookEx(g_hTabCallWndHook, nCode, wParam, lParam);
 }
 
+LRESULT CALLBACK CZELTabCtrl::CallWndRetProcHook(int nCode, WPARAM wParam, LPARAM lParam) {
+  if (nCode == HC_ACTION) {
+    try {
+      const auto* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+      CZELTabList* pList = nullptr;
+      // A form that paints its background in WM_PAINT, or is repainted
+      // without an erase (restored from its icon), covers the pages: they
+      // are painted again over what it painted.
+      const bool bPrint = pMsg->message == WM_PRINTCLIENT && pMsg->wParam != 0;
+      if ((bPrint || pMsg->message == WM_PAINT) && g_mapFormTabs.Lookup(pMsg->hwnd, pList)) {
+        const HDC hDC = bPrint ? reinterpret_cast<HDC>(pMsg->wParam) : nullptr;
+        for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;)
+          pList->GetNext(pos)->PaintPageOnForm(hDC);
+      }
+    } catch (...) {
+    }
+  }
+  return ::CallNextHookEx(g_hTabCallWndRetHook, nCode, wParam, lParam);
+}
+
 void CZELTabCtrl::PaintPageOnForm(HDC hDC) {
   if (GetSafeHwnd() == nullptr || !IsWindowVisible() || m_hWndForm == nullptr || HasParentWnd())
     return;
   CRect rcPage;
   if (!GetPageRect(CWnd::FromHandle(m_hWndForm), &rcPage)) return;
-  HDC hPaint = hDC != nullptr ? hDC : ::GetDC(m_hWndForm);
+  // A form that paints its background in WM_PAINT still has that paint to
+  // come after an erase: it comes first (the hook paints the page after it).
+  if (hDC == nullptr && ::GetUpdateRect(m_hWndForm, nullptr, FALSE)) {
+    ::UpdateWindow(m_hWndForm);
+    return;
+  }
+  // On the screen the page also goes under the group boxes, which a form
+  // that clips its children would leave unpainted; they are drawn again
+  // over it below.
+  HDC hPaint = hDC != nullptr ? hDC : ::GetDCEx(m_hWndForm, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
   if (hPaint == nullptr) return;
   const int nSaved = ::SaveDC(hPaint);
   ::SelectClipRgn(hPaint, nullptr);
@@ -236,7 +289,21 @@ void CZELTabCtrl::PaintPageOnForm(HDC hDC) {
   ::EnumChildWindows(m_hWndForm, &ExcludeChildProc, reinterpret_cast<LPARAM>(&clip));
   DrawPageBackground(CDC::FromHandle(hPaint), rcPage);
   ::RestoreDC(hPaint, nSaved);
-  if (hDC == nullptr) ::ReleaseDC(m_hWndForm, hPaint);
+  if (hDC != nullptr) return;
+  ::ReleaseDC(m_hWndForm, hPaint);
+  if (g_bRepaintingGroupBoxes) return;
+  CArray<HWND, HWND> groups;
+  ::EnumChildWindows(m_hWndForm, &CollectGroupBoxProc, reinterpret_cast<LPARAM>(&groups));
+  g_bRepaintingGroupBoxes = true;
+  for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
+    RECT rc;
+    ::GetWindowRect(groups[i], &rc);
+    ::MapWindowPoints(nullptr, m_hWndForm, reinterpret_cast<POINT*>(&rc), 2);
+    RECT over;
+    if (::IntersectRect(&over, &rc, &rcPage))
+      ::RedrawWindow(groups[i], nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  g_bRepaintingGroupBoxes = false;
 }
 
 void CZELTabCtrl::RepaintPages() {

@@ -17,6 +17,11 @@ extern HWND g_hWndActiveTab;
 extern CMap<HWND, HWND, CZELTabCtrl*, CZELTabCtrl*> g_mapFormTopTab;
 extern CMap<HWND, HWND, CZELTabList*, CZELTabList*> g_mapFormTabs;
 extern HHOOK g_hTabCallWndHook;
+// After a form has painted or printed its client (into a picture, or as a
+// child's background that DrawThemeParentBackground asks for), the pages of
+// its Tab controls are painted over it; installed and removed with the
+// call-window hook.
+extern HHOOK g_hTabCallWndRetHook;
 extern LONG g_nTabHookRefs;
 
 // The private messages a Tab control answers.

@@ -112,6 +112,7 @@ CString CZELBinaryReader::ReadString(LPCWSTR defaultText) {
     // Run out, or not a count any writer makes: damaged from here on.
     m_pRead += m_nLeft;
     m_nLeft = 0;
+    m_bCut = true;
     return CString(defaultText);
   }
   return ReadChars(count, defaultText);
@@ -125,6 +126,7 @@ CString CZELBinaryReader::ReadChars(int count, LPCWSTR defaultText) {
     // reader ask for gigabytes. The result is what ReadWithDefault gives.
     m_pRead += m_nLeft;
     m_nLeft = 0;
+    m_bCut = true;
     if (!defaultText) return CString();
     const size_t length = wcslen(defaultText);
     return CString(defaultText, static_cast<int>(length < static_cast<size_t>(count) ? length : count));

@@ -14,6 +14,7 @@ UINT CZELReader::Read(void* dest, UINT bytes) {
   if (bytes > m_nLeft) {
     m_pRead += m_nLeft;
     m_nLeft = 0;
+    m_bCut = true;
     return 0;
   }
   if (!dest) return 0;
@@ -28,6 +29,7 @@ UINT CZELReader::ReadShortWithDefault(void* dest, UINT bytes, const void* defaul
   if (!dest) return 0;
   m_pRead += m_nLeft;
   m_nLeft = 0;
+  m_bCut = true;
   if (!defaultValue || defaultBytes == 0) return 0;
   const UINT n = bytes < defaultBytes ? bytes : defaultBytes;
   memmove(dest, defaultValue, n);
@@ -60,6 +62,7 @@ CString CZELReader::ReadArchiveString() {
   if (bytes > m_nLeft) {
     m_pRead += m_nLeft;
     m_nLeft = 0;
+    m_bCut = true;
     return CString();
   }
   // Not over int: the characters are all in the block.

@@ -74,6 +74,9 @@ class CZELReader : public CObject {
 
   UINT GetSize() const { return m_nSize; }
   UINT GetBytesLeft() const { return m_nLeft; }
+  // Whether some read wanted more bytes than were left (and gave its
+  // default): what was read did not come whole.
+  bool WasCut() const { return m_bCut; }
 
  protected:
   CZELReader() = default;
@@ -84,6 +87,7 @@ class CZELReader : public CObject {
   HFONT ReadFontHandle(HFONT hFont);
 
   BYTE m_bOwner = 0;  // the block is the reader's to free
+  bool m_bCut = false;
   UINT m_nSize = 0;
   UINT m_nLeft = 0;
   const BYTE* m_pStart = nullptr;

@@ -133,8 +133,30 @@ BOOL CZELSocket::Listen(int nBacklog) {
   return listen(m_hSocket, nBacklog) != SOCKET_ERROR;
 }
 
+namespace {
+
+volatile LONG g_nFailSends = 0;
+
+bool TakeSendFault() {
+  LONG n = g_nFailSends;
+  while (n > 0) {
+    const LONG nBefore = InterlockedCompareExchange(&g_nFailSends, n - 1, n);
+    if (nBefore == n) return true;
+    n = nBefore;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ZELFailSendsForTesting(LONG nSends) { InterlockedExchange(&g_nFailSends, nSends > 0 ? nSends : 0); }
+
 int CZELSocket::Send(const void* lpBuf, int nLength, int nFlags) {
   if (!m_bConnected || nLength <= 0 || !lpBuf) return 0;
+  if (TakeSendFault()) {
+    Abandon();
+    return -1;
+  }
   const char* p = static_cast<const char*>(lpBuf);
   const ULONGLONG ullStart = GetTickCount64();
   bool bShortened = false;

@@ -31,6 +31,11 @@ enum {
   SOCKET_POLL_WRITE = 5,    // only writable
 };
 
+// Test hook: the next nSends calls of CZELSocket::Send, on any socket of
+// the process, fail as a send that runs out of time does (the connection
+// is abandoned); 0 ends what is left. Not for the product's own code.
+void ZELFailSendsForTesting(LONG nSends);
+
 class CZELSocket {
  public:
   CZELSocket();

@@ -37,6 +37,9 @@ class CZELDataDate : public CZELData {
   CZELDataDate& operator+=(const CZELDataDateSpan& span);
   // The absolute difference; 0 days, not null, when either is null.
   CZELDataDateSpan operator-(const CZELDataDate& other) const;
+  // By Compare: a null date is equal to a null one and before any other.
+  bool operator==(CZELDataDate other) const { return Compare(&other) == 0; }
+  bool operator<(CZELDataDate other) const { return Compare(&other) < 0; }
 
   void Serialize(CArchive& ar) override;
   int GetType() const override { return typeDate; }

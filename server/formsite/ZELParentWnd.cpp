@@ -446,6 +446,16 @@ CZELRibbonSiteBar* CZELParentWnd::CreateRibbonBar(CWnd* pOwnerControl, BOOL bFra
   return pBar;
 }
 
+BOOL CZELParentWnd::RemoveRibbonBar(CZELRibbonSiteBar* pBar) {
+  if (!pBar || pBar != m_pRibbonBar || !m_pCommandBars) return FALSE;
+  if (pBar->IsFrameThemeEnabled()) EnableFrameTheme(FALSE);
+  m_pRibbonBar = nullptr;
+  m_pOwnerControl = nullptr;
+  m_pCommandBars->Remove(pBar);
+  RecalcLayout();
+  return TRUE;
+}
+
 BOOL CZELParentWnd::IsFlatStyle() const { return m_pRibbonBar && m_pRibbonBar->m_bFlatStyle; }
 
 BOOL CZELParentWnd::IsRibbonFrameThemeEnabled() const {

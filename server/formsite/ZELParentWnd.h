@@ -61,6 +61,12 @@ class CZELParentWnd : public CXTPCommandBarsSiteBase<CWnd> {
   // control, giving the form's menu room to the bar; none without command
   // bars or when the class makes no CZELRibbonSiteBar.
   CZELRibbonSiteBar* CreateRibbonBar(CWnd* pOwnerControl, BOOL bFrameTheme);
+  // Takes the ribbon bar CreateRibbonBar made off the form (its themed frame
+  // off first), as its control goes: a form that makes and removes Ribbon
+  // controls keeps no bar of a control gone. FALSE, touching nothing, when
+  // pBar is not the form's bar (the command bars went before).
+  BOOL RemoveRibbonBar(CZELRibbonSiteBar* pBar);
+  CZELRibbonSiteBar* GetRibbonBar() const { return m_pCommandBars ? m_pRibbonBar : nullptr; }
   // Turns the ribbon's themed frame on or off (when it changes) and moves
   // the children by the frame's size; nothing without a ribbon bar.
   void EnableFrameTheme(BOOL bEnable);

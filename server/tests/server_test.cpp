@@ -272,6 +272,68 @@ TEST_F(ComServer, EveryClassRegisteredForTheLibraryIsInTheTypeLibrary) {
   EXPECT_EQ(nOurs, static_cast<int>(coclasses.size()));
 }
 
+// The class ids that saved forms and scripts name: a class whose id moves is
+// one that no existing form can create any more.
+struct PublishedClass {
+  const wchar_t* progId;
+  const wchar_t* clsid;
+};
+constexpr PublishedClass kPublishedClasses[] = {
+    {L"ZEL.Button.1", L"{200EC299-E8F5-41A0-8F12-D535168FBFC1}"},
+    {L"ZEL.Calendar.1", L"{AFC28124-F811-4175-9AF7-B249036A9B95}"},
+    {L"ZEL.DatePicker.1", L"{C8D2B455-0113-48A9-8DAE-39ABD1A7C16D}"},
+    {L"ZEL.DirectConnect.1", L"{561DAA17-7382-41F5-A660-3266E571F1D6}"},
+    {L"ZEL.Editor.1", L"{4DAD6EE1-4549-4504-849B-E8B4786F64B8}"},
+    {L"ZEL.EditTable.1", L"{520B5865-9AD0-4306-AA3C-08122B01D4E5}"},
+    {L"ZEL.HyperLink.1", L"{A554C47D-1463-4741-810E-873A7116B04E}"},
+    {L"ZEL.Launcher.1", L"{64E86933-5988-434A-9402-3C496EB2CF7E}"},
+    {L"ZEL.Panel.1", L"{49A09421-DF3A-48D0-A824-1FC02B68EBF2}"},
+    {L"ZEL.Picture.1", L"{D2A2EB84-6722-4BF4-BF9A-DDEB6F41401C}"},
+    {L"ZEL.Popup.1", L"{26DA3D0E-D7A9-492D-8824-A39AFA32F2EC}"},
+    {L"ZEL.Preview.1", L"{2A17D6C8-855E-4EC5-9413-2462EB003E42}"},
+    {L"ZEL.ReportTable.1", L"{00121C2E-1112-4A36-BB95-D9F817FAF635}"},
+    {L"ZEL.Ribbon.1", L"{969CEC36-1BE8-4AF0-9F4A-4BD920047B93}"},
+    {L"ZEL.Schedule.1", L"{049DBA02-AF5B-457E-9F50-5204222D0D4C}"},
+    {L"ZEL.ShortcutBar.1", L"{A8CF9211-B9B0-4356-A644-E75734433C7A}"},
+    {L"ZEL.Signature.1", L"{00D30B0C-D1ED-441C-BBF6-0137745C4EBC}"},
+    {L"ZEL.Sketch.1", L"{650B96B5-1136-42A7-9B3D-F33A3D5F5A4F}"},
+    {L"ZEL.Splitter.1", L"{03B93066-C6EA-47E0-801F-0D8492E253CA}"},
+    {L"ZEL.StatusBar.1", L"{5CEC6052-310A-4B87-A965-C99E82EE7781}"},
+    {L"ZEL.Subclass.1", L"{8A736839-CE3D-4EB5-B5E6-1BF2445944E9}"},
+    {L"ZEL.Tab.1", L"{A4C195C8-1550-4788-ABA2-05FAE33880F5}"},
+    {L"ZEL.Tree.1", L"{DE338D8C-984A-4314-8ECC-480C7DAAC0D5}"},
+    {L"ZEL.ControlInfo", L"{8579FB59-104D-461E-9A6D-992F4348869E}"},
+    {L"ZEL.DirectConnectSync", L"{DAA97D2A-A5F7-4688-9815-57A07058CF19}"},
+    {L"ZEL.ScheduleSync", L"{F0B86D1B-65BA-4D4E-BAF4-28C57A5201B8}"},
+};
+
+// Registration gives every ProgID its published class id, both ways, and
+// registers no class of the library that is not published.
+TEST_F(ComServer, EveryClassIsRegisteredUnderItsPublishedId) {
+  ASSERT_EQ(m_register(), S_OK);
+  for (const PublishedClass& c : kPublishedClasses) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.progId)));
+    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, std::wstring(c.progId) + L"\\CLSID", nullptr), c.clsid);
+    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, std::wstring(L"CLSID\\") + c.clsid + L"\\ProgID", nullptr),
+              c.progId);
+    EXPECT_EQ(lstrcmpiW(ReadString(HKEY_CLASSES_ROOT,
+                                   std::wstring(L"CLSID\\") + c.clsid + L"\\InprocServer32", nullptr)
+                            .c_str(),
+                        DllPath().c_str()),
+              0);
+  }
+  ITypeLib* pLib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(DllPath().c_str(), REGKIND_NONE, &pLib), S_OK);
+  const auto coclasses = CoClassesOf(pLib);
+  pLib->Release();
+  EXPECT_EQ(coclasses.size(), std::size(kPublishedClasses));
+  for (const CoClass& c : coclasses) {
+    bool bPublished = false;
+    for (const PublishedClass& p : kPublishedClasses) bPublished |= GuidText(c.clsid) == p.clsid;
+    EXPECT_TRUE(bPublished) << testing::PrintToString(c.name) << " " << testing::PrintToString(GuidText(c.clsid));
+  }
+}
+
 TEST_F(ComServer, CanUnloadOnlyWithoutLiveObjectsAndLocks) {
   ASSERT_EQ(m_register(), S_OK);
   EXPECT_EQ(m_canUnload(), S_OK);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zel/testing/InputScript.h"
+#include "zel/testing/ScreenRead.h"
 
 TEST(Display, ScreenShowsWhatAWindowPainted) {
   WNDCLASSW wc = {};
@@ -79,4 +80,79 @@ TEST(Display, InputScriptPlaysItsStepsInOrder) {
   EXPECT_GE(GetAsyncKeyState(VK_LBUTTON), 0);
   DestroyWindow(wnd);
   UnregisterClassW(wc.lpszClassName, wc.hInstance);
+}
+
+namespace {
+
+LRESULT CALLBACK PaintRed(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(wnd, &ps);
+    RECT rc;
+    GetClientRect(wnd, &rc);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &rc, red);
+    DeleteObject(red);
+    EndPaint(wnd, &ps);
+    return 0;
+  }
+  return DefWindowProcW(wnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+// The window is covered by another one first: the reader brings it up and
+// reads what it paints, from the screen.
+TEST(Display, ReadScreenReadsTheRedAWindowPaints) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = PaintRed;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZelRedProbe";
+  ASSERT_NE(RegisterClassW(&wc), 0);
+  WNDCLASSW cover = {};
+  cover.lpfnWndProc = DefWindowProcW;
+  cover.hInstance = wc.hInstance;
+  cover.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  cover.lpszClassName = L"ZelWhiteCover";
+  ASSERT_NE(RegisterClassW(&cover), 0);
+  HWND red = CreateWindowExW(0, wc.lpszClassName, L"red", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60,
+                             60, 240, 160, nullptr, nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(red, nullptr);
+  HWND white = CreateWindowExW(WS_EX_TOPMOST, cover.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 40,
+                               40, 300, 220, nullptr, nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(white, nullptr);
+  UpdateWindow(white);
+  zel::testing::PumpFor(100);
+
+  auto client = zel::testing::ReadScreen(red, red);
+  ASSERT_NE(client, nullptr) << "the red window never came into view";
+  RECT rc;
+  GetClientRect(red, &rc);
+  EXPECT_EQ(client->width(), rc.right);
+  EXPECT_EQ(client->height(), rc.bottom);
+  EXPECT_TRUE(client->IsUniform(rc, RGB(255, 0, 0)))
+      << "red pixels: " << client->CountColor(rc, RGB(255, 0, 0)) << " of "
+      << rc.right * rc.bottom;
+
+  // With its frame the picture is larger, its client part still red.
+  zel::testing::ScreenReadOptions frame;
+  frame.withFrame = true;
+  auto whole = zel::testing::ReadScreen(red, red, frame);
+  ASSERT_NE(whole, nullptr);
+  RECT window;
+  GetWindowRect(red, &window);
+  EXPECT_EQ(whole->width(), window.right - window.left);
+  EXPECT_LT(whole->CountColor(RECT{0, 0, whole->width(), whole->height()}, RGB(255, 0, 0)),
+            whole->width() * whole->height());
+
+  // Differences count the pixels beyond the tolerance only.
+  zel::testing::DibTarget dark(rc.right, rc.bottom);
+  dark.Fill(0xFFF00000);
+  EXPECT_EQ(zel::testing::CountDifferences(*client, dark, rc, 15), 0);
+  EXPECT_EQ(zel::testing::CountDifferences(*client, dark, rc, 14), rc.right * rc.bottom);
+
+  DestroyWindow(white);
+  DestroyWindow(red);
+  UnregisterClassW(wc.lpszClassName, wc.hInstance);
+  UnregisterClassW(cover.lpszClassName, cover.hInstance);
 }

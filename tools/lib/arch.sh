@@ -47,3 +47,26 @@ zel_resolve_arch() {
   esac
   export ZEL_ARCH
 }
+
+# What a whole run of tools/run-tests does with the other target OTHER on a
+# machine of CORES cores with ROOM GiB of disk for both build folders (free
+# space plus what they hold already); prints "full", "smoke" or "built"
+# and, after a tab, why. Its programs must start here to run at all (a
+# machine without IA-32 emulation only builds the i686 side). Below
+# ZEL_FULL_OTHER_CORES cores the other target's full suite would not fit
+# CI's budget beside the target's own, and a whole build folder takes
+# about 12 GiB; short of either, only the smoke set runs.
+ZEL_FULL_OTHER_CORES=2
+ZEL_FULL_OTHER_GIB=26
+zel_other_suite() {
+  local other=$1 cores=$2 room=$3
+  if [ "$other" = i686 ] && ! zel_starts_32bit; then
+    printf 'built\tthis machine starts no 32-bit program\n'
+  elif [ "$cores" -lt "$ZEL_FULL_OTHER_CORES" ]; then
+    printf 'smoke\t%s cores, fewer than %s\n' "$cores" "$ZEL_FULL_OTHER_CORES"
+  elif [ "$room" -lt "$ZEL_FULL_OTHER_GIB" ]; then
+    printf 'smoke\t%s GiB of disk for the builds, less than %s\n' "$room" "$ZEL_FULL_OTHER_GIB"
+  else
+    printf 'full\t%s cores, %s GiB of disk for the builds\n' "$cores" "$room"
+  fi
+}

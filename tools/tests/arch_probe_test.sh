@@ -29,6 +29,31 @@ check "ZEL_ARCH=i686 is kept where 32-bit programs do not start" i686 "$(resolve
 check "ZEL_ARCH=x86_64 is kept where they start" x86_64 "$(resolve x86_64 "$work/starts")"
 check "an unknown ZEL_ARCH is an error" "exit 2" "$(resolve arm "$work/starts")"
 
+# What a whole run does with the other target: the 64-bit side always
+# starts, the 32-bit side only where the probe says so, and the full suite
+# needs the cores and the disk.
+suite() {  # suite OTHER CORES ROOM PROBE: the choice, without its reason
+  ( ZEL_ARCH_PROBE=$4; zel_other_suite "$1" "$2" "$3" | cut -f1 )
+}
+enough=$ZEL_FULL_OTHER_CORES few=$((ZEL_FULL_OTHER_CORES - 1))
+room=$ZEL_FULL_OTHER_GIB little=$((ZEL_FULL_OTHER_GIB - 1))
+while read -r other c r probe want; do
+  check "other target $other, $c cores, $r disk, probe $probe: $want" "$want" \
+    "$(suite "$other" "${!c}" "${!r}" "$work/$probe")"
+done <<TABLE
+x86_64 enough room refused full
+x86_64 few room refused smoke
+x86_64 enough little refused smoke
+i686 enough room starts full
+i686 few room starts smoke
+i686 enough little starts smoke
+i686 enough room refused built
+i686 few little refused built
+TABLE
+check "the choice gives its reason" \
+  "$(printf 'smoke\t%s GiB of disk for the builds, less than %s' "$little" "$room")" \
+  "$(ZEL_ARCH_PROBE=$work/starts zel_other_suite i686 "$enough" "$little")"
+
 # The built-in probe is a 32-bit Intel program that runs to exit status 0
 # wherever the kernel starts it.
 zel_write_i386_probe "$work/probe"

@@ -37,10 +37,16 @@ TEST(RunnerSelfTest, Middle) {
     ExitProcess(0);
   } else if (c == "abort") {
     std::abort();
+  } else if (c == "double-free") {
+    // Wine's heap checks (ZEL_HEAP_CHECK) report it; unchecked it passes.
+    HANDLE hHeap = GetProcessHeap();
+    void* volatile p = HeapAlloc(hHeap, 0, 24);
+    HeapFree(hHeap, 0, p);
+    HeapFree(hHeap, 0, p);
   } else if (c == "fail") {
     EXPECT_EQ(1, 2) << "the one failed assertion";
   } else {
-    EXPECT_EQ(c, "pass");
+    EXPECT_TRUE(c == "pass" || c == "double-free") << c;
   }
 }
 

@@ -39,6 +39,7 @@ chmod +x "$work/no-start"
 run_case() {  # run_case NAME CASE [RUNNER]
   (
     export ZEL_TEST_ENTRY=$1 ZEL_RUNNER_CASE=$2 ZEL_MARK="$work/$1.mark"
+    case $1 in heap-*) export ZEL_HEAP_CHECK=1 ;; esac
     [ -n "${3:-}" ] && export ZEL_WINE_RUN=$3
     "$tools/test-entry" --arch "$arch" --prefix "$prefix" --results "$results" "$program" \
       >"$work/$1.out" 2>&1
@@ -60,6 +61,8 @@ for c in stack-overflow access-violation exit-process abort pass fail; do run_ca
 run_case pass-crash-at-end pass "$work/crash-at-end"
 run_case fail-crash-at-end fail "$work/crash-at-end"
 run_case pass-no-start pass "$work/no-start"
+run_case heap-double-free double-free
+run_case heap-pass pass
 wait
 
 closing() { grep '^test-entry: ' "$work/$1.out" | tail -n 1; }
@@ -77,6 +80,11 @@ dies exit-process 'the program died (exit status \(0\|139\); 2 of 3 listed tests
 dies abort 'the program died (exit status [1-9]'
 
 check "pass: the entry passes" 0 "$(cat "$work/pass.rc")"
+# Wine's heap checks: a block freed twice fails the entry, a clean run passes.
+check "heap-double-free: the entry fails" 1 "$(cat "$work/heap-double-free.rc")"
+check "heap-double-free: the closing line says Wine reported a heap error" 1 \
+  "$(closing heap-double-free | grep -c 'FAILED: Wine reported a heap error (.*heap')"
+check "heap-pass: the entry passes" 0 "$(cat "$work/heap-pass.rc")"
 check "pass: the disabled test is not counted" "test-entry: pass: all 3 listed tests ran and passed" "$(closing pass)"
 check "pass: its check" "ran 3" "$(cat "$results/pass.check")"
 

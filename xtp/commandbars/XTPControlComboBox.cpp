@@ -167,12 +167,11 @@ void CXTPControlComboBox::DoPropExchange(CXTPPropExchange* pPX) {
   BOOL bDropDown = m_pEdit != nullptr;
   BOOL bTrue = TRUE, bFalse = FALSE;
   int nZero = 0, nTwelve = 12;
-  CString strEmpty;
   pPX->ExchangeProp(L"DropDown", VT_BOOL, &bDropDown, &bTrue);
   pPX->ExchangeProp(L"Width", VT_I4, &m_nWidth, &nZero);
   pPX->ExchangeProp(L"ComboStyle", VT_I4, &m_comboStyle, &nZero);
   if (nSchema > 8) {
-    pPX->ExchangeProp(L"EditHint", VT_LPSTR, &m_strEditHint, &strEmpty);
+    pPX->ExchangeProp(L"EditHint", VT_LPSTR, &m_strEditHint, L"");
     pPX->ExchangeProp(L"ShellAutoCompleteFlags", VT_I4, &m_dwShellAutoCompleteFlags, &nZero);
     pPX->ExchangeProp(L"AutoComplete", VT_BOOL, &m_bAutoComplete, &bFalse);
     pPX->ExchangeProp(L"EditIconId", VT_I4, &m_nEditIconId, &nZero);

@@ -412,7 +412,7 @@ void CXTPControlComboBoxList::DoPropExchange(CXTPPropExchange* pPX) {
     pPX->ExchangeProp(L"ListIconId", VT_I4, &m_nListIconId, &nDefault);
   }
   CXTPPropExchangeSection section(pPX->GetSection(L"Items"));
-  CString strEmpty, strName;
+  CString strName;
   int nZero = 0;
   if (pPX->IsLoading()) {
     CreateListBox();
@@ -422,7 +422,7 @@ void CXTPControlComboBoxList::DoPropExchange(CXTPPropExchange* pPX) {
       strName.Format(L"Item%i", static_cast<int>(i));
       // A count the store does not hold items for (a damaged stream) ends
       // the loop instead of adding empty items for ever.
-      if (!section->ExchangeProp(strName, VT_LPSTR, &strItem, &strEmpty)) break;
+      if (!section->ExchangeProp(strName, VT_LPSTR, &strItem, L"")) break;
       int nIndex = AddString(strItem);
       if (nIndex < 0) break;
       if (nSchema >= 37) {
@@ -440,7 +440,7 @@ void CXTPControlComboBoxList::DoPropExchange(CXTPPropExchange* pPX) {
     CString strItem;
     GetText(i, strItem);
     strName.Format(L"Item%i", i);
-    section->ExchangeProp(strName, VT_LPSTR, &strItem, &strEmpty);
+    section->ExchangeProp(strName, VT_LPSTR, &strItem, L"");
     if (nSchema >= 37) {
       int nData = static_cast<int>(GetItemData(i));
       strName.Format(L"ItemData%i", i);

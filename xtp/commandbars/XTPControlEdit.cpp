@@ -242,14 +242,13 @@ void CXTPControlEdit::DoPropExchange(CXTPPropExchange* pPX) {
   const int nSchema = pPX->GetSchema();
   BOOL bFalse = FALSE;
   int nZero = 0;
-  CString strEmpty;
   if (nSchema > 5) {
     pPX->ExchangeProp(L"HasLabel", VT_BOOL, &m_bShowLabel, &bFalse);
     pPX->ExchangeProp(L"Width", VT_I4, &m_nWidth, &nZero);
   }
   if (nSchema > 7) pPX->ExchangeProp(L"ReadOnly", VT_BOOL, &m_bReadOnly, &bFalse);
   if (nSchema > 8) {
-    pPX->ExchangeProp(L"EditHint", VT_LPSTR, &m_strEditHint, &strEmpty);
+    pPX->ExchangeProp(L"EditHint", VT_LPSTR, &m_strEditHint, L"");
     pPX->ExchangeProp(L"ShellAutoCompleteFlags", VT_I4, &m_dwShellAutoCompleteFlags, &nZero);
   }
   if (nSchema > 16) pPX->ExchangeProp(L"EditStyle", VT_I4, &m_dwEditStyle, &nZero);

@@ -243,20 +243,20 @@ void CXTPControlListBox::DoPropExchange(CXTPPropExchange* pPX) {
     SetMultiplSel(bMultiplSel);
     const DWORD nCount = secItems->LoadCount();
     for (DWORD i = 0; i < nCount && m_pListBox->GetSafeHwnd(); ++i) {
-      CString strName, strItem, strEmpty;
+      CString strName, strItem;
       strName.Format(L"Item%i", static_cast<int>(i));
       // A count the store holds no items for (a damaged stream) ends the loop.
-      if (!secItems->ExchangeProp(strName, VT_LPSTR, &strItem, &strEmpty)) break;
+      if (!secItems->ExchangeProp(strName, VT_LPSTR, &strItem, L"")) break;
       if (m_pListBox->AddString(strItem) < 0) break;
     }
   } else {
     const int nCount = m_pListBox->GetSafeHwnd() ? m_pListBox->GetCount() : 0;
     secItems->StoreCount(static_cast<DWORD>(nCount));
     for (int i = 0; i < nCount; ++i) {
-      CString strName, strItem, strEmpty;
+      CString strName, strItem;
       strName.Format(L"Item%i", i);
       m_pListBox->GetText(i, strItem);
-      secItems->ExchangeProp(strName, VT_LPSTR, &strItem, &strEmpty);
+      secItems->ExchangeProp(strName, VT_LPSTR, &strItem, L"");
     }
   }
 }

@@ -104,11 +104,10 @@ void CXTPImageManagerIcon::Serialize(CArchive& ar) {
 void CXTPImageManager::ExchangeIconSet(UINT nCommand, CXTPPropExchange* pPX) {
   if (nCommand > m_nLastCustomId) m_nLastCustomId = nCommand;
   CString strCheckSum = kCheckSum;
-  const CString strDefault = kCheckSum;
-  pPX->ExchangeProp(L"CheckSum", VT_LPSTR, &strCheckSum, &strDefault);
+  pPX->ExchangeProp(L"CheckSum", VT_LPSTR, &strCheckSum, kCheckSum);
 
   if (pPX->IsLoading()) {
-    if (strCheckSum != strDefault) AfxThrowArchiveException(CArchiveException::badClass);
+    if (strCheckSum != kCheckSum) AfxThrowArchiveException(CArchiveException::badClass);
     CXTPImageManagerIconSet* pSet = GetIconSet(nCommand);
     if (pSet) {
       pSet->RemoveAll();

@@ -244,8 +244,6 @@ CXTPPropExchangeEnumerator* CXTPPropExchange::CreateEnumerator(LPCTSTR pszSectio
 
 DWORD CXTPPropExchange::NumberedSectionLimit(LPCTSTR) { return 0xFFFFFFFF; }
 
-BOOL CXTPPropExchange::HoldsValues() { return TRUE; }
-
 DWORD CXTPPropExchange::NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix, BOOL bNoCase) {
   const size_t nPrefix = wcslen(pszPrefix);
   if ((bNoCase ? _wcsnicmp(pszName, pszPrefix, nPrefix) : wcsncmp(pszName, pszPrefix, nPrefix)) != 0)

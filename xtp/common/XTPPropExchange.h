@@ -136,9 +136,6 @@ class CXTPPropExchange : public CCmdTarget {
   // holds below this one; (DWORD)-1 where it cannot tell without reading
   // them (the binary stream).
   virtual DWORD NumberedSectionLimit(LPCTSTR pszSection);
-  // Saving: whether the store holds anything of this section yet (its
-  // values or sections below it). A section of defaults only is not there.
-  virtual BOOL HoldsValues();
   // "Schema" into m_nSchema: the current schema when saving, 32 when a
   // text store holds none.
   virtual void ExchangeSchemaProp();

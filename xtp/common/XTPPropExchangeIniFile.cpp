@@ -139,15 +139,3 @@ DWORD CXTPPropExchangeIniFile::NumberedSectionLimit(LPCTSTR pszSection) {
   }
   return nLimit;
 }
-
-BOOL CXTPPropExchangeIniFile::HoldsValues() {
-  if (!PrepareStore()) return TRUE;
-  wchar_t szKeys[4] = {};
-  if (::GetPrivateProfileSectionW(m_strSectionName, szKeys, 4, m_strFileName) > 0) return TRUE;
-  const int nName = m_strSectionName.GetLength();
-  const std::vector<wchar_t> names = SectionNames();
-  for (const wchar_t* p = names.data(); *p; p += wcslen(p) + 1) {
-    if (_wcsnicmp(p, m_strSectionName, nName) == 0 && p[nName] == L'\\') return TRUE;
-  }
-  return FALSE;
-}

@@ -26,7 +26,6 @@ class CXTPPropExchangeIniFile : public CXTPPropExchange {
   void ClearSection() override;
   BOOL PrepareStore() override;
   DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
-  BOOL HoldsValues() override;
 
   CString m_strSectionName;  // the full name, parents first
   CString m_strFileName;

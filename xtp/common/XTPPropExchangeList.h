@@ -1,15 +1,18 @@
 // The exchange of a list of objects of several classes: the count, then one
 // section per object ("<name>0", "<name>1", ...; repeated "<name>" elements
-// in XML), each headed by the object's class record. Stored data come from
-// outside, so a load holds to three guards:
+// in XML), each headed by the object's class record, which an object of the
+// list's base class leaves out as any value equal to its default. Stored
+// data come from outside, so a load holds to three guards:
 //   - the count: above the list's own limit it is refused before anything
 //     is made (the archive's generic error);
-//   - a missing section ends the list: a text store gives no more objects
-//     than up to the last section it holds (a section missing between two
-//     loads with the defaults, as an object of defaults was once saved
-//     without a section), the binary stream none beyond its end (each
-//     section takes at least the two bytes of a class record: a count the
-//     bytes do not back ends in the archive's own error);
+//   - a missing section ends the list: an object of the base class with
+//     nothing but defaults leaves no section in a text store, so a missing
+//     section loads as such an object, and a few of them after the last
+//     section the store holds are the list's own; a count further past it
+//     is damaged, and the list ends at that last section. The binary stream
+//     gives none beyond its end (each section takes at least the two bytes
+//     of a class record: a count the bytes do not back ends in the
+//     archive's own error);
 //   - the class record: only the list's base class or a class derived from
 //     it is made (else the archive's bad-class error).
 // Objects are read one at a time: one that fails to load is discarded and
@@ -43,11 +46,9 @@ struct XTPPropExchangeList {
   DWORD nMaxLoaded = 0xFFFFFFFF;
 };
 
-// The store's part: writes the class record without its default where the
-// object's section would otherwise hold nothing, so that the section is
-// there to be found (an object of the base class with default values).
-void XTPPropExchangeMarkSection(CXTPPropExchange* pSection, CObject* pObject,
-                                CRuntimeClass* pBaseClass);
+// The most objects without a section of their own that a text store's
+// list may end with (objects of the base class with nothing but defaults).
+constexpr DWORD XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL = 4096;
 
 template <class T>
 void PX_List(CXTPPropExchange* pPX, const XTPPropExchangeList<T>& list) {
@@ -71,16 +72,16 @@ void PX_List(CXTPPropExchange* pPX, const XTPPropExchangeList<T>& list) {
       // Values without their class would load as another class.
       if (!sec->ExchangeObjectInstance(pObject, list.pBaseClass)) continue;
       pItem->DoPropExchange(sec);
-      XTPPropExchangeMarkSection(sec, pItem, list.pBaseClass);
     }
     return;
   }
 
   if (list.removeAll) list.removeAll();
   POSITION pos = pEnumerator->GetPosition(0, list.bCompactCount);
-  if (pEnumerator->ItemCount() > list.nMaxLoaded)
-    AfxThrowArchiveException(CArchiveException::genericException);
-  const DWORD nPresent = pEnumerator->CountPresent();
+  const DWORD nCount = pEnumerator->ItemCount();
+  if (nCount > list.nMaxLoaded) AfxThrowArchiveException(CArchiveException::genericException);
+  DWORD nPresent = pEnumerator->CountPresent();
+  if (nCount - nPresent <= XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL) nPresent = nCount;
   for (DWORD i = 0; i < nPresent && pos; ++i) {
     CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
     if (!sec) break;

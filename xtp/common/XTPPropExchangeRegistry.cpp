@@ -221,6 +221,3 @@ DWORD CXTPPropExchangeRegistry::NumberedSectionLimit(LPCTSTR pszSection) {
   }
   return nLimit;
 }
-
-// The key is made by the first value written or section asked for.
-BOOL CXTPPropExchangeRegistry::HoldsValues() { return m_hSectionKey != nullptr; }

@@ -24,7 +24,6 @@ class CXTPPropExchangeRegistry : public CXTPPropExchange {
   BOOL MaySkipDefaults() override;
   BOOL StoresBinaryNatively() override;
   DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
-  BOOL HoldsValues() override;
 
   HKEY m_hSectionKey;
   HKEY m_hParentKey;

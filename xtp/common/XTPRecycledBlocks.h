@@ -5,7 +5,8 @@
 // program's own thread), which alone reads and writes it, so it needs no
 // locked operation; blocks of other threads come from and go to the heap.
 // At most the given number of blocks are kept; the rest go back to the
-// heap, and so does everything once the module ends.
+// heap, and so does everything once the module ends. Built with
+// ZEL_NO_BLOCK_REUSE, nothing is kept.
 #pragma once
 
 #include <windows.h>
@@ -39,6 +40,10 @@ class CXTPRecycledBlocks {
   }
   // FALSE when the caller frees the block itself.
   bool Keep(void* p) {
+#ifdef ZEL_NO_BLOCK_REUSE
+    (void)p;
+    return false;
+#endif
     const DWORD dwThread = ::GetCurrentThreadId();
     DWORD dwOwner = m_dwOwner.load(std::memory_order_relaxed);
     if (dwOwner == 0 && m_dwOwner.compare_exchange_strong(dwOwner, dwThread)) dwOwner = dwThread;

@@ -105,11 +105,18 @@ PoolCloser s_poolCloser;
 
 size_t PoolClass(size_t nSize) { return (nSize + kPoolGranule - 1) / kPoolGranule - 1; }
 
+// Built for the heap checks, every object is a heap block of its own.
+#ifdef ZEL_NO_BLOCK_REUSE
+constexpr size_t kPooledLimit = 0;
+#else
+constexpr size_t kPooledLimit = CXTPMarkupObjectPool::kMaxPooledSize;
+#endif
+
 }  // namespace
 
 void* CXTPMarkupObjectPool::Allocate(size_t nSize) {
   if (nSize == 0) nSize = 1;
-  if (nSize > kMaxPooledSize) return ::operator new(nSize);
+  if (nSize > kPooledLimit) return ::operator new(nSize);
   size_t nClass = PoolClass(nSize);
   if (PoolOwnedByCaller()) {
     if (void* p = PoolTake(s_pool.owner, nClass)) return p;
@@ -126,7 +133,7 @@ bool CXTPMarkupObjectPool::IsOwnedByCaller() { return PoolOwnedByCaller(); }
 void CXTPMarkupObjectPool::Free(void* p, size_t nSize) {
   if (!p) return;
   if (nSize == 0) nSize = 1;
-  if (nSize <= kMaxPooledSize) {
+  if (nSize <= kPooledLimit) {
     size_t nClass = PoolClass(nSize);
     if (PoolOwnedByCaller()) {
       if (PoolKeep(s_pool.owner, p, nClass)) return;

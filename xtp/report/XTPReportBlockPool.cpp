@@ -9,6 +9,13 @@ constexpr size_t SlotOf(size_t nSize) {
                     : (nSize + CXTPReportBlockPool::kStep - 1) & ~(CXTPReportBlockPool::kStep - 1);
 }
 
+// Built for the heap checks, every object is a heap block of its own.
+#ifdef ZEL_NO_BLOCK_REUSE
+constexpr bool kReuse = false;
+#else
+constexpr bool kReuse = true;
+#endif
+
 }  // namespace
 
 // Objects are made and freed on one thread as a rule, so the lock is almost
@@ -27,7 +34,7 @@ void CXTPReportBlockPool::Lock() noexcept {
 void CXTPReportBlockPool::Unlock() noexcept { m_nLock.store(0, std::memory_order_release); }
 
 void* CXTPReportBlockPool::Alloc(size_t nSize) noexcept {
-  if (nSize > kMaxSlot) return ::operator new(nSize, std::nothrow);
+  if (!kReuse || nSize > kMaxSlot) return ::operator new(nSize, std::nothrow);
   const size_t nSlot = SlotOf(nSize);
   Size& size = m_sizes[nSlot / kStep - 1];
   Lock();
@@ -69,7 +76,7 @@ void* CXTPReportBlockPool::Refill(Size& size, size_t nSlot) noexcept {
 
 void CXTPReportBlockPool::Free(void* p, size_t nSize) noexcept {
   if (p == nullptr) return;
-  if (nSize > kMaxSlot) {
+  if (!kReuse || nSize > kMaxSlot) {
     ::operator delete(p);
     return;
   }

@@ -159,7 +159,6 @@ void CXTPTaskPanelGroupItem::DoPropExchange(CXTPPropExchange* pPX) {
   SIZE szDefault = {0, 0};
   const BOOL bFalse = FALSE;
   const int nMinusOne = -1;
-  const CString strEmpty;
   BOOL bSelected = IsItemSelected();
   pPX->ExchangeProp(L"Margins", VT_PX_RECT, static_cast<RECT*>(&m_rcMargins), &rcDefault);
   pPX->ExchangeProp(L"Bold", VT_BOOL, &m_bBold, &bFalse);
@@ -167,7 +166,7 @@ void CXTPTaskPanelGroupItem::DoPropExchange(CXTPPropExchange* pPX) {
   pPX->ExchangeProp(L"Selected", VT_BOOL, &bSelected, &bFalse);
   if (pPX->IsLoading()) m_bSelected = bSelected;
   if (pPX->GetSchema() > 8) pPX->ExchangeProp(L"AutoHeight", VT_BOOL, &m_bAutoHeight, &bFalse);
-  if (pPX->GetSchema() > 9) pPX->ExchangeProp(L"DragText", VT_LPSTR, &m_strDragText, &strEmpty);
+  if (pPX->GetSchema() > 9) pPX->ExchangeProp(L"DragText", VT_LPSTR, &m_strDragText, L"");
   if (pPX->GetSchema() > 17) pPX->ExchangeProp(L"TextColor", VT_I4, &m_clrText, &nMinusOne);
 }
 

@@ -94,11 +94,10 @@ void CXTPTaskPanelItem::DrawCaptionText(CDC* pDC, CRect rc, UINT nFormat) {
 }
 
 void CXTPTaskPanelItem::DoPropExchange(CXTPPropExchange* pPX) {
-  const CString strEmpty;
   const int nOne = 1, nMinusOne = -1, nZero = 0;
   const BOOL bTrue = TRUE;
-  pPX->ExchangeProp(L"Caption", VT_LPSTR, &m_strCaption, &strEmpty);
-  pPX->ExchangeProp(L"Tooltip", VT_LPSTR, &m_strTooltip, &strEmpty);
+  pPX->ExchangeProp(L"Caption", VT_LPSTR, &m_strCaption, L"");
+  pPX->ExchangeProp(L"Tooltip", VT_LPSTR, &m_strTooltip, L"");
   pPX->ExchangeProp(L"Id", VT_I4, &m_nID, &nZero);
   pPX->ExchangeProp(L"Type", VT_I4, &m_typeItem, &nOne);
   pPX->ExchangeProp(L"IconIndex", VT_I4, &m_nIconIndex, &nMinusOne);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "controls/calendar/ZELCalendarResourceTheme.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
@@ -131,6 +132,72 @@ TEST_F(CalendarThemes, TheDayViewShowsTheSetsCellColoursAndHeader) {
   }
 }
 
+// The points of the area that the window's hit test answers with a code.
+std::vector<CPoint> PointsOfCode(CXTPCalendarView* pView, const CRect& rcArea, UINT uCode) {
+  std::vector<CPoint> points;
+  for (int y = rcArea.top; y < rcArea.bottom; ++y)
+    for (int x = rcArea.left; x < rcArea.right; ++x) {
+      XTP_CALENDAR_HITTESTINFO hit;
+      if (pView->HitTest(CPoint(x, y), &hit) && hit.uHitCode == uCode) points.emplace_back(x, y);
+    }
+  return points;
+}
+
+::testing::AssertionResult AllInside(const std::vector<CPoint>& points, const CRect& rc) {
+  if (points.empty()) return ::testing::AssertionFailure() << "no point answers the code";
+  for (const CPoint& pt : points)
+    if (!rc.PtInRect(pt))
+      return ::testing::AssertionFailure() << "(" << pt.x << ", " << pt.y << ") lies outside";
+  return ::testing::AssertionSuccess();
+}
+
+// In the Office 2007 look the day view's all-day area has its buttons, and
+// a group's timed events hidden below have the group's expand button: the
+// window answers their codes on the arrows, inside their rectangles only.
+TEST_F(CalendarThemes, TheOffice2007ButtonsAnswerTheirHitCodes) {
+  m_p->SetTheme(L"Office2007Blue");
+  m_p->SetView(L"Day");
+  CXTPCalendarControl& c = m_p->GetCalendar();
+  CXTPCalendarData* pData = c.GetDataProvider();
+  for (int i = 0; i < 12; ++i) {
+    CXTPCalendarEventPtr ptrEvent = pData->CreateNewEvent();
+    ptrEvent->SetStartTime(Day());
+    ptrEvent->SetEndTime(Day() + COleDateTimeSpan(1, 0, 0, 0));
+    ptrEvent->SetAllDayEvent(TRUE);
+    ptrEvent->SetSubject(L"all day");
+    ASSERT_TRUE(pData->AddEvent(ptrEvent.GetInterfacePtr()));
+  }
+  CXTPCalendarEventPtr ptrLate = pData->CreateNewEvent();
+  ptrLate->SetStartTime(Day(22));
+  ptrLate->SetEndTime(Day(23));
+  ptrLate->SetSubject(L"late");
+  ASSERT_TRUE(pData->AddEvent(ptrLate.GetInterfacePtr()));
+  CXTPCalendarDayView* pView = c.GetDayView();
+  pView->ShowDay(Day(), FALSE);
+  c.Populate();
+  c.AdjustLayout();
+  pView->SetTopRow(pView->GetRowOfTime(Day(8)));
+  Draw();
+  ASSERT_LT(pView->GetVisibleAllDayCount(), pView->GetAllDayRowCount()) << "more bars than rows";
+
+  CXTPCalendarDayViewGroup* pGroup = pView->GetViewDay(0)->GetViewGroup(0);
+  const CRect r = pGroup->GetAllDayEventsRect();
+  const CRect rcAround(r.right - 40, r.top - 4, r.right + 4, r.bottom + 4);
+  EXPECT_TRUE(AllInside(PointsOfCode(pView, rcAround, 0x40000),
+                        CRect(r.right - 23, r.bottom - 13, r.right - 3, r.bottom - 4)))
+      << "the lower button";
+  EXPECT_TRUE(AllInside(PointsOfCode(pView, rcAround, 0x30000),
+                        CRect(r.right - 23, r.top, r.right - 3, r.top + 13)))
+      << "the upper button";
+
+  const CRect rcTimed = pGroup->GetTimedEventsRect();
+  const CRect rcCorner(rcTimed.right - 40, rcTimed.bottom - 40, rcTimed.right, rcTimed.bottom);
+  EXPECT_TRUE(AllInside(PointsOfCode(pView, rcCorner, 0x20000),
+                        CRect(rcTimed.left, rcTimed.top, rcTimed.right - 5, rcTimed.bottom - 5)))
+      << "the group's expand button for the late event";
+  EXPECT_TRUE(PointsOfCode(pView, rcCorner, 0x10000).empty()) << "nothing hidden above";
+}
+
 TEST_F(CalendarThemes, AWeekViewEventIsFilledWithTheSetsGradient) {
   CXTPCalendarData* pData = m_p->GetCalendar().GetDataProvider();
   ASSERT_NE(pData, nullptr);
@@ -161,11 +228,24 @@ TEST_F(CalendarThemes, AWeekViewEventIsFilledWithTheSetsGradient) {
     const COLORREF clrTo = IniColor(pSet, L"WeekViewSingleDayEventBkGRto");
     ASSERT_NE(clrFrom, CLR_INVALID);
     ASSERT_NE(clrTo, CLR_INVALID);
-    // A vertical gradient inside the one-pixel border, from the first row
-    // to the last.
+    // The set's flat style is the theme's: a flat box's gradient runs
+    // under its border, a rounded one's inside it.
+    auto* pTheme = dynamic_cast<CZELCalendarResourceTheme*>(c.GetTheme());
+    ASSERT_NE(pTheme, nullptr);
+    const BOOL bFlat = pSet->GetIniInt(L"CalendarControl", L"FlatStyle", 0) != 0;
+    EXPECT_EQ(pTheme->IsFlatStyle(), bFlat);
     const int x = rc.right - 5;
-    EXPECT_EQ(picture.Pixel(x, rc.top + 1), clrFrom) << "event fill, top";
-    EXPECT_TRUE(Between(picture.Pixel(x, rc.bottom - 2), clrTo, clrTo, 3)) << "event fill, bottom";
+    if (bFlat) {
+      EXPECT_TRUE(Between(picture.Pixel(x, rc.top + 1), clrFrom, clrTo, 3)) << "event fill, top";
+      EXPECT_TRUE(Between(picture.Pixel(x, rc.bottom - 2), clrFrom, clrTo, 3))
+          << "event fill, bottom";
+    } else {
+      // A vertical gradient inside the one-pixel border, from the first
+      // row to the last.
+      EXPECT_EQ(picture.Pixel(x, rc.top + 1), clrFrom) << "event fill, top";
+      EXPECT_TRUE(Between(picture.Pixel(x, rc.bottom - 2), clrTo, clrTo, 3))
+          << "event fill, bottom";
+    }
   }
 }
 

@@ -166,22 +166,18 @@ class CalendarEvents : public CalendarHosted {
   std::unique_ptr<Twin> m_twin;
 };
 
-// The calendar asks once for the selection, then once for each appointment
-// as it deletes it.
+// The calendar asks once, for the whole selection, and then deletes it.
 TEST_F(CalendarEvents, DeletingThreeSelectedAppointmentsAsksOnceWithTheirIds) {
   SelectThree();
   ASSERT_EQ(Text(L"SelAppts"), L"A;B;C");
   m_control->ClearEvents();
   Key(VK_DELETE);
   const std::vector<std::wstring> asked = Args(L"OnApptChange");
-  ASSERT_EQ(asked.size(), 4u) << ::testing::PrintToString(asked);
+  ASSERT_EQ(asked.size(), 1u) << ::testing::PrintToString(asked);
   EXPECT_EQ(Count(asked[0], L';'), 2u);
   std::vector<std::wstring> ids = zel::testing::Split(asked[0], L';');
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (Fields{L"A", L"B", L"C"}));
-  std::vector<std::wstring> single(asked.begin() + 1, asked.end());
-  std::sort(single.begin(), single.end());
-  EXPECT_EQ(single, (Fields{L"A", L"B", L"C"})) << "one question per deleted appointment";
   EXPECT_EQ(ApptCount(), 0u);
 }
 
@@ -197,7 +193,7 @@ TEST_F(CalendarEvents, AHandlerSettingCancelKeepsThemUntilItLetsGo) {
   // lets the next delete go ahead.
   Answer(false);
   Key(VK_DELETE);
-  EXPECT_EQ(Args(L"OnApptChange").size(), 5u) << "the selection, then each appointment";
+  EXPECT_EQ(Args(L"OnApptChange").size(), 2u) << "one question for the selection";
   EXPECT_EQ(ApptCount(), 0u);
 }
 
@@ -295,6 +291,26 @@ TEST_F(CalendarEvents, TheSelectionIsReportedWhenItChanges) {
   Key(VK_DELETE);
   EXPECT_EQ(ApptCount(), 2u);
   EXPECT_EQ(Text(L"SelAppts"), L"B");
+}
+
+// EnsureVisible shows an appointment without selecting it; SelectAppt
+// selects it and reports the new selection.
+TEST_F(CalendarEvents, EnsureVisibleShowsWithoutSelecting) {
+  Set(L"View", L"Month");
+  m_control->ClearEvents();
+  ASSERT_TRUE(m_control->Call(L"EnsureVisible", {L"c"}).ok());
+  EXPECT_EQ(Text(L"View"), L"Day");
+  EXPECT_EQ(Args(L"OnSelChange"), Fields{});
+  EXPECT_EQ(Text(L"SelAppts"), L"");
+  ASSERT_TRUE(m_control->Call(L"SelectAppt", {L"b"}).ok());
+  ASSERT_FALSE(Args(L"OnSelChange").empty());
+  EXPECT_EQ(Args(L"OnSelChange").back(), L"B");
+  EXPECT_EQ(Text(L"SelAppts"), L"B");
+  m_control->ClearEvents();
+  ASSERT_TRUE(m_control->Call(L"EnsureVisible", {L"c"}).ok());
+  for (const std::wstring& strSelection : Args(L"OnSelChange"))
+    EXPECT_EQ(strSelection.find(L'C'), std::wstring::npos) << "C is never selected";
+  EXPECT_NE(Text(L"SelAppts"), L"C");
 }
 
 // Clearing the lists reports no new selection: SelAppts keeps the text of

@@ -9,6 +9,7 @@
 
 #include "controls/calendar/ZELCalendarResourceTheme.h"
 #include "server/ZELDelimiters.h"
+#include "xtp/calendar/model/XTPCalendarData.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
@@ -80,6 +81,36 @@ TEST(CalendarFrameWithoutWindow, PropertiesAnswerDefaultsAndSettersKeepWorking) 
   p->ExternalRelease();
 }
 
+// The control's store, with the appointments it holds, goes with the
+// control: a store that its events keep alive would outlive every control.
+TEST(CalendarFrameLifetime, TheStoreIsFreedWithTheControl) {
+  zel::host::HostForm form;
+  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr)));
+  const LONG nBefore = CXTPCalendarData::GetLiveCount();
+  struct Case {
+    BOOL bAppts, bWindowFirst;
+  } cases[] = {{FALSE, TRUE}, {TRUE, TRUE}, {TRUE, FALSE}};
+  for (const Case& k : cases) {
+    const BOOL bAppts = k.bAppts;
+    SCOPED_TRACE(testing::Message() << (bAppts ? "with appointments" : "empty")
+                                    << (k.bWindowFirst ? ", window destroyed first" : ""));
+    auto* p = new CZELCalendarCtrl;
+    ASSERT_TRUE(p->CreateControlWindow(form.hwnd(), CRect(0, 0, 780, 520)));
+    EXPECT_GT(CXTPCalendarData::GetLiveCount(), nBefore);
+    if (bAppts) {
+      const CString strDay = CZELDataDate::Today().GetInternal();
+      for (LPCWSTR pszId : {L"a", L"b"})
+        p->AddAppts(CString(g_chVM) + pszId + g_chVM + strDay + L".375" + g_chVM + strDay +
+                    L".4" + g_chVM + L"Subject");
+      p->SelectAppt(L"a");
+    }
+    if (k.bWindowFirst) p->DestroyWindow();
+    p->ExternalRelease();
+    EXPECT_EQ(CXTPCalendarData::GetLiveCount(), nBefore);
+  }
+  ::DestroyWindow(form.hwnd());
+}
+
 TEST_F(Frame, DestructionUnbindsTheController) {
   CXTPCalendarController& controller = CZELCalendarCtrlTestAccess::Controller(*m_p);
   m_p->DestroyWindow();
@@ -108,10 +139,8 @@ TEST_F(Frame, AWindowCreatedAgainReportsEachChangeOnce) {
     if (call.dispid == 100 || call.dispid == 102)
       events.push_back((call.dispid == 100 ? L"OnApptChange(" : L"OnSelChange(") +
                        zel::testing::JoinedArgs(call) + L")");
-  // The selection, then the question for the selection and the one for the
-  // appointment as it is deleted.
-  EXPECT_EQ(events,
-            (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)", L"OnApptChange(A)"}));
+  // The selection, then the one question for the selection deleted.
+  EXPECT_EQ(events, (std::vector<std::wstring>{L"OnSelChange(A)", L"OnApptChange(A)"}));
   pSink->Release();
 }
 

@@ -181,6 +181,18 @@ TEST_F(ResourceTheme, TheProcesssSetIsNotRead) {
   EXPECT_EQ(pTheme->GetBaseColor(), RGB(93, 140, 201));
   EXPECT_EQ(Extent(pTheme->GetBitmap(L"CalendarHeader")), CSize(48, 16));
   EXPECT_EQ(pTheme->GetBitmap(L"CalendarTodayHeader"), nullptr);
+  EXPECT_FALSE(pTheme->IsFlatStyle());
+  pTheme->InternalRelease();
+}
+
+// The chosen set's "FlatStyle" makes the calendar flat; the process's
+// set, without one, has no say.
+TEST_F(ResourceTheme, TheFlatStyleIsTheChosenSets) {
+  CZELCalendarResourceTheme* pTheme = Theme(Set::Loaded);
+  EXPECT_TRUE(pTheme->IsFlatStyle());
+  pTheme->InternalRelease();
+  pTheme = Theme(Set::WithoutIni);
+  EXPECT_FALSE(pTheme->IsFlatStyle());
   pTheme->InternalRelease();
 }
 

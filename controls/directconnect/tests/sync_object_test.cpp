@@ -65,11 +65,8 @@ class SyncObjectTest : public ::testing::Test {
   static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
     ASSERT_TRUE(s_registered);
-    CLSID clsid;
-    ASSERT_EQ(::CLSIDFromProgID(L"ZEL.DirectConnectSync", &clsid), S_OK);
-    ASSERT_EQ(::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
-                                 reinterpret_cast<void**>(&m_dispatch)),
-              S_OK);
+    m_dispatch = zel::testing::CreateByProgId(L"ZEL.DirectConnectSync");
+    ASSERT_NE(m_dispatch, nullptr);
     wchar_t cwd[MAX_PATH];
     ::GetCurrentDirectoryW(MAX_PATH, cwd);
     m_cwd = cwd;
@@ -165,6 +162,49 @@ TEST_F(SyncObjectTest, QuitEndsTheServer) {
   ASSERT_TRUE(server.Start({}));
   ASSERT_TRUE(DispatchDriver(m_dispatch).Call(L"Quit", {L"127.0.0.1", static_cast<long>(server.Port())}).ok());
   EXPECT_TRUE(server.WaitForQuit(2000));
+}
+
+// At the library's own time-outs: a server that never answers costs a
+// Validate about five seconds, one that never drops the line costs a
+// Broadcast as long after its record went out; then each call returns.
+// The two calls run side by side, each with an object of its own thread.
+TEST_F(SyncObjectTest, ASilentServerCostsACallFiveSecondsAtMost) {
+  StandInSyncServer stalled;
+  StandInOptions stall;
+  stall.fault.fault = Fault::kStall;
+  ASSERT_TRUE(stalled.Start(stall));
+  StandInSyncServer keeping;
+  StandInOptions neverClose;
+  neverClose.fault.fault = Fault::kNeverClose;
+  ASSERT_TRUE(keeping.Start(neverClose));
+
+  long validated = -1;
+  ULONGLONG validateMs = 0;
+  std::thread other = zel::testing::CallOnOwnThread(L"ZEL.DirectConnectSync", [&](IDispatch* dispatch) {
+    const ULONGLONG start = ::GetTickCount64();
+    validated = DispatchDriver(dispatch).Call(L"Validate", {L"127.0.0.1", static_cast<long>(stalled.Port())}).Long();
+    validateMs = ::GetTickCount64() - start;
+  });
+  BoxWatch watch;
+  const ULONGLONG start = ::GetTickCount64();
+  EXPECT_TRUE(DispatchDriver(m_dispatch)
+                  .Call(L"Broadcast", {L"127.0.0.1", static_cast<long>(keeping.Port()), L"ab"})
+                  .ok());
+  const ULONGLONG broadcastMs = ::GetTickCount64() - start;
+  other.join();
+  EXPECT_EQ(validated, 0);
+  EXPECT_GE(validateMs, 4000u);
+  EXPECT_LT(validateMs, 6500u);
+  EXPECT_GE(broadcastMs, 4000u);
+  EXPECT_LT(broadcastMs, 6500u);
+  // The record went out before the wait, the close after it.
+  ASSERT_TRUE(keeping.WaitForRecords(2, 1000));
+  EXPECT_EQ(keeping.Records()[0].kind, zel::servers::kSyncData);
+  EXPECT_EQ(keeping.Records()[1].kind, zel::servers::kSyncClose);
+  const auto lines = LogLines(m_dir.Read(kLog));
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[8], "Server Response: Invalid");
+  EXPECT_EQ(watch.Boxes(), 0);
 }
 
 TEST_F(SyncObjectTest, RefusedCallsReturnAtOnce) {

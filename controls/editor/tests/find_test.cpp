@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/PrintedPages.h"
 
 #include "HostedEditorTest.h"
 
@@ -469,6 +470,25 @@ TEST_F(EditorFind, ThePrintFormatNumbersLinesOnlyWhenAsked) {
 TEST_F(EditorFind, AnUnknownPrinterHasNoPaperSize) {
   EXPECT_EQ(m_control->Call(L"GetDefaultPrinterSize", {L"No Such Printer 7"}).Long(), 0);
   EXPECT_EQ(m_control->Call(L"GetDefaultPrinterSize", {L""}).Long(), 0);
+}
+
+TEST_F(EditorFind, TheDefaultPrinterAnswersThePaperSizeOfItsDeviceMode) {
+  const std::wstring name = zel::testing::DefaultPrinterName();
+  ASSERT_FALSE(name.empty()) << "no default printer: the run's queue is missing";
+  // The paper of the printer's default device mode, asked the other way.
+  HANDLE hPrinter = nullptr;
+  ASSERT_TRUE(::OpenPrinterW(const_cast<LPWSTR>(name.c_str()), &hPrinter, nullptr));
+  const LONG cb = ::DocumentPropertiesW(nullptr, hPrinter, const_cast<LPWSTR>(name.c_str()),
+                                        nullptr, nullptr, 0);
+  std::vector<BYTE> mode(cb > 0 ? cb : 1);
+  auto* pMode = reinterpret_cast<DEVMODEW*>(mode.data());
+  const LONG got = ::DocumentPropertiesW(nullptr, hPrinter, const_cast<LPWSTR>(name.c_str()),
+                                         pMode, nullptr, DM_OUT_BUFFER);
+  ::ClosePrinter(hPrinter);
+  ASSERT_EQ(got, IDOK);
+  // The run's PDF queue is set up for A4.
+  EXPECT_EQ(pMode->dmPaperSize, DMPAPER_A4);
+  EXPECT_EQ(m_control->Call(L"GetDefaultPrinterSize", {name}).Long(), pMode->dmPaperSize);
 }
 
 // --- Host texts ---

@@ -1,27 +1,9 @@
 // The Schedule control's listening connection and its worker.
 #include "ZELScheduleListener.h"
 
-#include <cstring>
-
 #include "controls/schedule/model/ZELScheduleMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "server/ZELMessages.h"
-
-namespace {
-
-// A data block is a record only when the record it decodes to encodes to
-// the same bytes: a cut or damaged block would otherwise reach the model
-// with defaulted fields.
-bool IsWholeRecord(const CZELSyncServerMsg& msg, const CZELScheduleMsg& record) {
-  if (record.GetKind() == SCHEDMSG_NONE) return false;
-  CZELSyncServerMsg again;
-  if (!record.WriteTo(again)) return false;
-  return again.m_nDataLength == msg.m_nDataLength &&
-         (msg.m_nDataLength == 0 ||
-          std::memcmp(again.m_pData, msg.m_pData, msg.m_nDataLength) == 0);
-}
-
-}  // namespace
 
 std::shared_ptr<CZELScheduleListener> CZELScheduleListener::Make() {
   return std::shared_ptr<CZELScheduleListener>(new CZELScheduleListener);
@@ -35,10 +17,14 @@ BOOL CZELScheduleListener::OpenKept() {
 }
 
 BOOL CZELScheduleListener::Open(LPCSTR lpszHost, UINT nPort) {
-  m_strHost = lpszHost ? lpszHost : "";
-  m_nPort = nPort;
   CloseLine();
-  return OpenKept();
+  const CStringA strHost = lpszHost ? lpszHost : "";
+  if (strHost.IsEmpty() || !OpenLine(strHost, nPort)) return FALSE;
+  // Only a host that answered is kept: a reconnect must not retry a
+  // server that the control never took.
+  m_strHost = strHost;
+  m_nPort = nPort;
+  return TRUE;
 }
 
 void CZELScheduleListener::Disconnect(BOOL bNotifyServer) {
@@ -74,11 +60,12 @@ int CZELScheduleListener::Broadcast(const CZELScheduleMsg& record, BOOL bLoading
   if (bLoading || !m_sock.IsConnected()) return 0;
   CZELSyncServerMsg msg;
   if (!record.WriteTo(msg)) return 0;
-  int nAttempts = 0;
-  while (nAttempts < kSendAttempts) {
-    ++nAttempts;
-    if (SendLocked(msg)) break;
+  // A reconnect comes between two attempts, none after the last: the
+  // record is dropped and the line left as the failed send left it.
+  int nAttempts = 1;
+  while (!SendLocked(msg) && nAttempts < kSendAttempts) {
     Reconnect();
+    ++nAttempts;
   }
   return nAttempts;
 }
@@ -138,9 +125,10 @@ BOOL CZELScheduleListener::OnReadable() {
   CZELSyncServerMsg msg;
   if (!ReadMessage(msg)) return FALSE;
   if (msg.m_nType == SYNC_DATA) {
+    // A cut block would reach the model with defaulted fields; a whole one
+    // is taken as it reads, whatever form its texts came in.
     auto pRecord = std::make_unique<CZELScheduleMsg>();
-    pRecord->ReadFrom(msg);
-    if (IsWholeRecord(msg, *pRecord)) PostObject(WM_SCHEDULEMSG, 0, std::move(pRecord));
+    if (pRecord->ReadFrom(msg)) PostObject(WM_SCHEDULEMSG, 0, std::move(pRecord));
   } else if (msg.m_nType == SYNC_RESPONSE) {
     SetReply(msg.GetText());
   }

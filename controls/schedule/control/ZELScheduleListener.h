@@ -41,7 +41,8 @@ class CZELScheduleListener : public CZELLineWorker {
   static std::shared_ptr<CZELScheduleListener> Make();
 
   // --- Window thread ---
-  // Keeps host and port, closes any line and connects a new one.
+  // Closes any line and connects a new one; host and port are kept for
+  // later reconnects only when it connected.
   BOOL Open(LPCSTR lpszHost, UINT nPort);
   // With bNotifyServer and a line: SYNC_CLOSE on it, then closed; else
   // shut down both ways and closed.
@@ -49,8 +50,8 @@ class CZELScheduleListener : public CZELLineWorker {
   // Closes the line and connects again to the kept host and port.
   BOOL Reconnect();
   // Sends the record as a data message: nothing while bLoading or without a
-  // line; otherwise up to kSendAttempts sends with a reconnect after each
-  // failure. Answers the number of sends tried.
+  // line; otherwise up to kSendAttempts sends with a reconnect between two
+  // of them. Answers the number of sends tried.
   int Broadcast(const CZELScheduleMsg& record, BOOL bLoading);
   // Acts on a worker's notice; TRUE when the window must start its
   // reconnect timer. A notice about an older line changes nothing.

@@ -32,11 +32,15 @@ void CZELScheduleLayout::CopyBaseFrom(const CZELScheduleLayout& other) {
   m_rcPos = other.m_rcPos;
 }
 
-RECT CZELScheduleLayout::GetItemRect(RECT rc) const {
+RECT CZELScheduleLayout::ResolvePos(RECT rc) const {
   auto resolve = [](LONG pos, LONG low, LONG high) { return pos < 0 ? high + 1 + pos : low + pos; };
-  RECT item = {resolve(m_rcPos.left, rc.left, rc.right), resolve(m_rcPos.top, rc.top, rc.bottom),
-               resolve(m_rcPos.right, rc.left, rc.right),
-               resolve(m_rcPos.bottom, rc.top, rc.bottom)};
+  return RECT{resolve(m_rcPos.left, rc.left, rc.right), resolve(m_rcPos.top, rc.top, rc.bottom),
+              resolve(m_rcPos.right, rc.left, rc.right),
+              resolve(m_rcPos.bottom, rc.top, rc.bottom)};
+}
+
+RECT CZELScheduleLayout::GetItemRect(RECT rc) const {
+  const RECT item = ResolvePos(rc);
   RECT out;
   if (!::IntersectRect(&out, &item, &rc)) ::SetRectEmpty(&out);
   return out;

@@ -55,6 +55,8 @@ class CZELScheduleLayout {
   // m_rcPos resolved against rc (negative parts count from the right or
   // bottom edge, -1 being the edge) and clipped to it.
   RECT GetItemRect(RECT rc) const;
+  // The same position before clipping.
+  RECT ResolvePos(RECT rc) const;
   // The sunken or raised frame in shades of clr; nothing for style 0.
   void DrawFrame(CDC* pDC, RECT rc, COLORREF clr) const;
   void DrawText(CDC* pDC, CString strText, RECT rc) const;
@@ -98,6 +100,9 @@ class CZELScheduleLayoutAppt : public CZELScheduleLayout {
   void SetData(CString strData, wchar_t chDelim) override;
 
   void CopyFrom(const CZELScheduleLayoutAppt& other);
+  // Draw at a place the manager chose instead of the item's own rectangle.
+  void DrawAt(CDC* pDC, RECT item, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
+              COLORREF clrFrame, COLORREF clrText);
   // The text the item shows for the appointment on the view's date.
   CString GetText(const CZELScheduleAppt* pAppt, const CZELDataDate* pDate) const;
 

@@ -134,9 +134,14 @@ CString CZELScheduleLayoutAppt::GetText(const CZELScheduleAppt* pAppt,
 
 void CZELScheduleLayoutAppt::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt,
                                   const CZELDataDate* pDate, COLORREF clrFrame, COLORREF clrText) {
+  DrawAt(pDC, GetItemRect(rc), pAppt, pDate, clrFrame, clrText);
+}
+
+void CZELScheduleLayoutAppt::DrawAt(CDC* pDC, RECT item, CZELScheduleAppt* pAppt,
+                                    const CZELDataDate* pDate, COLORREF clrFrame,
+                                    COLORREF clrText) {
   if (!pAppt || !pDC) return;
   const CString text = GetText(pAppt, pDate);
-  RECT item = GetItemRect(rc);
   if (m_nStyle != styleNone) {
     DrawFrame(pDC, item, clrFrame);
     ::InflateRect(&item, -2, -2);

@@ -1,5 +1,8 @@
 #include "controls/schedule/layout/ZELScheduleLayoutManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "server/ZELDelimiters.h"
@@ -107,11 +110,95 @@ CString CZELScheduleLayoutManager::GetText() const {
   return buf.GetString();
 }
 
+namespace {
+
+bool IsLabel(const CZELScheduleLayout* pItem) {
+  return pItem->GetLayoutType() == CZELScheduleLayout::typeText &&
+         pItem->m_nStyle != CZELScheduleLayout::styleNone;
+}
+
+int LineHeight(CDC* pDC, const CZELScheduleLayout* pItem) {
+  CFont* pOld = pDC->SelectObject(const_cast<CZELFont*>(&pItem->m_font));
+  TEXTMETRIC tm = {};
+  pDC->GetTextMetrics(&tm);
+  pDC->SelectObject(pOld);
+  return tm.tmHeight;
+}
+
+}  // namespace
+
+std::vector<RECT> CZELScheduleLayoutManager::PlaceTexts(CDC* pDC, RECT rc) const {
+  const size_t n = static_cast<size_t>(GetCount());
+  std::vector<RECT> places(n);
+  std::vector<bool> shown(n, true);
+  for (size_t i = 0; i < n; ++i) places[i] = m_arrLayouts[i]->GetItemRect(rc);
+  // A label lies below a text when it is placed from the bottom edge or
+  // starts at or under the text's own top; otherwise above it.
+  auto below = [&](size_t j, const RECT& own) {
+    return m_arrLayouts[j]->m_rcPos.top < 0 || m_arrLayouts[j]->ResolvePos(rc).top >= own.top;
+  };
+  // The part of `area` that no label shown covers, across its width.
+  auto uncovered = [&](RECT area, const RECT& own, bool bWhole) {
+    for (size_t j = 0; j < n; ++j) {
+      const RECT& l = places[j];
+      if (!shown[j] || !IsLabel(m_arrLayouts[j]) || ::IsRectEmpty(&l)) continue;
+      if (l.left >= area.right || l.right <= area.left) continue;
+      if (!bWhole && (l.top >= area.bottom || l.bottom <= area.top)) continue;
+      if (below(j, own))
+        area.bottom = std::min(area.bottom, l.top);
+      else
+        area.top = std::max(area.top, l.bottom);
+    }
+    return area;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const CZELScheduleLayout* pItem = m_arrLayouts[i];
+    if (pItem->GetLayoutType() != CZELScheduleLayout::typeText || IsLabel(pItem)) continue;
+    const RECT own = pItem->ResolvePos(rc);
+    const int nLine = LineHeight(pDC, pItem);
+    const RECT part = ::IsRectEmpty(&places[i]) ? places[i] : uncovered(places[i], own, false);
+    // A text whose place was neither clipped nor covered keeps it as given.
+    if (::EqualRect(&part, &own) || part.bottom - part.top >= nLine) {
+      places[i] = part;
+      if (part.bottom <= part.top) ::SetRectEmpty(&places[i]);
+      continue;
+    }
+    ::SetRectEmpty(&places[i]);
+    if (static_cast<const CZELScheduleLayoutAppt*>(pItem)->m_nItem !=
+        CZELScheduleLayoutAppt::itemName)
+      continue;
+    // The name takes the band between the labels, and before the labels
+    // when that holds no line: those below it give way first.
+    RECT across = {std::max(own.left, rc.left), rc.top, std::min(own.right, rc.right), rc.bottom};
+    RECT band = uncovered(across, own, true);
+    for (int pass = 0; band.bottom - band.top < nLine && pass < 2; ++pass) {
+      for (size_t j = 0; j < n; ++j)
+        if (IsLabel(m_arrLayouts[j]) && below(j, own) == (pass == 0) &&
+            places[j].left < across.right && places[j].right > across.left)
+          shown[j] = false;
+      band = uncovered(across, own, true);
+    }
+    if (band.bottom - band.top >= nLine && band.right > band.left) places[i] = band;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (!shown[i]) ::SetRectEmpty(&places[i]);
+  return places;
+}
+
 void CZELScheduleLayoutManager::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt,
                                      const CZELDataDate* pDate, COLORREF clrFrame,
                                      COLORREF clrText) {
-  for (INT_PTR i = 0; i < m_arrLayouts.GetSize(); ++i)
-    m_arrLayouts[i]->Draw(pDC, rc, pAppt, pDate, clrFrame, clrText);
+  if (!pDC) return;
+  const std::vector<RECT> places = PlaceTexts(pDC, rc);
+  for (INT_PTR i = 0; i < m_arrLayouts.GetSize(); ++i) {
+    CZELScheduleLayout* pItem = m_arrLayouts[i];
+    if (pItem->GetLayoutType() != CZELScheduleLayout::typeText) {
+      pItem->Draw(pDC, rc, pAppt, pDate, clrFrame, clrText);
+    } else if (!::IsRectEmpty(&places[static_cast<size_t>(i)])) {
+      static_cast<CZELScheduleLayoutAppt*>(pItem)->DrawAt(pDC, places[static_cast<size_t>(i)],
+                                                         pAppt, pDate, clrFrame, clrText);
+    }
+  }
 }
 
 void CZELScheduleLayoutManager::CopyFrom(const CZELScheduleLayoutManager& other) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "controls/schedule/layout/ZELScheduleLayout.h"
+#include <vector>
+
 #include "mfc/core/Array.h"
 
 class CZELScheduleLayoutManager {
@@ -22,9 +24,19 @@ class CZELScheduleLayoutManager {
   // kind than APPTDATA or FLAGS is skipped.
   void SetText(CString strText);
   CString GetText() const;
-  // Every item in list order: later items paint over earlier ones.
+  // Every item in list order: later items paint over earlier ones, at the
+  // places PlaceTexts chooses.
   void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
             COLORREF clrFrame, COLORREF clrText);
+  // Where each item is drawn in rc, an empty place for one that is not.
+  // A framed text item (a label) and state images keep their rectangles. An
+  // unframed text is never drawn through a label: it keeps the part of its
+  // rectangle that no label covers when that part holds a line of its font
+  // (or was neither clipped nor covered). Otherwise the appointment's name
+  // takes the free band between the labels above and below it, and when
+  // even that holds no line the labels below it, then those above it, are
+  // not drawn; any other text is not drawn.
+  std::vector<RECT> PlaceTexts(CDC* pDC, RECT rc) const;
   // Copies of the text items only: state images are not copied.
   void CopyFrom(const CZELScheduleLayoutManager& other);
 

@@ -188,14 +188,15 @@ BOOL CZELScheduleMsg::WriteTo(CZELSyncServerMsg& msg) const {
   return TRUE;
 }
 
-void CZELScheduleMsg::ReadFrom(const CZELSyncServerMsg& msg) {
+BOOL CZELScheduleMsg::ReadFrom(const CZELSyncServerMsg& msg) {
   const UINT nLength = msg.m_pData ? msg.m_nDataLength : 0;
   if (nLength < 4) {
     m_nKind = SCHEDMSG_NONE;
-    return;
+    return FALSE;
   }
   CZELBinaryReader reader(msg.m_pData, nLength);
   m_nKind = reader.ReadLong();
   BodyReader bodyReader(reader);
   ExchangeBody(bodyReader, *this);
+  return m_nKind != SCHEDMSG_NONE && !reader.WasCut();
 }

@@ -65,8 +65,10 @@ class CZELScheduleMsg : public CObject {
   // record would reach every receiver with its last fields defaulted.
   BOOL WriteTo(CZELSyncServerMsg& msg) const;
   // Decodes msg's block into this record, which the caller passes empty.
-  // A block shorter than the kind gives kind 0.
-  void ReadFrom(const CZELSyncServerMsg& msg);
+  // A block shorter than the kind gives kind 0. TRUE when the record came
+  // whole: a kind other than 0 and every field of its body in the block
+  // (bytes after the body are not looked at).
+  BOOL ReadFrom(const CZELSyncServerMsg& msg);
 
   int GetKind() const { return m_nKind; }
   const CString& GetUserId() const { return m_strUserId; }

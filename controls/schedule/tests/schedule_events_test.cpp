@@ -265,6 +265,39 @@ TEST_F(ScheduleEvents, CancelInsideABeforeEventRefusesTheAction) {
 
 // The tree's notifications: check changes, expansions, selections and the
 // appointment clicks with their point relative to the control.
+// The date picker pane's notifications are its own: a record of a view's
+// code that comes with the pane's id fires nothing, while the same record
+// from the view fires its event.
+TEST_F(ScheduleEvents, ThePanesOwnNotificationsAreNeverReadAsRecords) {
+  NMSCHEDULECLICK click{};
+  click.strId = L"A1";
+  click.strButton = L"Left";
+  click.strPoint = L"1,2";
+  NMSCHEDULEHIT hit{};
+  hit.strEntityId = L"E1";
+  hit.strButton = L"Left";
+  hit.strPoint = L"1,2";
+  hit.strLocation = L"Entity";
+  NMSCHEDULEDRAG drag{};
+  drag.strEntityId = L"E1";
+  drag.dtStart = OnDay(m_day, 0, 9);
+  drag.dtEnd = OnDay(m_day, 0, 10);
+  const struct {
+    int code;
+    NMHDR* pHdr;
+  } cases[] = {{SCHN_APPTCLICK, &click.hdr},
+               {SCHN_SCHEDULECLICK, &hit.hdr},
+               {SCHN_AFTERNEWAPPTDROP, &drag.hdr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ClearEvents();
+    Notify(m_p, *c.pHdr, ZEL_SCHEDULE_DATEPICKER_ID, c.code);
+    EXPECT_TRUE(Events().empty());
+    Notify(m_p, *c.pHdr, ZEL_SCHEDULE_VIEW_ID, c.code);
+    EXPECT_EQ(Events().size(), 1u);
+  }
+}
+
 TEST_F(ScheduleEvents, TreeNotificationsFireTheirEvents) {
   MakeModel();
   CZELScheduleAppt* appt = m_a->AddAppt(m_e1, L"A1", OnDay(m_day, 0, 9), OnDay(m_day, 0, 10));
@@ -576,6 +609,28 @@ TEST_F(ScheduleServer, ALostLineIsTakenAgainBySecondTicks) {
   EXPECT_TRUE(zel::testing::PumpUntil([&] { return b.listener().IsConnected(); }, 1000));
   zel::testing::PumpFor(1500);
   EXPECT_EQ(m_server.Accepted(), 3u);
+}
+
+// A Server write that cannot connect leaves the control disconnected with
+// its old server, and no retry of a line lost before the write takes the
+// server it failed to reach once that one comes up.
+TEST_F(ScheduleServer, AFailedServerWriteIsNotRetried) {
+  const std::wstring before = ServerText(m_p);
+  m_server.Stop();  // the line is lost: the window retries it each second
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return !m_a->listener().IsConnected(); }, 3000));
+  zel::testing::PumpFor(200);
+  const unsigned short failed = zel::servers::ClosedPort();
+  m_p->SetServer(Server(failed));
+  EXPECT_FALSE(m_a->listener().IsConnected());
+  EXPECT_EQ(ServerText(m_p), before);
+  zel::servers::StandInSyncServer later;
+  zel::servers::StandInOptions options;
+  options.port = failed;
+  if (!later.Start(options)) GTEST_SKIP() << "the port was taken meanwhile";
+  zel::testing::PumpFor(1300);  // at least one tick of the second's timer
+  EXPECT_EQ(later.Accepted(), 0u);
+  EXPECT_FALSE(m_a->listener().IsConnected());
+  EXPECT_EQ(ServerText(m_p), before);
 }
 
 TEST_F(ScheduleServer, AnUnreachableServerLeavesTheControlDisconnectedAndQuick) {

@@ -90,3 +90,30 @@ TEST_F(ScheduleCtrlTest, ScheduleOnLeftMirrorsTheDivider) {
 }
 
 }  // namespace
+
+namespace {
+
+// Redraw off holds the view's layout and the panes' drawing; on again,
+// the view lays out what changed meanwhile and every pane draws again.
+TEST_F(ScheduleOneCtrlTest, RedrawOffHoldsTheLayoutUntilItIsOn) {
+  // The tree control keeps its own redraw flag and its style.
+  const HWND panes[] = {m_p->GetSafeHwnd(), m_a->picker().GetSafeHwnd(), m_a->view()->GetSafeHwnd()};
+  auto drawing = [&](HWND h) { return (::GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0; };
+  ASSERT_EQ(m_p->GetRedraw(), 1);
+  ASSERT_FALSE(m_a->view()->GetStyle() & WS_VSCROLL);  // nothing to lay out yet
+  m_p->SetRedraw(0);
+  EXPECT_EQ(m_p->GetRedraw(), 0);
+  // WM_SETREDRAW FALSE: the window keeps its place but is not drawn.
+  for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(drawing(panes[i])) << i;
+  const std::wstring vm(1, g_chVM), fm(1, g_chFM);
+  m_p->SetEntityList((L"Entity" + vm + L"1" + vm + L"E1" + vm + L"One" + fm + L"Entity" + vm + L"1" +
+                      vm + L"E2" + vm + L"Two")
+                         .c_str());
+  EXPECT_FALSE(m_a->view()->GetStyle() & WS_VSCROLL) << "laid out while Redraw was off";
+  m_p->SetRedraw(1);
+  EXPECT_EQ(m_p->GetRedraw(), 1);
+  for (HWND h : panes) EXPECT_TRUE(drawing(h));
+  EXPECT_TRUE(m_a->view()->GetStyle() & WS_VSCROLL);
+}
+
+}  // namespace

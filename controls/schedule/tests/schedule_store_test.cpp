@@ -14,6 +14,7 @@
 
 #include "controls/schedule/model/ZELScheduleMsg.h"
 #include "controls/schedule/tests/ScheduleCtrlTesting.h"
+#include "core/helpers/ZELBinaryBuffer.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "platform/zelservers/SyncStandIn.h"
 #include "server/ZELDelimiters.h"
@@ -336,6 +337,91 @@ TEST_F(ScheduleStore, RecordsOfOtherClientsAreApplied) {
   EXPECT_EQ(SentKinds(), (std::vector<int>{6, 6, 4, 10}));
 }
 
+// Two controls on one server: whatever the first does reaches the second
+// as the first holds it, odd colour texts included, and a peer's record
+// of 8-bit texts reaches both.
+TEST_F(ScheduleStore, WhatOneClientDoesArrivesAtTheOther) {
+  CZELScheduleCtrl* q = Make(CRect(0, 0, 400, 300));
+  ASSERT_NE(q, nullptr);
+  q->SetServer(ServerText(m_server.Port()));
+  ASSERT_TRUE(m_server.WaitForOpenConnections(2, 3000));
+  q->SetEntityList(Str(m_p->GetEntityList()).c_str());
+  const std::wstring fm(1, g_chFM);
+  auto withColours = [&](LPCWSTR entity, LPCWSTR id, LPCWSTR back, LPCWSTR text) {
+    return Join({entity, id, At(0, 9), At(0, 10), back, text, id}, g_chVM);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    LPCWSTR id;  // the appointment both must agree on; null: the entity E1
+  } steps[] = {
+      {"new, colours of two arguments",
+       [&] { m_p->AddAppts(withColours(L"E1", L"A1", L"RGB{1, 2}", L"HSL{3}").c_str()); }, L"A1"},
+      {"new, modified colours",
+       [&] { m_p->AddAppts(withColours(L"E2", L"A2", L"Red L+=20 C", L"255, 128, 0").c_str()); },
+       L"A2"},
+      {"update, unreadable colour",
+       [&] { m_p->SetAppt(L"A2", (L"E1" + fm + fm + fm + L"1;2").c_str()); }, L"A2"},
+      {"flag", [&] { m_p->SetApptFlag(L"A1;3", L"1"); }, L"A1"},
+      {"field", [&] { m_p->SetApptField(L"A1;Room", L"4"); }, L"A1"},
+      {"moved by a drop",
+       [&] {
+         CZELScheduleAppt* a = Appt(L"A1");
+         const CZELDataDateTime oldStart = a->m_dtStart, oldEnd = a->m_dtEnd;
+         a->m_dtStart.SetInternal(At(0, 15).c_str());
+         a->m_dtEnd.SetInternal(At(0, 16).c_str());
+         m_a->view()->NotifyAfterApptDrop(a, L"E1", oldStart, oldEnd, ZELZeroSpan(), ZELZeroSpan());
+       },
+       L"A1"},
+      {"entity, colour of two arguments",
+       [&] { m_p->SetEntity(L"E1", (L"Renamed" + fm + L"Ward" + fm + L"RGB{9, 9}").c_str()); },
+       nullptr},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const size_t nSent = SentCount();
+    step.change();
+    ASSERT_TRUE(zel::testing::PumpUntil([&] { return SentCount() > nSent; }, 3000));
+    const std::wstring want = step.id ? Str(m_p->GetAppt(step.id)) : Str(m_p->GetEntityList());
+    EXPECT_TRUE(zel::testing::PumpUntil(
+        [&] { return (step.id ? Str(q->GetAppt(step.id)) : Str(q->GetEntityList())) == want; }, 3000))
+        << "sent " << ::testing::PrintToString(want) << "\nheld "
+        << ::testing::PrintToString(step.id ? Str(q->GetAppt(step.id)) : Str(q->GetEntityList()));
+  }
+  // A peer that writes its texts in the 8-bit form: a new appointment
+  // "P1" on E2 and then its removal.
+  ConnectClient();
+  zel::servers::Bytes fresh = {6, 0, 0, 0};
+  for (const char* text : {"Peer", "", "P1", "", "", "Red", "", "", "", "", ""}) {
+    fresh.push_back(static_cast<BYTE>(strlen(text)));
+    fresh.insert(fresh.end(), text, text + strlen(text));
+  }
+  CZELScheduleAppt timed;
+  timed.m_dtStart.SetInternal(At(0, 13).c_str());
+  timed.m_dtEnd.SetInternal(At(0, 14).c_str());
+  CZELBinaryBuffer times(256);
+  timed.WriteTimes(times);
+  timed.m_spanConflictLead.Write(times);
+  timed.m_spanConflictTrail.Write(times);
+  const size_t at = fresh.size();
+  fresh.resize(at + times.m_nByteCount);
+  times.CopyTo(fresh.data() + at, times.m_nByteCount);
+  fresh.insert(fresh.end(), {2, 'E', '2'});
+  ASSERT_TRUE(m_client.Send(Frame(fresh)));
+  for (CZELScheduleCtrl* c : {m_p, q}) {
+    EXPECT_TRUE(zel::testing::PumpUntil([&] { return !Str(c->GetAppt(L"P1")).empty(); }, 3000));
+    const std::vector<std::wstring> fields = zel::testing::Split(Str(c->GetAppt(L"P1")), g_chFM);
+    ASSERT_GE(fields.size(), 6u);
+    EXPECT_EQ(fields[0], L"E2");
+    EXPECT_EQ(fields[1], At(0, 13));
+    EXPECT_EQ(fields[3], L"Red");
+    EXPECT_EQ(fields[5], L"Peer");
+  }
+  ASSERT_TRUE(m_client.Send(Frame({9, 0, 0, 0, 2, 'P', '1'})));
+  for (CZELScheduleCtrl* c : {m_p, q})
+    EXPECT_TRUE(zel::testing::PumpUntil([&] { return Str(c->GetAppt(L"P1")).empty(); }, 3000));
+}
+
 // SelAppt marks the appointment's tree item and leaves the view's
 // selection; an unknown id clears the mark.
 TEST_F(ScheduleStore, SelApptMarksTheTreeItemOnly) {
@@ -459,6 +545,22 @@ TEST_F(ScheduleStore, ServerValidIsBoundedAgainstAMisbehavingServer) {
   EXPECT_EQ(m_p->GetServerValid(), 0);
   EXPECT_LT(::GetTickCount64() - t0, 100u);
   EXPECT_FALSE(m_a->listener().IsConnected());
+}
+
+// The check's own bound, once: a server that never answers is given up
+// after five seconds, and the window answers right after.
+TEST_F(ScheduleStore, ServerValidGivesUpOnASilentServerAfterItsBound) {
+  ASSERT_EQ(Access::serverValidWaitMs(), CZELScheduleCtrl::kServerValidWaitMs);
+  m_server.SetConnectionFault(2, {Fault::kStall, 0});
+  m_p->SetServer(ServerText(m_server.Port()));
+  ASSERT_TRUE(m_server.WaitForAccepted(2, 3000));
+  const ULONGLONG t0 = ::GetTickCount64();
+  EXPECT_EQ(m_p->GetServerValid(), 0);
+  const ULONGLONG waited = ::GetTickCount64() - t0;
+  EXPECT_GE(waited, CZELScheduleCtrl::kServerValidWaitMs - 100);
+  EXPECT_LT(waited, CZELScheduleCtrl::kServerValidWaitMs + 1000);
+  DWORD_PTR result = 0;
+  EXPECT_NE(::SendMessageTimeoutW(m_p->GetSafeHwnd(), WM_NULL, 0, 0, SMTO_BLOCK, 500, &result), 0);
 }
 
 // An empty Server disconnects and keeps the names; an empty port field

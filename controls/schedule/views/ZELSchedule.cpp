@@ -54,6 +54,7 @@ CZELSchedule::CZELSchedule(const CZELSchedule& src) : CZELBorder<CWnd>() {
   m_pDatePicker = src.m_pDatePicker;
   m_pTree = src.m_pTree;
   m_pCancel = src.m_pCancel;
+  m_pContextMenuOpen = src.m_pContextMenuOpen;
   m_entities.Copy(src.m_entities);
   m_bRedraw = src.m_bRedraw;
   m_bPreventConflict = src.m_bPreventConflict;

@@ -209,6 +209,9 @@ class CZELSchedule : public CZELBorder<CWnd> {
   // The control's Cancel flag, which the before-queries clear and read
   // back; the control sets it with its panes. Not owned; may be null.
   BYTE* m_pCancel = nullptr;
+  // The control's flag of its open context menu, under which the cursor
+  // is left to the default. Not owned; may be null.
+  const BYTE* m_pContextMenuOpen = nullptr;
   // The small scratch bitmap of constant-alpha blends (only its top-left
   // 4 x 4 pixels are used, filled with the colour each time); the views
   // load it. Without it, conflicts are hatched.

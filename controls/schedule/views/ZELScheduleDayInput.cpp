@@ -76,9 +76,13 @@ void CZELScheduleDay::HitTest(int x, int y) {
         INT_PTR nIndex = -1;
         for (INT_PTR i = 0; i < m_entities.GetSize(); ++i)
           if (m_entities[i] == m_pHoverEntity) nIndex = i;
-        if (nIndex >= 1 && nIndex < m_entities.GetSize()) {
+        // The border belongs to the column shown to the left: a hidden
+        // entity between the two has no column to resize.
+        while (--nIndex >= 0 && !(m_entities[nIndex] && m_entities[nIndex]->m_bChecked)) {
+        }
+        if (nIndex >= 0) {
           m_nHitPart = HitEntityDiv;
-          m_pDividerEntity = m_entities[nIndex - 1];
+          m_pDividerEntity = m_entities[nIndex];
         }
       } else if (nLeft + m_pHoverEntity->m_nSize - x <= 5) {
         m_nHitPart = HitEntityDiv;
@@ -123,6 +127,8 @@ void CZELScheduleDay::HitTest(int x, int y) {
 }
 
 BOOL CZELScheduleDay::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  // An open context menu of the control keeps the cursor it sets.
+  if (m_pContextMenuOpen && *m_pContextMenuOpen) return CWnd::OnSetCursor(pWnd, nHitTest, message);
   HCURSOR hCursor = nullptr;
   if (m_nHitPart >= HitApptTop && m_nHitPart <= HitApptBottom && m_pHoverAppt &&
       !m_pHoverAppt->m_bLocked)

@@ -106,14 +106,19 @@ void CZELScheduleDay::RecalcLayout() {
 }
 
 void CZELScheduleDay::ScrollTimeLines(int nLines) {
-  if (!GetSafeHwnd() || !(GetStyle() & WS_VSCROLL)) return;
+  if (!GetSafeHwnd()) return;
   SCROLLINFO si = {sizeof(si), SIF_ALL};
-  if (!GetScrollInfo(SB_VERT, &si)) return;
-  const int nLimit = si.nMax - static_cast<int>(si.nPage) + 1;
-  const int nPos = std::max(si.nMin, std::min(si.nPos + nLines, std::max(si.nMin, nLimit)));
-  m_nTopMinute = m_nInterval * nPos;
-  SetScrollPos(SB_VERT, nPos, TRUE);
-  Invalidate(TRUE);
+  if ((GetStyle() & WS_VSCROLL) && GetScrollInfo(SB_VERT, &si)) {
+    const int nLimit = si.nMax - static_cast<int>(si.nPage) + 1;
+    const int nPos = std::max(si.nMin, std::min(si.nPos + nLines, std::max(si.nMin, nLimit)));
+    m_nTopMinute = m_nInterval * nPos;
+    SetScrollPos(SB_VERT, nPos, TRUE);
+    Invalidate(TRUE);
+  }
+  // The wheel goes on to the default procedure, which hands it to the
+  // parent; a call from outside the wheel message passes nothing on.
+  const MSG* pMsg = GetCurrentMessage();
+  if (pMsg && pMsg->message == WM_MOUSEWHEEL && pMsg->hwnd == GetSafeHwnd()) Default();
 }
 
 // --- Rectangles ---

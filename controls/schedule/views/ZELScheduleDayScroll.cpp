@@ -113,10 +113,11 @@ void CZELScheduleDay::EnsureEntityVisible(CZELScheduleEntity* pEntity) {
   CRect E(0, 0, 0, 0);
   if (pEntity->m_bChecked && HasEntity(pEntity))
     E.SetRect(pEntity->m_nPosition, Wr.top, pEntity->m_nPosition + pEntity->m_nSize, Wr.bottom);
+  // The workspace already ends at the time bars.
   int nPos = GetScrollPos(SB_HORZ);
-  if (E.right > Wr.right - RightBarWidth())
+  if (E.right > Wr.right)
     nPos += E.right - Wr.right;
-  else if (E.left < Wr.left + LeftBarWidth())
+  else if (E.left < Wr.left)
     nPos += E.left - Wr.left;
   else
     return;

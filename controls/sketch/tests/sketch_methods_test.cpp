@@ -4,6 +4,7 @@
 // SelectAll and the output to a device context, a BMP file and a metafile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "controls/sketch/ZELSketchObjectClipboard.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/DispatchDriver.h"
+#include "zel/testing/PrintedPages.h"
 #include "zel/testing/TempDir.h"
 
 static ::testing::Environment* const g_gdiplus =
@@ -345,6 +347,47 @@ TEST_F(SketchMethods, DrawPaintsAtPageCoordinatesWhateverTheRectangleSays) {
   EXPECT_EQ(nDiffer, 0);
   // The DC's state is given back.
   EXPECT_EQ(::GetMapMode(first.dc()), MM_TEXT);
+}
+
+// On a printer, display units are hundredths of an inch from the printable
+// area's corner: the line from page (57, 47) to (157, 47) is printed there.
+TEST_F(SketchMethods, DrawOntoAPrinterPrintsTheDrawingInDisplayUnits) {
+  AddLine();
+  HDC hPrinter = zel::testing::CreateDefaultPrinterDC();
+  ASSERT_NE(hPrinter, nullptr) << "no default printer: the run's queue is missing";
+  const int nDpi = ::GetDeviceCaps(hPrinter, LOGPIXELSX);
+  const int nOffX = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETX);
+  const int nOffY = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETY);
+  ::DeleteDC(hPrinter);
+  ASSERT_GT(nDpi, 0);
+  const std::wstring doc = zel::testing::PrintDocName(L"sketch");
+  DispatchDriver d(m_p->GetIDispatch(FALSE));
+  bool bCalled = false;
+  ASSERT_TRUE(zel::testing::PrintOnePage(doc, [&](HDC hdc) {
+    bCalled = d.Call(L"Draw", {static_cast<long>(reinterpret_cast<INT_PTR>(hdc)), L""}).ok();
+    EXPECT_EQ(::GetMapMode(hdc), MM_TEXT);
+  }));
+  EXPECT_TRUE(bCalled);
+  const zel::testing::PrintedJob job = zel::testing::ReadPrintedJob(doc);
+  ASSERT_TRUE(job.ok()) << job.error;
+  ASSERT_EQ(job.pages.size(), 1u);
+  const zel::testing::PrintedPage& page = job.pages[0];
+  // Hundredths of an inch to page pixels (96 a inch).
+  auto px = [&](double fHundredths, int nOffset) {
+    return static_cast<int>((fHundredths / 100.0 + double(nOffset) / nDpi) * 96.0 + 0.5);
+  };
+  const int y = px(47, nOffY);
+  int nDarkest = 255;
+  for (int dy = -1; dy <= 1; ++dy) nDarkest = std::min<int>(nDarkest, page.At(px(107, nOffX), y + dy));
+  EXPECT_LT(nDarkest, 96) << "the line's middle";
+  EXPECT_GT(page.At(px(107, nOffX), y + 8), 224) << "below the line";
+  EXPECT_GT(page.At(px(40, nOffX), y), 224) << "left of its start";
+  EXPECT_GT(page.At(px(175, nOffX), y), 224) << "right of its end";
+  // Nothing else: no paper, grid or frame.
+  const RECT rcInk = page.InkBounds(224);
+  EXPECT_GE(rcInk.left, px(55, nOffX) - 2);
+  EXPECT_LE(rcInk.right, px(159, nOffX) + 2);
+  EXPECT_LE(rcInk.bottom - rcInk.top, 8);
 }
 
 TEST_F(SketchMethods, MakeBitmapAtTheScreenResolutionAndAbove) {

@@ -155,8 +155,7 @@ TEST_F(TreeWithoutWindow, DamagedLookTextsReadBackStably) {
                {M(L"Auto|None^White|Vertical(Gradient(Red, Red), Border(Red L-=10), Rounded(2))^"
                   L"Red L+=20|Blue")},
                colourWords, true);
-  // A colour of one or two arguments reads back empty (the colour language's
-  // rule), and an empty fill text is "Auto": no round trip for the whole text.
+  // An empty fill text is "Auto": no round trip for the whole text.
   FuzzProperty(m_p, "Background", &T::GetBackground, &T::SetBackground,
                {L"Window", L"Vertical(Gradient(Red, Blue), Border(Red))"}, colourWords, false);
   FuzzProperty(m_p, "DefColors", &T::GetDefColors, &T::SetDefColors, {M(L"Red L-=10^3DFace")},

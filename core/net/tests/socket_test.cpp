@@ -366,3 +366,51 @@ TEST_F(SocketTest, StringLengthPrefixesAsRead) {
     }
   }
 }
+
+// The server side of the socket on a real port of this machine: bound,
+// listening, accepting a client on the loopback and talking both ways; a
+// second bind of the same port fails. Out-of-band data then makes Poll
+// report the exceptional condition.
+TEST_F(SocketTest, BindListenAcceptAndOutOfBandData) {
+  CZELSocket listener;
+  ASSERT_TRUE(listener.Create(AF_INET));
+  ASSERT_TRUE(listener.Bind(0));
+  EXPECT_TRUE(listener.Bind(0));  // already bound: nothing more happens
+  ASSERT_TRUE(listener.Listen(1));
+  sockaddr_in address = {};
+  int nSize = sizeof(address);
+  ASSERT_EQ(getsockname(listener.m_hSocket, reinterpret_cast<sockaddr*>(&address), &nSize), 0);
+  EXPECT_EQ(address.sin_addr.s_addr, htonl(INADDR_ANY));
+  const unsigned short port = ntohs(address.sin_port);
+  ASSERT_NE(port, 0);
+
+  CZELSocket taken;
+  ASSERT_TRUE(taken.Create(AF_INET));
+  EXPECT_FALSE(taken.Bind(port));
+  EXPECT_FALSE(taken.IsConnected());
+  EXPECT_FALSE(taken.Listen(1));
+
+  CZELSocket client;
+  ASSERT_TRUE(ConnectTo(client, port));
+  CZELSocket accepted;
+  ASSERT_TRUE(listener.Accept(accepted));
+  EXPECT_TRUE(accepted.IsConnected());
+  EXPECT_EQ(accepted.Send("ab", 2, 0), 2);
+  char in[2] = {};
+  EXPECT_EQ(client.Receive(in, 2, 0), 2);
+  EXPECT_EQ(std::string(in, 2), "ab");
+  EXPECT_EQ(client.Send("cd", 2, 0), 2);
+  EXPECT_EQ(accepted.Receive(in, 2, 0), 2);
+  EXPECT_EQ(std::string(in, 2), "cd");
+  EXPECT_EQ(client.Poll(), SOCKET_POLL_WRITE);
+
+  ASSERT_EQ(send(accepted.m_hSocket, "!", 1, MSG_OOB), 1);
+  int result = SOCKET_POLL_WRITE;
+  const Stopwatch watch;
+  while (result == SOCKET_POLL_WRITE && watch.Ms() < 2000) {
+    result = client.Poll();
+    if (result == SOCKET_POLL_WRITE) ::Sleep(10);
+  }
+  EXPECT_EQ(result, SOCKET_POLL_EXCEPT);
+  EXPECT_TRUE(client.IsConnected());
+}

@@ -19,7 +19,7 @@ bool Near(COLORREF a, COLORREF b, int tol) {
          std::abs(GetBValue(a) - GetBValue(b)) <= tol;
 }
 
-enum Kind { kRgb, kSys, kAuto, kNone, kTransp, kUnchanged };
+enum Kind { kRgb, kSys, kAuto, kNone, kTransp };
 
 struct ParseCase {
   LPCWSTR input;
@@ -76,8 +76,11 @@ TEST(ColorString, ParsesEveryFormToItsNormalisedText) {
       {L"Red s+=5 S-=6 s=7 g c", L"Red S+=5 S-=6 S=7 G C", kRgb, RGB(255, 0, 0)},
       {L"RGB{1, 2, 3} L-=10", L"RGB{1, 2, 3} L-=10", kRgb, RGB(1, 2, 3)},
       {L"Auto L+=10", L"Auto L+=10", kAuto, 0},
-      // one or two arguments: colour kept, text empty
-      {L"RGB{1, 2}", L"", kUnchanged, 0},
+      // one or two arguments denote no colour
+      {L"RGB{1, 2}", L"Auto", kAuto, 0},
+      {L"HSL{7}", L"Auto", kAuto, 0},
+      {L"1, 2", L"Auto", kAuto, 0},
+      {L"RGB{1, 2} L+=10", L"Auto", kAuto, 0},
   };
   for (const auto& c : cases) {
     CColorString clr(RGB(9, 9, 9), FALSE, TRUE);
@@ -91,9 +94,6 @@ TEST(ColorString, ParsesEveryFormToItsNormalisedText) {
       case kRgb:
       case kSys:
         EXPECT_EQ(clr.GetStoredColor(), c.stored) << Show(c.input);
-        break;
-      case kUnchanged:
-        EXPECT_EQ(clr.GetStoredColor(), RGB(0, 255, 0)) << Show(c.input);
         break;
       default:
         EXPECT_EQ(clr.GetStoredColor(), RGB(9, 9, 9)) << Show(c.input);

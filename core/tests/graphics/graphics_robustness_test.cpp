@@ -51,9 +51,9 @@ TEST(GraphicsRobustness, ColourSpecifications) {
         CColorString colour(RGB(1, 2, 3), FALSE, TRUE);
         colour.Parse(buffer.PlaceText(text));
         colour.GetColor();
-        // The normalised text reads back as the same colour (one or two
-        // arguments keep the colour and leave no text).
-        if (colour.GetText().IsEmpty()) return std::string();
+        // The normalised text is never empty and reads back as the same
+        // colour: it is what the getter and every peer are given.
+        if (colour.GetText().IsEmpty()) return Fail("an empty normalised text");
         CColorString again(RGB(1, 2, 3), FALSE, TRUE);
         again.Parse(colour.GetText());
         if (!SameColour(colour, again)) return Fail("the normalised text reads differently");

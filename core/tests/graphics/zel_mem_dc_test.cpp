@@ -4,6 +4,7 @@
 
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/PrintedPages.h"
 
 using zel::testing::DibTarget;
 
@@ -106,4 +107,50 @@ TEST_F(MemDCTest, EmptyRectangleOrNullTargetDoesNoHarm) {
   EXPECT_EQ(static_cast<DWORD>(OBJ_MEMDC), ::GetObjectType(target.dc()));
   CZELMemDC none(nullptr, CRect(0, 0, 4, 4));
   EXPECT_EQ(nullptr, none.GetSafeHdc());
+}
+
+// On a real printer the object draws through to the page: what it fills
+// comes out of the printer where it was drawn.
+TEST_F(MemDCTest, OnAPrinterItDrawsOntoThePrintedPage) {
+  HDC hPrinter = zel::testing::CreateDefaultPrinterDC();
+  ASSERT_NE(hPrinter, nullptr) << "no default printer: the run's queue is missing";
+  const int nDpi = ::GetDeviceCaps(hPrinter, LOGPIXELSX);
+  const int nOffX = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETX);
+  const int nOffY = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETY);
+  ASSERT_GT(nDpi, 0);
+  const std::wstring doc = zel::testing::PrintDocName(L"memdc");
+  DOCINFOW di = {sizeof(di)};
+  di.lpszDocName = doc.c_str();
+  ASSERT_GT(::StartDocW(hPrinter, &di), 0);
+  ASSERT_GT(::StartPage(hPrinter), 0);
+  {
+    CDC dc;
+    dc.Attach(hPrinter);
+    dc.m_bPrinting = TRUE;
+    {
+      // An inch square one inch in, with a white inch-wide hole.
+      CZELMemDC mem(&dc, CRect(nDpi, nDpi, 3 * nDpi, 3 * nDpi));
+      EXPECT_FALSE(mem.IsOffScreen());
+      EXPECT_EQ(mem.GetSafeHdc(), hPrinter);
+      mem.FillSolidRect(CRect(nDpi, nDpi, 3 * nDpi, 3 * nDpi), RGB(0, 0, 0));
+      mem.FillSolidRect(CRect(3 * nDpi / 2, 3 * nDpi / 2, 5 * nDpi / 2, 5 * nDpi / 2), kWhite);
+    }
+    EXPECT_EQ(::GetObjectType(hPrinter), static_cast<DWORD>(OBJ_DC))
+        << "the printer's DC must survive the object";
+    dc.Detach();
+  }
+  ASSERT_GT(::EndPage(hPrinter), 0);
+  ASSERT_GT(::EndDoc(hPrinter), 0);
+  ::DeleteDC(hPrinter);
+
+  const zel::testing::PrintedJob job = zel::testing::ReadPrintedJob(doc);
+  ASSERT_TRUE(job.ok()) << job.error;
+  ASSERT_EQ(job.pages.size(), 1u);
+  const zel::testing::PrintedPage& page = job.pages[0];
+  auto px = [&](int nDots, int nOffset) { return (nDots + nOffset) * 96 / nDpi; };
+  // Page pixels at a quarter and at the middle of the square, and just outside it.
+  EXPECT_LT(page.At(px(5 * nDpi / 4, nOffX), px(5 * nDpi / 4, nOffY)), 64);
+  EXPECT_GT(page.At(px(2 * nDpi, nOffX), px(2 * nDpi, nOffY)), 192);
+  EXPECT_GT(page.At(px(nDpi, nOffX) - 4, px(2 * nDpi, nOffY)), 192);
+  EXPECT_GT(page.At(px(3 * nDpi, nOffX) + 4, px(2 * nDpi, nOffY)), 192);
 }

@@ -214,6 +214,30 @@ TEST(ZELData, CompareRules) {
   for (const auto& c : cases) EXPECT_EQ(c.a->Compare(c.b), c.expected) << c.name;
 }
 
+// Equality and order of dates, a null date first.
+TEST(ZELData, DateEqualityAndOrder) {
+  const CZELDataDate null(2014, 2, 30);  // no such day
+  ASSERT_TRUE(null.IsNull());
+  const CZELDataDate d1(2014, 11, 30), d2(2014, 12, 1), d2too(2014, 12, 1);
+  const struct {
+    const char* name;
+    const CZELDataDate& a;
+    const CZELDataDate& b;
+    bool equal, less;
+  } cases[] = {
+      {"same day", d2, d2too, true, false},
+      {"a day before", d1, d2, false, true},
+      {"a day after", d2, d1, false, false},
+      {"null before a date", null, d1, false, true},
+      {"a date after null", d1, null, false, false},
+      {"two nulls", null, null, true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a == c.b, c.equal) << c.name;
+    EXPECT_EQ(c.a < c.b, c.less) << c.name;
+  }
+}
+
 int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 TEST(ZELData, TextCompare) {

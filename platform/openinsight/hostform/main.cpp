@@ -2,7 +2,7 @@
 //             [--control ProgID[,x,y,w,h|,w,h|,bottom,h] [--caption TEXT] [--set Name=Value]...
 //              [--drag x,y;x,y...] [--panes W] [--focus] [--pss WORD] [--native Class[|STYLE...],NAME,x,y,w,h[,text]]...
 //              [--form NAME,w,h [--native ...]]... [--call Method [--arg Value]...]...]...
-//             [--screenshot FILE.png]
+//             [--screenshot FILE.png | --check-screen]
 //   Shows a host form until it is closed (with pages, until the last one is); with --screenshot the form is
 //   shown, its messages are dispatched until it is idle, and then it is
 //   printed into FILE.png and the program ends. --design makes it a form open
@@ -50,13 +50,23 @@
 //   @hwnd(NAME) is the decimal handle of that native window or form (made by
 //   then: natives of later controls are not); the delimiter names apply
 //   too, and in native texts. Names are unique and case-sensitive.
+//   --check-screen shows every page, reads it from the screen and compares
+//   it with its printed picture, cell by cell; then moves the page, covers
+//   and uncovers it, minimises and restores it, and compares again after
+//   each without forcing a repaint. Each cell that differs is named with its
+//   control ("page 2 after a move: ZEL.Tab.1 differs in 1234 of 56789
+//   pixels") on the standard output, and the program ends with 5. With
+//   --screen-pictures DIR the screen's and the print's pictures of a page
+//   that differs are written there (page-N-WHEN-screen.png, ...-print.png).
 //   Exit code 0 on success, 1 when the form or the image could not be made,
 //   2 for a bad command line (with the reason on the standard error), 3 when
 //   a control or native window could not be created, 4 when a property
 //   could not be set or a method failed.
+#include "FormImage.h"
 #include "HostForm.h"
 #include "NativeArguments.h"
 #include "PropertySet.h"
+#include "zel/testing/ScreenRead.h"
 
 #include <ole2.h>
 #include <shellapi.h>
@@ -400,17 +410,122 @@ std::wstring PagePath(const std::wstring& path, size_t page)
     return path.substr(0, at) + L"-" + std::to_wstring(page) + path.substr(at);
 }
 
+// A control's part of its page: its window, the caption strip above it and
+// its natives, in the form's client coordinates.
+struct Cell {
+    std::wstring progId;
+    RECT rect;
+};
+
 struct Page {
     std::unique_ptr<zel::host::HostForm> form;
     zel::host::HostedControl* focus = nullptr;
     std::vector<std::wstring> progIds;
+    std::vector<Cell> cells;
 };
+
+RECT InForm(HWND form, HWND child)
+{
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// What differs between the screen and the printed page: the part of each
+// cell beyond a small tolerance for antialiased edges and a caret. Returns
+// how many cells differ, each named on the standard output.
+int CompareCells(const Page& page, size_t number, const wchar_t* when,
+                 const std::wstring& pictures)
+{
+    const HWND hwnd = page.form->hwnd();
+    zel::testing::ScreenReadOptions options;
+    options.repaint = false;
+    options.settleMs = 500;
+    auto screen = zel::testing::ReadScreen(hwnd, hwnd, options);
+    auto printed = page.form->Capture();
+    if (!screen || !printed) {
+        std::fwprintf(stdout, L"page %zu %ls: no picture of the %ls\n", number, when,
+                      screen ? L"print" : L"screen");
+        return 1;
+    }
+    int differing = 0;
+    for (const Cell& cell : page.cells) {
+        const RECT& r = cell.rect;
+        const int area = (r.right - r.left) * (r.bottom - r.top);
+        const int n = zel::testing::CountDifferences(*screen, *printed, r, 40);
+        if (n <= std::max(40, area / 200))
+            continue;
+        ++differing;
+        std::fwprintf(stdout, L"page %zu %ls: %ls differs in %d of %d pixels\n", number, when,
+                      cell.progId.c_str(), n, area);
+    }
+    if (differing && !pictures.empty()) {
+        std::wstring base = pictures + L"\\page-" + std::to_wstring(number) + L"-" + when;
+        std::replace(base.begin(), base.end(), L' ', L'-');
+        zel::host::SaveDibPng(screen->bitmap(), (base + L"-screen.png").c_str());
+        zel::host::SaveDibPng(printed->bitmap(), (base + L"-print.png").c_str());
+    }
+    return differing;
+}
+
+// Shows each page on the screen and compares it with its print, as shown,
+// after a move, after being covered and uncovered and after being minimised
+// and restored.
+int CheckScreen(std::vector<Page>& pages, HINSTANCE instance, const std::wstring& pictures)
+{
+    static const wchar_t kCoverClass[] = L"ZelHostFormCover";
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = kCoverClass;
+    RegisterClassW(&wc);
+    int differing = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const HWND hwnd = pages[i].form->hwnd();
+        const size_t number = i + 1;
+        SetForegroundWindow(hwnd);
+        PumpUntilIdle(3000);
+        differing += CompareCells(pages[i], number, L"shown", pictures);
+
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        SetWindowPos(hwnd, nullptr, r.left + 40, r.top + 24, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpUntilIdle(2000);
+        differing += CompareCells(pages[i], number, L"after a move", pictures);
+
+        GetWindowRect(hwnd, &r);
+        HWND cover = CreateWindowExW(WS_EX_TOPMOST, kCoverClass, L"", WS_POPUP | WS_VISIBLE, r.left,
+                                     r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
+                                     instance, nullptr);
+        UpdateWindow(cover);
+        PumpUntilIdle(1000);
+        DestroyWindow(cover);
+        PumpUntilIdle(2000);
+        differing += CompareCells(pages[i], number, L"uncovered", pictures);
+
+        ShowWindow(hwnd, SW_MINIMIZE);
+        PumpUntilIdle(1000);
+        ShowWindow(hwnd, SW_RESTORE);
+        PumpUntilIdle(2000);
+        differing += CompareCells(pages[i], number, L"restored", pictures);
+        // Out of the way of the next page.
+        ShowWindow(hwnd, SW_MINIMIZE);
+    }
+    std::fflush(stdout);
+    UnregisterClassW(kCoverClass, instance);
+    return differing == 0 ? 0 : 5;
+}
 
 int Run(HINSTANCE instance, int show)
 {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     std::wstring screenshot;
+    bool checkScreen = false;
+    std::wstring screenPictures;
     bool design = false;
     SIZE pageLimit = {};
     std::vector<ControlSpec> controls;
@@ -442,6 +557,10 @@ int Run(HINSTANCE instance, int show)
         std::wstring error;
         if (arg == L"--screenshot" && value)
             screenshot = argv[++i];
+        else if (arg == L"--check-screen")
+            checkScreen = true;
+        else if (arg == L"--screen-pictures" && value)
+            screenPictures = argv[++i];
         else if (arg == L"--design")
             design = true;
         else if (arg == L"--page" && value && ParsePair(argv[i + 1], &w, &h)) {
@@ -608,6 +727,14 @@ int Run(HINSTANCE instance, int show)
         MapWindowPoints(nullptr, page.form->hwnd(), reinterpret_cast<POINT*>(&at), 2);
         if (!AddNatives(*page.form, spec.natives, POINT{at.left, at.top}, &windows, highDelimiters))
             return 3;
+        Cell cell = {spec.progId, at};
+        if (!spec.caption.empty())
+            cell.rect.top -= zel::host::HostForm::kCaptionHeight;
+        for (const zel::host::NativeSpec& native : spec.natives) {
+            const RECT made = InForm(page.form->hwnd(), windows[native.name]);
+            UnionRect(&cell.rect, &cell.rect, &made);
+        }
+        page.cells.push_back(cell);
         if (!SetProperties(control, spec, windows, highDelimiters, spec.properties))
             return 4;
         if (spec.panes > 0 && !page.form->SplitCell(control, static_cast<int>(spec.panes))) {
@@ -660,12 +787,14 @@ int Run(HINSTANCE instance, int show)
         }
     // Shown, painted and idle before any picture, as a window shows itself.
     for (Page& page : pages) {
-        ShowWindow(page.form->hwnd(), screenshot.empty() ? show : SW_SHOWNORMAL);
+        ShowWindow(page.form->hwnd(), screenshot.empty() && !checkScreen ? show : SW_SHOWNORMAL);
         // After the form's activation, which gives the form itself the focus.
         if (page.focus)
             SetFocus(page.focus->window());
         UpdateWindow(page.form->hwnd());
     }
+    if (checkScreen)
+        return CheckScreen(pages, instance, screenPictures);
     if (!screenshot.empty()) {
         int code = 0;
         for (size_t i = 0; i < pages.size() && code == 0; ++i) {

@@ -17,6 +17,9 @@
 IMPLEMENT_DYNAMIC(CXTPCalendarData, CCmdTarget)
 
 DWORD CXTPCalendarData::s_dwNextFreeTempID = 0xFFFFFFFF;
+LONG CXTPCalendarData::s_nLive = 0;
+
+LONG CXTPCalendarData::GetLiveCount() { return ::InterlockedCompareExchange(&s_nLive, 0, 0); }
 
 namespace {
 
@@ -49,9 +52,11 @@ CXTPCalendarData::CXTPCalendarData()
   m_pCustomProperties = new CXTPCalendarCustomProperties();
   m_pSchedules = new CXTPCalendarSchedules();
   m_pEventCategories = new CXTPCalendarEventCategories();
+  ::InterlockedIncrement(&s_nLive);
 }
 
 CXTPCalendarData::~CXTPCalendarData() {
+  ::InterlockedDecrement(&s_nLive);
   if (m_pCalendarOptions) {
     CXTPCalendarOptions* pOptions = m_pCalendarOptions;
     m_pCalendarOptions = nullptr;

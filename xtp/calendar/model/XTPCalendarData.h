@@ -200,6 +200,8 @@ class CXTPCalendarData : public CCmdTarget {
   static DWORD GetNextFreeTempID();
   // The next ID to hand out (a loader sets it below the smallest ID read).
   static void SetNextFreeTempID(DWORD dwNextID);
+  // Stores alive in the process: one that outlives its owner is a leak.
+  static LONG GetLiveCount();
 
   // Set by the options when they are given to this provider.
   CXTPCalendarOptions* GetCalendarOptions() const { return m_pCalendarOptions; }
@@ -265,6 +267,7 @@ class CXTPCalendarData : public CCmdTarget {
   friend class CXTPCalendarOptions;
 
   static DWORD s_dwNextFreeTempID;
+  static LONG s_nLive;
 };
 
 template <class T>

@@ -192,8 +192,10 @@ class CXTPCalendarEvent : public CCmdTarget {
     return m_pEventCategoryIDs || !(m_nUnmade & kUnmadeCategories) ? m_pEventCategoryIDs
                                                                    : MakeCategories();
   }
-  // Views hide an event whose flag is 0; nothing here sets it.
+  // Views hide an event whose flag is 0; the calendar itself never
+  // clears it, an application may.
   int IsVisible() const { return m_bVisible; }
+  void SetVisible(BOOL bVisible) { m_bVisible = bVisible ? 1 : 0; }
 
   // The names other parts of the calendar use.
   BOOL CopyEventTo(CXTPCalendarEvent* pDest) { return CopyTo(pDest); }

@@ -30,7 +30,8 @@ class CXTPCalendarViewPart : public CCmdTarget {
   // The first font along the chain, custom before standard; with none, the
   // part's own (empty) standard font object.
   virtual CFont* GetTextFont();
-  virtual void OnPartHook() {}
+  // The part's pictures; a part without any has nothing to make.
+  virtual void CreateImageObjects() {}
 
   // Measured with GetTextFont, the DC's font restored.
   CSize GetTextExtent(CDC* pDC, LPCTSTR pcszText);

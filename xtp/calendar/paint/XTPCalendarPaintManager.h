@@ -32,6 +32,45 @@ class CXTPCalendarViewGroup;
 class CXTPCalendarWeekView;
 class CXTPCalendarWeekViewEvent;
 
+// The base of the timeline's box parts.
+class CXTPCalendarTimeLineViewPart : public CXTPCalendarViewPart {
+ public:
+  using CXTPCalendarViewPart::CXTPCalendarViewPart;
+};
+
+// A timeline scale: the header band of date labels with their pointers,
+// then the ticks and labels of the intervals.
+class CXTPCalendarTimeLineViewTimeScalePart : public CXTPCalendarViewPart {
+ public:
+  using CXTPCalendarViewPart::CXTPCalendarViewPart;
+  ~CXTPCalendarTimeLineViewTimeScalePart() override;
+  // The scale font: the icon-title font 22 pixels high.
+  void RefreshMetrics() override;
+  // Row height from "W1" in the scale font; the scale's height.
+  virtual int CalcHeight(CDC* pDC);
+  virtual void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) = 0;
+  virtual int GetRowHeight() const { return m_nRowHeight; }
+  // Unit 16: a day label's picture, 64: a month label's, else the
+  // locale's long date picture.
+  virtual CString GetLabelFormat(int nUnit);
+  // The band and its labels, one per day (16) or month (64), at most
+  // 100; only the band when the scale has no time per pixel.
+  virtual void DrawHeaderLabels(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView,
+                                int nUnit);
+  CFont* GetScaleFont() {
+    return m_fntScaleCustom.GetSafeHandle() ? &m_fntScaleCustom : &m_fntScaleStandard;
+  }
+
+  CFont m_fntScaleStandard;
+  CFont m_fntScaleCustom;
+  int m_nRowHeight = 0;
+
+ protected:
+  // The week and month scales: ticks and day labels under the month
+  // labels; bMonth marks first days and Sundays.
+  void DrawDays(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView, BOOL bMonth);
+};
+
 class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   DECLARE_DYNAMIC(CXTPCalendarPaintManager)
  public:
@@ -165,14 +204,14 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
 
   // The timeline's boxes: the duration bar, the event picture and the
   // subject; selected boxes filled and focus-framed.
-  class CTimeLineViewPart : public CXTPCalendarViewPart {
+  class CTimeLineViewPart : public CXTPCalendarTimeLineViewPart {
    public:
     explicit CTimeLineViewPart(CXTPCalendarViewPart* pParentPart);
     ~CTimeLineViewPart() override;
     // Loads the event picture and sets the nine standard colours.
     void RefreshMetrics() override;
     // The event picture, of the image set all timeline parts share.
-    virtual void CreateImageObjects();
+    void CreateImageObjects() override;
     // The picture and the subject (no wider than the view's room for the
     // scale), with 10 pixels around.
     virtual CSize CalcEventSize(CDC* pDC, CXTPCalendarTimeLineViewEvent* pViewEvent);
@@ -203,53 +242,21 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
     BOOL m_bGroupClip = FALSE;
   };
 
-  // A timeline scale: the header band of date labels with their pointers,
-  // then the ticks and labels of the intervals.
-  class CTimeLineViewTimeScalePart : public CXTPCalendarViewPart {
+  class CTimeLineViewTimeScalePart_Day : public CXTPCalendarTimeLineViewTimeScalePart {
    public:
-    using CXTPCalendarViewPart::CXTPCalendarViewPart;
-    ~CTimeLineViewTimeScalePart() override;
-    // The scale font: the icon-title font 22 pixels high.
-    void RefreshMetrics() override;
-    // Row height from "W1" in the scale font; the scale's height.
-    virtual int CalcHeight(CDC* pDC);
-    virtual void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) = 0;
-    virtual int GetRowHeight() const { return m_nRowHeight; }
-    // Unit 16: a day label's picture, 64: a month label's, else the
-    // locale's long date picture.
-    virtual CString GetLabelFormat(int nUnit);
-    // The band and its labels, one per day (16) or month (64), at most
-    // 100; only the band when the scale has no time per pixel.
-    virtual void DrawHeaderLabels(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView,
-                                  int nUnit);
-    CFont* GetScaleFont() {
-      return m_fntScaleCustom.GetSafeHandle() ? &m_fntScaleCustom : &m_fntScaleStandard;
-    }
-
-    CFont m_fntScaleStandard;
-    CFont m_fntScaleCustom;
-    int m_nRowHeight = 0;
-
-   protected:
-    // The week and month scales: ticks and day labels under the month
-    // labels; bMonth marks first days and Sundays.
-    void DrawDays(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView, BOOL bMonth);
-  };
-  class CTimeLineViewTimeScalePart_Day : public CTimeLineViewTimeScalePart {
-   public:
-    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    using CXTPCalendarTimeLineViewTimeScalePart::CXTPCalendarTimeLineViewTimeScalePart;
     void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
     // The top band in the scale background over a black last row.
     void DrawTopBand(CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView);
   };
-  class CTimeLineViewTimeScalePart_Week : public CTimeLineViewTimeScalePart {
+  class CTimeLineViewTimeScalePart_Week : public CXTPCalendarTimeLineViewTimeScalePart {
    public:
-    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    using CXTPCalendarTimeLineViewTimeScalePart::CXTPCalendarTimeLineViewTimeScalePart;
     void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
   };
-  class CTimeLineViewTimeScalePart_Month : public CTimeLineViewTimeScalePart {
+  class CTimeLineViewTimeScalePart_Month : public CXTPCalendarTimeLineViewTimeScalePart {
    public:
-    using CTimeLineViewTimeScalePart::CTimeLineViewTimeScalePart;
+    using CXTPCalendarTimeLineViewTimeScalePart::CXTPCalendarTimeLineViewTimeScalePart;
     void Draw(CDC* pDC, CRect rcScale, CXTPCalendarTimeLineView* pView) override;
   };
 
@@ -475,11 +482,11 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   }
   CXTPCalendarViewPart* GetTimeLineTimeScalePart(int nScaleID) override;
   int CalcTimeLineTimeScaleHeight(CDC* pDC, CXTPCalendarViewPart* pPart) override {
-    return static_cast<CTimeLineViewTimeScalePart*>(pPart)->CalcHeight(pDC);
+    return static_cast<CXTPCalendarTimeLineViewTimeScalePart*>(pPart)->CalcHeight(pDC);
   }
   void DrawTimeLineTimeScale(CDC* pDC, CXTPCalendarViewPart* pPart, const CRect& rc,
                              CXTPCalendarTimeLineView* pView) override {
-    static_cast<CTimeLineViewTimeScalePart*>(pPart)->Draw(pDC, rc, pView);
+    static_cast<CXTPCalendarTimeLineViewTimeScalePart*>(pPart)->Draw(pDC, rc, pView);
   }
 
   CTimeLineViewPart* GetTimeLineViewPartObject() const { return m_pTimeLineViewPart; }

@@ -140,7 +140,7 @@ CXTPCalendarViewPart* CXTPCalendarPaintManager::GetTimeLineTimeScalePart(int nSc
 // --- The event part ---
 
 CXTPCalendarPaintManager::CTimeLineViewPart::CTimeLineViewPart(CXTPCalendarViewPart* pParentPart)
-    : CXTPCalendarViewPart(pParentPart) {
+    : CXTPCalendarTimeLineViewPart(pParentPart) {
   CTimeLineViewPart::CreateImageObjects();
 }
 
@@ -275,12 +275,12 @@ void CXTPCalendarPaintManager::CTimeLineViewPart::DrawGroup(CDC* pDC, const CRec
 
 // --- The scale parts ---
 
-CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::~CTimeLineViewTimeScalePart() {
+CXTPCalendarTimeLineViewTimeScalePart::~CXTPCalendarTimeLineViewTimeScalePart() {
   m_fntScaleCustom.DeleteObject();
   m_fntScaleStandard.DeleteObject();
 }
 
-void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::RefreshMetrics() {
+void CXTPCalendarTimeLineViewTimeScalePart::RefreshMetrics() {
   LOGFONT lf;
   XTPDrawHelpers()->GetIconLogFont(&lf);
   lf.lfHeight = -22;
@@ -289,7 +289,7 @@ void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::RefreshMetrics() {
   m_fntScaleStandard.CreateFontIndirect(&lf);
 }
 
-int CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::CalcHeight(CDC* pDC) {
+int CXTPCalendarTimeLineViewTimeScalePart::CalcHeight(CDC* pDC) {
   if (!pDC) return m_nRowHeight + 30;
   CXTPFontDC fnt(pDC, GetScaleFont());
   SIZE sz = {0, 0};
@@ -298,12 +298,12 @@ int CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::CalcHeight(CDC* pDC) {
   return m_nRowHeight + 30;
 }
 
-CString CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::GetLabelFormat(int nUnit) {
+CString CXTPCalendarTimeLineViewTimeScalePart::GetLabelFormat(int nUnit) {
   return XTPCalendarTimeLineLabelFormat(nUnit, CXTPCalendarUtils::GetLocaleLong(LOCALE_ILDATE),
                                         CXTPCalendarUtils::GetLocaleString(LOCALE_SLONGDATE, 128));
 }
 
-void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::DrawHeaderLabels(
+void CXTPCalendarTimeLineViewTimeScalePart::DrawHeaderLabels(
     CDC* pDC, const CRect& rcScale, CXTPCalendarTimeLineView* pView, int nUnit) {
   CXTPCalendarTimeLineViewTimeScale* pScale = pView ? pView->GetTimeScale() : nullptr;
   CXTPCalendarTLV_TimeScaleParams* pParams = pScale ? pScale->GetTimeScaleParams() : nullptr;
@@ -395,7 +395,7 @@ void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart_Month::Draw(
   DrawDays(pDC, rcScale, pView, TRUE);
 }
 
-void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart::DrawDays(CDC* pDC, const CRect& rcScale,
+void CXTPCalendarTimeLineViewTimeScalePart::DrawDays(CDC* pDC, const CRect& rcScale,
                                                                     CXTPCalendarTimeLineView* pView,
                                                                     BOOL bMonth) {
   CXTPCalendarTimeLineViewTimeScale* pScale = pView ? pView->GetTimeScale() : nullptr;

@@ -5,6 +5,7 @@
 #include "xtp/calendar/views/XTPCalendarCaptionBarControl.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPCalendarUtils.h"
@@ -284,6 +285,9 @@ void CXTPCalendarCaptionBarTheme::ScrollDate(BOOL bNext) {
     case xtpCalendarMonthView:
       CaptionBarShiftMonth(dtBegin, bNext);
       dtEnd = dtBegin;
+      // The month painted as the current one follows the scroll.
+      if (CXTPCalendarMonthView* pMonthView = m_pCalendar->GetMonthView())
+        pMonthView->SetActiveMonthDate(dtBegin);
       break;
     default:
       break;

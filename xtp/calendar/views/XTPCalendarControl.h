@@ -232,6 +232,8 @@ class CXTPCalendarControl : public CWnd {
   friend class CXTPCalendarControlView;
 
  protected:
+  // DeleteEvent; the view announces the deletion first when bAnnounce.
+  BOOL DeleteViewEvent(CXTPCalendarViewEvent* pViewEvent, BOOL bAnnounce);
   afx_msg void OnPaint();
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -80,7 +80,10 @@ void CXTPCalendarControl::OnDataProviderNotification(DWORD Event, WPARAM wParam,
   const int nAnswer =
       m_pActiveView->IsEventChangeVisible(Event, reinterpret_cast<CXTPCalendarEvent*>(lParam));
   if (nAnswer == 2) {
-    if (m_pActiveView->IsEditingSubject()) m_pActiveView->EndEditSubject(2, FALSE);
+    // Only an open editor: an edit waiting for its timer outlives the
+    // refresh.
+    if (m_pActiveView->IsEditingSubject() && !m_pActiveView->IsStartEditPending())
+      m_pActiveView->EndEditSubject(2, FALSE);
     if (m_pActiveView->IsViewTipVisible()) m_pActiveView->HideViewTip();
     RestartTimer(m_nPopulateTimerID, 200);
   } else if (nAnswer == 1) {

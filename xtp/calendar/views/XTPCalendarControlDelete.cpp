@@ -28,6 +28,10 @@ CXTPCalendarView* CXTPCalendarControl::FindViewOf(CXTPCalendarViewEvent* pViewEv
 }
 
 BOOL CXTPCalendarControl::DeleteEvent(CXTPCalendarViewEvent* pViewEvent) {
+  return DeleteViewEvent(pViewEvent, TRUE);
+}
+
+BOOL CXTPCalendarControl::DeleteViewEvent(CXTPCalendarViewEvent* pViewEvent, BOOL bAnnounce) {
   CXTPCalendarView* pView = FindViewOf(pViewEvent, TRUE);
   CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
   CXTPCalendarData* pData = pEvent ? pEvent->GetDataProvider() : nullptr;
@@ -37,7 +41,8 @@ BOOL CXTPCalendarControl::DeleteEvent(CXTPCalendarViewEvent* pViewEvent) {
   CXTPCalendarEventPtr ptrEvent(pEvent, TRUE);
   pView->EndEditSubject(1, FALSE);
   if (!pData->IsEventExists(pData, pEvent)) return TRUE;
-  if (m_pActiveView && m_pActiveView->NotifyEditOperation(xtpCalendarEO_DeleteEvent, pViewEvent))
+  if (bAnnounce && m_pActiveView &&
+      m_pActiveView->NotifyEditOperation(xtpCalendarEO_DeleteEvent, pViewEvent))
     return TRUE;
 
   if (pData->IsOwnerScheduleCheck()) {
@@ -85,7 +90,9 @@ BOOL CXTPCalendarControl::DeleteSelectedEvents(CXTPCalendarViewEvent* pViewEvent
       m_pActiveView->NotifyEditOperation(xtpCalendarEO_DeleteSelectedEvents,
                                          ptrSelected.GetInterfacePtr()))
     return TRUE;
+  // The application was asked about the selection as a whole; asking
+  // again for each of its events would ask it twice.
   for (int i = 0; i < ptrSelected->GetCount(); ++i)
-    if (!DeleteEvent(ptrSelected->GetAt(i))) return FALSE;
+    if (!DeleteViewEvent(ptrSelected->GetAt(i), FALSE)) return FALSE;
   return TRUE;
 }

@@ -168,9 +168,17 @@ void CXTPCalendarControl::SwitchActiveView(int eViewType) {
       SetActiveView(m_pMonthView);
       if (!m_pMonthView || m_pActiveView != m_pMonthView || !m_pMonthView->GetGrid()) break;
       m_pMonthView->ResetSelection();
-      m_pMonthView->ShowDay(COleDateTime(dtDay.GetYear(), dtDay.GetMonth(), 1, 0, 0, 0), FALSE);
+      const COleDateTime dtMonth(dtDay.GetYear(), dtDay.GetMonth(), 1, 0, 0, 0);
+      m_pMonthView->ShowDay(dtMonth, FALSE);
       CXTPCalendarMonthView::CMonthViewGrid* pGrid = m_pMonthView->GetGrid();
-      if (pGrid->GetWeeksCount() < 5) pGrid->SetWeeksCount(5);
+      // A month that starts late in its first week spans six rows; with
+      // five its last days, perhaps the chosen one, would be out of sight.
+      const COleDateTime dtMonthEnd =
+          dtMonth + COleDateTimeSpan(CXTPCalendarUtils::GetDaysInMonth(dtMonth) - 1.0);
+      const int nMonthWeeks = static_cast<int>(pGrid->AlignToWeekStart(dtMonthEnd).m_dt -
+                                               pGrid->AlignToWeekStart(dtMonth).m_dt + 7.5) / 7;
+      const int nWeeks = std::max(5, nMonthWeeks);
+      if (pGrid->GetWeeksCount() < nWeeks) pGrid->SetWeeksCount(nWeeks);
       const COleDateTime dtLast = m_pMonthView->GetViewDayDate(pGrid->GetWeeksCount() * 7 - 1);
       COleDateTime dtFrom = dtDay > dtLast ? dtLast : dtDay;
       if (bFromTimeline) dtFrom = CXTPCalendarUtils::ResetTime(dtTimelineStart);
@@ -317,7 +325,9 @@ BOOL CXTPCalendarControl::EnsureVisibleEvent(DWORD dwEventID, BOOL bSelect) {
   CXTPCalendarEventPtr ptrEvent = pData ? pData->GetEvent(dwEventID) : CXTPCalendarEventPtr();
   if (!ptrEvent) return FALSE;
   const COleDateTime dtStart = ptrEvent->GetStartTime();
-  if (m_pActiveView) m_pActiveView->SelectEvent(ptrEvent.GetInterfacePtr(), TRUE);
+  // Selected here, the switch carries the event over and shows its day;
+  // without selecting, the day is shown below and the selection stays.
+  if (bSelect && m_pActiveView) m_pActiveView->SelectEvent(ptrEvent.GetInterfacePtr(), TRUE);
   SwitchActiveView(xtpCalendarDayView);
   if (!m_pDayView || m_pActiveView != m_pDayView) return FALSE;
   m_pDayView->ShowDay(dtStart, TRUE);

@@ -76,6 +76,12 @@ class CXTPCalendarControlView : public CView {
   void PrepareMonthViewPage(CPrintInfo* pInfo);
   void NextDayViewPage(CPrintInfo* pInfo);
   int GetMonthPageCount();
+  // A printed day job's pages, laid out ahead without drawing.
+  int CountDayViewPages(CDC* pDC, CPrintInfo* pInfo);
+  // The page inside its margins, and what of it the header, footer and date
+  // header leave to the calendar (drawing them unless measuring).
+  CRect GetPageArea(CDC* pDC, CPrintInfo* pInfo);
+  CRect LayoutPageBands(CDC* pDC, CPrintInfo* pInfo, CRect rcArea, BOOL bCalculateOnly);
 
   // Installed as the calendar's handler: shows or hides the caption bar of
   // a print view among the calendar's parents.

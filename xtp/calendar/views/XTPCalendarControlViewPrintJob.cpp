@@ -36,8 +36,12 @@ CXTPCalendarDayView* GetPrintableDayView(CXTPCalendarControl* pCalendar) {
              : nullptr;
 }
 
-// The job shows its pages one at a time in preview.
-void SetPreviewPageCount(CPrintInfo* pInfo, UINT nPages) { pInfo->m_nNumPreviewPages = nPages; }
+// The job shows its pages one at a time in preview; the application's
+// count is what the preview frame opens with.
+void SetPreviewPageCount(CPrintInfo* pInfo, UINT nPages) {
+  pInfo->m_nNumPreviewPages = nPages;
+  if (CWinApp* pApp = AfxGetApp()) pApp->m_nNumPreviewPages = nPages;
+}
 
 COleDateTime TimeOnZeroDate(const COleDateTime& dt) {
   return COleDateTime((dt.GetHour() * 60 + dt.GetMinute()) / 1440.0);
@@ -207,9 +211,13 @@ void CXTPCalendarControlView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 
 void CXTPCalendarControlView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
   if (!m_pPrintOptions || !pDC || !pInfo) return;
-  if (m_bDayViewPrint)
+  if (m_bDayViewPrint) {
+    // The count taken from the screen's rows would be page 1's footer; the
+    // pages on this printer are known before it is drawn.
+    if (!pInfo->m_bPreview && pInfo->m_nCurPage == 1)
+      pInfo->SetMaxPage(static_cast<UINT>(CountDayViewPages(pDC, pInfo)));
     PrepareDayViewPage(pDC, pInfo);
-  else if (m_bMonthViewPrint)
+  } else if (m_bMonthViewPrint)
     PrepareMonthViewPage(pInfo);
   RenderPage(pDC, pInfo);
   if (m_bDayViewPrint) NextDayViewPage(pInfo);
@@ -236,6 +244,29 @@ void CXTPCalendarControlView::PrepareDayViewPage(CDC* pDC, CPrintInfo* pInfo) {
     pDayView->AdjustLayout2(pDC, rcCalendar, TRUE);
   else
     pDayView->AdjustLayout(pDC, rcCalendar, TRUE);
+}
+
+int CXTPCalendarControlView::CountDayViewPages(CDC* pDC, CPrintInfo* pInfo) {
+  const UINT nPage = pInfo->m_nCurPage;
+  const int nCurrentRow = m_nCurrentRow;
+  const CRect rcHeader = m_rcHeader, rcDateHeader = m_rcDateHeader, rcFooter = m_rcFooter;
+  int nPages = 0;
+  // The steps of each page as OnPrint takes them, measuring instead of drawing.
+  for (pInfo->m_nCurPage = 1; pInfo->m_nCurPage < 0xFFFF; ++pInfo->m_nCurPage) {
+    PrepareDayViewPage(pDC, pInfo);
+    LayoutCalendarForPage(pDC, LayoutPageBands(pDC, pInfo, GetPageArea(pDC, pInfo), TRUE), pInfo);
+    ++nPages;
+    CXTPCalendarDayView* pDayView = GetPrintableDayView(m_pCalendar);
+    const int nRows = pDayView ? pDayView->GetVisibleRowCount() : 0;
+    m_nCurrentRow += nRows;
+    if (nRows <= 0 || m_nCurrentRow > m_nLastRow) break;
+  }
+  pInfo->m_nCurPage = nPage;
+  m_nCurrentRow = nCurrentRow;
+  m_rcHeader = rcHeader;
+  m_rcDateHeader = rcDateHeader;
+  m_rcFooter = rcFooter;
+  return nPages;
 }
 
 void CXTPCalendarControlView::PrepareMonthViewPage(CPrintInfo* pInfo) {

@@ -56,14 +56,19 @@ class CTextStateScope {
 
 }  // namespace
 
-void CXTPCalendarControlView::RenderPage(CDC* pDC, CPrintInfo* pInfo) {
-  if (!pDC || !pInfo || !m_pPrintOptions) return;
+CRect CXTPCalendarControlView::GetPageArea(CDC* pDC, CPrintInfo* pInfo) {
   const CRect rcMargins = m_pPrintOptions->GetMarginsLogical(pDC);
   CRect rcArea = pInfo->m_rectDraw;
   rcArea.left += rcMargins.left;
   rcArea.top += rcMargins.top;
   rcArea.right -= rcMargins.right;
   rcArea.bottom -= rcMargins.bottom;
+  return rcArea;
+}
+
+void CXTPCalendarControlView::RenderPage(CDC* pDC, CPrintInfo* pInfo) {
+  if (!pDC || !pInfo || !m_pPrintOptions) return;
+  const CRect rcArea = GetPageArea(pDC, pInfo);
 
   if (!m_pPrintOptions->m_bBlackWhitePrinting && m_bDrawPageDecorations) {
     DrawPage(pDC, pInfo, rcArea);
@@ -88,8 +93,8 @@ void CXTPCalendarControlView::RenderPage(CDC* pDC, CPrintInfo* pInfo) {
   memDC.DeleteDC();
 }
 
-void CXTPCalendarControlView::DrawPage(CDC* pDC, CPrintInfo* pInfo, CRect rcArea) {
-  if (!pDC || !pInfo || !m_pPrintOptions) return;
+CRect CXTPCalendarControlView::LayoutPageBands(CDC* pDC, CPrintInfo* pInfo, CRect rcArea,
+                                               BOOL bCalculateOnly) {
   m_rcHeader = rcArea;
   m_rcFooter = rcArea;
   CXTPPrintPageHeaderFooter* pHeader = m_pPrintOptions->GetPageHeader();
@@ -104,7 +109,7 @@ void CXTPCalendarControlView::DrawPage(CDC* pDC, CPrintInfo* pInfo, CRect rcArea
       rcArea.bottom -= m_rcFooter.Height();
     }
     if (pHeader) {
-      pHeader->Draw(pDC, m_rcHeader, FALSE);
+      pHeader->Draw(pDC, m_rcHeader, bCalculateOnly);
       rcArea.top += m_rcHeader.Height();
     }
   }
@@ -113,11 +118,16 @@ void CXTPCalendarControlView::DrawPage(CDC* pDC, CPrintInfo* pInfo, CRect rcArea
   if (m_bDrawPageDecorations && m_pPrintOptions->m_bPrintDateHeader &&
       (m_bDateHeaderOnEveryPage || pInfo->m_nCurPage == 1)) {
     m_rcDateHeader = rcArea;
-    DrawDateHeader(FALSE, pDC, &m_rcDateHeader);
+    DrawDateHeader(bCalculateOnly, pDC, &m_rcDateHeader);
     nTop = m_rcDateHeader.bottom + 2;
   }
+  return CRect(rcArea.left + 2, nTop + 2, rcArea.right - 2, rcArea.bottom - 2);
+}
 
-  const CRect rcBody(rcArea.left + 2, nTop + 2, rcArea.right - 2, rcArea.bottom - 2);
+void CXTPCalendarControlView::DrawPage(CDC* pDC, CPrintInfo* pInfo, CRect rcArea) {
+  if (!pDC || !pInfo || !m_pPrintOptions) return;
+  const CRect rcBody = LayoutPageBands(pDC, pInfo, rcArea, FALSE);
+  CXTPPrintPageHeaderFooter* pFooter = m_pPrintOptions->GetPageFooter();
   m_rcCalendar = LayoutCalendarForPage(pDC, rcBody, pInfo);
   m_rcBody = rcBody;
 
@@ -154,7 +164,8 @@ int CXTPCalendarControlView::GetDateHeaderInfo(COleDateTime& dtFirst, COleDateTi
     CXTPCalendarDayView* pDayView = m_pCalendar->GetDayView();
     if (!pDayView) return 0;
     const int nDays = pDayView->GetViewDayCount();
-    if (nDays < 1) return 1;
+    // No day, no date: the band would show the month of day 0, 1899.
+    if (nDays < 1) return 0;
     dtFirst = pDayView->GetViewDayDate(0);
     strText1 = CXTPCalendarUtils::FormatDate(dtFirst, L"d MMMM");
     if (nDays > 1) {

@@ -320,6 +320,9 @@ CFont* CXTPCalendarDayViewEvent::GetSubjectEditorFont() const {
 }
 
 CXTPCalendarViewEvent* CXTPCalendarDayViewEvent::StartEditSubject() {
+  // The editor opens over the box: its column must be in sight first.
+  CXTPCalendarDayView* pView = GetDayView();
+  if (pView && m_pViewGroup_ && m_pViewGroup_->GetViewDay()) pView->EnsureVisibleH(this);
   CXTPCalendarViewEvent* pEditing = CXTPCalendarViewEvent::StartEditSubject();
   UpdateSubjectEditor(FALSE);
   return pEditing;

@@ -103,18 +103,18 @@ BOOL CXTPCalendarDayView::HitTestThemeButtons(CXTPCalendarPainter* pTheme, CPoin
         CXTPCalendarDayViewGroup* pGroup = pDay->GetViewGroup(g);
         if (!pGroup) continue;
         const CRect r = pGroup->GetAllDayEventsRect();
-        if (pTheme->HitTestDayViewButtonRect(
-                CRect(r.right - 23, r.bottom - 13, r.right - 3, r.bottom - 4), pt))
+        if (pTheme->HitTestExpandArrow(
+                pt, CRect(r.right - 23, r.bottom - 13, r.right - 3, r.bottom - 4), FALSE))
           return answer(0x40000);
-        if (pTheme->HitTestDayViewButtonRect(CRect(r.right - 23, r.top, r.right - 3, r.top + 13),
-                                             pt))
+        if (pTheme->HitTestExpandArrow(pt, CRect(r.right - 23, r.top, r.right - 3, r.top + 13),
+                                       TRUE))
           return answer(0x30000);
         int nAllDay = 0;
         for (int e = 0; e < pGroup->GetViewEventsCount(); ++e)
           nAllDay += IsAllDayBar(pGroup->GetViewEvent_(e)) ? 1 : 0;
         if (nAllDay > GetVisibleAllDayCount() &&
-            pTheme->HitTestDayViewButtonRect(
-                CRect(r.right - 17, r.bottom - 13, r.right - 3, r.bottom - 4), pt))
+            pTheme->HitTestExpandArrow(
+                pt, CRect(r.right - 17, r.bottom - 13, r.right - 3, r.bottom - 4), FALSE))
           return answer(0x4004);
       }
     }

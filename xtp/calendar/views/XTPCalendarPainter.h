@@ -171,13 +171,13 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual int HitTestDayViewGroup(CXTPCalendarDayViewGroup* /*pGroup*/, CPoint /*point*/) {
     return 0;
   }
-  // The Office 2007 theme's day-view buttons: whether the painter has the
-  // all-day area buttons, its test of a point against one of their
-  // rectangles, and the hit code of its previous/next-event buttons at a
-  // point (0 for none).
+  // The Office 2007 theme's day-view buttons: whether the painter is that
+  // theme, whose all-day areas have buttons; whether a point lies on the
+  // visible pixels of its up or down arrow placed in rc; and the hit code
+  // of its previous/next-event buttons at a point (0 for none).
   virtual BOOL HasDayViewAllDayButtons() const { return FALSE; }
-  virtual BOOL HitTestDayViewButtonRect(const CRect& rc, CPoint pt) const {
-    return rc.PtInRect(pt);
+  virtual BOOL HitTestExpandArrow(const CPoint& /*pt*/, const CRect& /*rc*/, BOOL /*bUp*/) {
+    return FALSE;
   }
   virtual int HitTestPrevNextEventButtons(CPoint /*point*/) { return 0; }
   // A view's click (TRUE when a button took it) and mouse move over the
@@ -186,6 +186,11 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
     return FALSE;
   }
   virtual void OnPrevNextEventButtonsMouseMove(UINT /*nFlags*/, CPoint /*point*/) {}
+  // The rectangles of the two previous/next-event button parts, which
+  // trim a cell tooltip's hover rectangle; FALSE without the buttons.
+  virtual BOOL GetPrevNextEventButtonRects(CRect& /*rcFirst*/, CRect& /*rcSecond*/) {
+    return FALSE;
+  }
   // A window timer that neither the window nor its view knows: one the
   // painter's parts started (TRUE when one of them took it).
   virtual BOOL OnPainterTimer(UINT_PTR /*uTimerID*/) { return FALSE; }

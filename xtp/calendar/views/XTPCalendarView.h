@@ -124,6 +124,7 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual COleDateTime GetViewDayDate(int nIndex) const;
   // Null outside 0 .. count - 1.
   virtual CXTPCalendarViewDay* GetViewDay_(int nIndex) const;
+  CXTPCalendarViewDay* GetViewDayAt(int nIndex) const { return GetViewDay_(nIndex); }
   virtual CXTPCalendarViewDay* GetViewDayByDate(const COleDateTime& dt) const;
   virtual BOOL HitTest(CPoint pt, XTP_CALENDAR_HITTESTINFO* pHitTest) {
     return HitTestEx(pt, pHitTest);
@@ -151,6 +152,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
                             COleDateTimeSpan* pspSelectionResolution = nullptr) const;
   virtual int GetRowHeight() const { return m_nRowHeight; }
   virtual BOOL IsEditingSubject() const { return m_ptrEditingViewEvent.GetInterfacePtr() != nullptr; }
+  // A click chose a box to edit, and the editor opens when the timer
+  // fires.
+  BOOL IsStartEditPending() const { return m_nTimerID_StartEditSubject != 0; }
   // The add-new tooltip of the empty cell under the cursor; FALSE hides
   // the window's tooltip.
   virtual void ShowToolTip(BOOL bShow = TRUE);
@@ -180,6 +184,9 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual UINT GetStartEditSubjectDelay() const { return 400; }
   virtual void EnableScrollV(BOOL bEnable) { m_bScrollV_Disabled = !bEnable; }
   virtual void EnableScrollH(BOOL bEnable) { m_bScrollH_Disabled = !bEnable; }
+  // The same switches, as the window's callers name them.
+  void EnableVScroll(BOOL bEnable) { EnableScrollV(bEnable); }
+  void EnableHScroll(BOOL bEnable) { EnableScrollH(bEnable); }
   virtual BOOL IsScrollHEnabled() const { return !m_bScrollH_Disabled; }
   virtual BOOL IsScrollVEnabled() const { return !m_bScrollV_Disabled; }
   virtual void SetHeaderFormat0(LPCTSTR p) { m_arHeaderFormats[0] = p ? p : L""; }

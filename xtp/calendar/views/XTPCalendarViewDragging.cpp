@@ -32,6 +32,21 @@ BOOL SameTime(const COleDateTime& a, const COleDateTime& b) {
 
 int CursorModeOf(int eDraggingMode) { return eDraggingMode == 1 ? 6 : 7; }
 
+// The time rebuilt from its own fields, to the nearest second: the very
+// date the system makes for that time. A start reached by sums of dates
+// can lie a bit off it, and which bit depends on the unit the sums round
+// in, so an event moved to 14:40 would not equal one set to 14:40.
+COleDateTime FromItsFields(const COleDateTime& dt) {
+  SYSTEMTIME st;
+  if (dt.GetStatus() == COleDateTime::valid && dt.GetAsSystemTime(st)) {
+    st.wMilliseconds = 0;
+    return COleDateTime(st);
+  }
+  COleDateTime dtInvalid;
+  dtInvalid.SetStatus(COleDateTime::invalid);
+  return dtInvalid;
+}
+
 }  // namespace
 
 int CXTPCalendarView::GetDraggingMode(XTP_CALENDAR_HITTESTINFO* pHitTest) const {
@@ -115,7 +130,7 @@ BOOL CXTPCalendarView::OnDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* pH
       if (!pHitTest->bTimePartValid)
         dtTarget = CXTPCalendarUtils::ResetTime(pHitTest->dt) +
                    (pNew->GetStartTime() - CXTPCalendarUtils::ResetTime(pNew->GetStartTime()));
-      const COleDateTime dtStart = dtTarget - m_spDraggingStartOffset;
+      const COleDateTime dtStart = FromItsFields(dtTarget - m_spDraggingStartOffset);
       if (SameTime(dtStart, pNew->GetStartTime())) return FALSE;
       pNew->MoveEvent(dtStart);
       return TRUE;
@@ -132,8 +147,7 @@ BOOL CXTPCalendarView::OnDragging(CPoint /*point*/, XTP_CALENDAR_HITTESTINFO* pH
       if (!pHitTest->bTimePartValid) dtEnd += COleDateTimeSpan(1.0);
       if (SameTime(dtEnd, pNew->GetEndTime())) return FALSE;
       if ((pHitTest->uHitCode & xtpCalendarHitTestDayViewTimeScale) && !pHitTest->pViewDay)
-        dtEnd = COleDateTime(dtEnd.GetYear(), dtEnd.GetMonth(), dtEnd.GetDay(), dtEnd.GetHour(),
-                             dtEnd.GetMinute(), dtEnd.GetSecond());
+        dtEnd = FromItsFields(dtEnd);
       if (dtEnd < pNew->GetStartTime()) dtEnd = pNew->GetStartTime();
       pNew->SetEndTime(dtEnd);
       break;

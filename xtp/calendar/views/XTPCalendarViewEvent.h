@@ -92,6 +92,9 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
   virtual CRect GetTextRect() const { return m_rcText; }
   virtual CRect GetFirstClockRect() const { return m_rcFirstClock; }
   virtual CRect GetLastClockRect() const { return m_rcLastClock; }
+  // The two edge rectangles, as the window's callers name them.
+  CRect GetBeginEdgeRect() const { return GetFirstClockRect(); }
+  CRect GetEndEdgeRect() const { return GetLastClockRect(); }
   virtual CRect GetEventRect() const { return m_rcEvent; }
   virtual CRect GetEventRowRect() const { return m_rcEventMax; }
   // The box with room for its grippers, as a theme's layout placed it.
@@ -109,6 +112,9 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
   virtual void AddMultiDaySlave(CXTPCalendarViewEvent* pSlave, int nMasterPlace);
   virtual void SetTextOverflow(BOOL bOverflow) { m_bTextOutOfBorders = bOverflow; }
   virtual BOOL IsTextOverflow() const { return m_bTextOutOfBorders; }
+  // The same mark, as the painters name it.
+  void SetTextTruncated(BOOL bTruncated) { SetTextOverflow(bTruncated); }
+  BOOL IsTextTruncated() const { return IsTextOverflow(); }
   virtual int GetEventPlace() const { return m_nEventPlaceNumber; }
   virtual int GetTimelinePlace() const { return m_nEventTimelinePlace; }
 

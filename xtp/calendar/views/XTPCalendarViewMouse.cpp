@@ -5,6 +5,7 @@
 // selection notification of each kind at most.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
@@ -192,10 +193,23 @@ void CXTPCalendarView::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 CRect CXTPCalendarView::GetTooltipRect(CPoint pt, const XTP_CALENDAR_HITTESTINFO& hit) {
-  // The previous/next-event buttons that would trim it belong to a theme
-  // that has none yet.
   if (!hit.pViewGroup) return CRect(0, 0, 0, 0);
-  return hit.pViewGroup->GetTooltipRect(pt, hit);
+  CRect rc = hit.pViewGroup->GetTooltipRect(pt, hit);
+  // The cell's part under a previous/next-event button is the button's:
+  // each button cuts the side of the cell it stands on.
+  CRect rcButtons[2];
+  CXTPCalendarPainter* pTheme = GetTheme();
+  if (!rc.IsRectEmpty() && pTheme && pTheme->GetPrevNextEventButtonRects(rcButtons[0], rcButtons[1])) {
+    for (const CRect& r : rcButtons) {
+      if (r.IsRectEmpty() || r.top >= rc.bottom || r.bottom <= rc.top) continue;
+      if (r.left > rc.right || r.right < rc.left) continue;
+      if (r.CenterPoint().x >= rc.CenterPoint().x)
+        rc.right = std::min(rc.right, r.left - 1);
+      else
+        rc.left = std::max(rc.left, r.right + 1);
+    }
+  }
+  return rc;
 }
 
 void CXTPCalendarView::ShowToolTip(BOOL bShow) {

@@ -11,6 +11,9 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarViewDay.h"
+#include "xtp/calendar/views/XTPCalendarViewEvent.h"
+#include "xtp/calendar/views/XTPCalendarViewGroup.h"
 #include "xtp/common/XTPCalendarUtils.h"
 
 namespace {
@@ -30,10 +33,29 @@ COleDateTime CXTPCalendarView::GetDayOfTime(COleDateTime dt, BOOL bAllDay) const
 }
 
 void CXTPCalendarView::Populate() {
-  if (IsEditingSubject()) EndEditSubject(1, TRUE);
+  // A click's edit still waiting for its timer has no editor to end: it
+  // goes on with the event's new box.
+  CXTPCalendarEventPtr ptrPending;
+  COleDateTime dtPendingDay;
+  if (m_nTimerID_StartEditSubject && m_ptrEditingViewEvent && m_ptrEditingViewEvent->GetEvent()) {
+    ptrPending = CXTPCalendarEventPtr(m_ptrEditingViewEvent->GetEvent(), TRUE);
+    CXTPCalendarViewGroup* pGroup = m_ptrEditingViewEvent->GetViewGroup_();
+    CXTPCalendarViewDay* pDay = pGroup ? pGroup->GetViewDay() : nullptr;
+    dtPendingDay = pDay ? pDay->GetDayDate() : ptrPending->GetStartTime();
+    m_ptrEditingViewEvent = nullptr;
+  } else if (IsEditingSubject()) {
+    EndEditSubject(1, TRUE);
+  }
   for (int i = 0; i < GetViewDayCount(); ++i) {
     CXTPCalendarViewDay* pDay = GetViewDay_(i);
     if (pDay) pDay->Populate(GetViewDayDate(i));
+  }
+  if (ptrPending) {
+    CXTPCalendarViewEvent* pBox = FindViewEvent(ptrPending.GetInterfacePtr(), dtPendingDay);
+    if (pBox)
+      m_ptrEditingViewEvent = CXTPCalendarViewEventPtr(pBox, TRUE);
+    else
+      KillStartEditTimer();
   }
   if (!m_pSelectedEvents) return;
   // The old boxes stay alive in the copy while the new ones are selected.

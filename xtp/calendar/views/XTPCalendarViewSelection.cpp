@@ -2,6 +2,8 @@
 // the scope that announces each kind of change once per user action.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
@@ -99,7 +101,9 @@ void CXTPCalendarView::SelectDay(COleDateTime dt, int nGroupIndex) {
   CSelectionChangedContext sel(this, 1);
   m_dtSelectionBegin = dt;
   m_dtSelectionEnd = dt;
-  m_nSelectionGroupIndex = nGroupIndex;
+  // A day picked without a group (a box that has none) is its first
+  // group's: a block without a group is no selection and shows nothing.
+  m_nSelectionGroupIndex = std::max(nGroupIndex, 0);
 }
 
 void CXTPCalendarView::SelectViewDay(CXTPCalendarViewDay* pDay, int nGroupIndex) {

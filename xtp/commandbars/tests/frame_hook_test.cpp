@@ -186,7 +186,9 @@ class FrameHookTest : public ::testing::Test {
     g_nTaskbarState = 0;
   }
   void TearDown() override {
+    // Cleared, as tests that run a case per loop tear down more than once.
     if (commandBars) commandBars->InternalRelease();
+    commandBars = nullptr;
     if (site.GetSafeHwnd()) site.DestroyWindow();
     CXTPDwmApi::OverrideBinding(nullptr);
     CXTPCommandBarsFrameHook::SetTaskbarStateSource(nullptr);
@@ -292,7 +294,6 @@ TEST_F(FrameHookTest, NonClientSizeFollowsCaptionOwnerAndComposition) {
       EXPECT_EQ(ClientInWindow(), expected) << "the frame change was applied";
     }
     TearDown();
-    commandBars = nullptr;
     SetUp();
   }
 }
@@ -446,7 +447,6 @@ TEST_F(FrameHookTest, CaptionButtonsFollowTheStyle) {
     EXPECT_EQ(Button(SC_RESTORE)->GetIconId(), c.nRestoreCode);
     EXPECT_GT(painter->nArranged, 0);
     TearDown();
-    commandBars = nullptr;
     SetUp();
   }
 }
@@ -793,7 +793,6 @@ TEST_F(FrameHookTest, ANewTitleRedrawsTheOwnCaptionOrRelaysTheRibbonOut) {
     EXPECT_GT(painter->nFrames, nFrames);
     EXPECT_EQ(site.nSizes, bRibbon ? 1 : 0) << "only the ribbon's caption is laid out again";
     TearDown();
-    commandBars = nullptr;
     SetUp();
   }
 }

@@ -96,10 +96,10 @@ struct ItemList {
   std::vector<CListItem*> items;
 };
 
-// The list every case saves: a derived item between two of the base
-// class, the last with nothing but defaults.
+// The list every case saves: an item of the base class with nothing but
+// defaults between one of the base class and a derived one.
 void FillSample(ItemList& list) {
-  list.items = {new CListItem(1), new CListItemB(2, L"b"), new CListItem(0)};
+  list.items = {new CListItem(1), new CListItem(0), new CListItemB(2, L"b")};
 }
 
 constexpr const wchar_t* kRoot = L"Root";
@@ -152,7 +152,7 @@ class ArchiveStore : public Store {
     m_bytes.resize(StreamOf(sample, n).size());
   }
   void SetClass(int n, const wchar_t* pszClass) override {
-    const std::string from = n == 1 ? "CListItemB" : "CListItem";
+    const std::string from = n == 2 ? "CListItemB" : "CListItem";
     std::string to;
     for (const wchar_t* p = pszClass; *p; ++p) to += static_cast<char>(*p);
     ASSERT_EQ(from.size(), to.size()) << "renamed in place";
@@ -348,22 +348,26 @@ constexpr int kBadClass = CArchiveException::badClass;
 constexpr int kGeneric = CArchiveException::genericException;
 
 const DamageCase kCases[] = {
-    {"Valid", [](Store&) {}, 0xFFFFFFFF, "A1 B2b A0", kNone, "A1 B2b A0", kNone},
-    {"HugeCount", [](Store& s) { s.SetCount(0x7FFFFFFF); }, 0xFFFFFFFF, "A1 B2b A0", kNone,
-     "A1 B2b A0", kEnd},
-    {"NegativeCount", [](Store& s) { s.SetCount(-1); }, 0xFFFFFFFF, "A1 B2b A0", kNone,
-     "A1 B2b A0", kEnd},
-    {"CountAboveSections", [](Store& s) { s.SetCount(5); }, 0xFFFFFFFF, "A1 B2b A0", kNone,
-     "A1 B2b A0", kEnd},
-    // A section missing between two: an object of defaults, as once saved.
-    {"MissingSection", [](Store& s) { s.RemoveSection(1); }, 0xFFFFFFFF, "A1 A0 A0", kNone, "A1",
-     kEnd},
-    {"MissingLastSection", [](Store& s) { s.RemoveSection(2); }, 0xFFFFFFFF, "A1 B2b", kNone,
-     "A1 B2b", kEnd},
-    {"UnknownClass", [](Store& s) { s.SetClass(1, L"CListItemZ"); }, 0xFFFFFFFF, "A1", kBadClass,
-     "A1", kBadClass},
-    {"ClassOfAnotherKind", [](Store& s) { s.SetClass(1, L"COtherItem"); }, 0xFFFFFFFF, "A1",
-     kBadClass, "A1", kBadClass},
+    {"Valid", [](Store&) {}, 0xFFFFFFFF, "A1 A0 B2b", kNone, "A1 A0 B2b", kNone},
+    {"HugeCount", [](Store& s) { s.SetCount(0x7FFFFFFF); }, 0xFFFFFFFF, "A1 A0 B2b", kNone,
+     "A1 A0 B2b", kEnd},
+    {"NegativeCount", [](Store& s) { s.SetCount(-1); }, 0xFFFFFFFF, "A1 A0 B2b", kNone,
+     "A1 A0 B2b", kEnd},
+    // Not told from objects of defaults at the end of the list.
+    {"CountAboveSections", [](Store& s) { s.SetCount(5); }, 0xFFFFFFFF, "A1 A0 B2b A0 A0", kNone,
+     "A1 A0 B2b", kEnd},
+    {"CountFarAboveSections",
+     [](Store& s) { s.SetCount(3 + XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL + 1); }, 0xFFFFFFFF,
+     "A1 A0 B2b", kNone, "A1 A0 B2b", kEnd},
+    // A section missing: an object of defaults, as saved.
+    {"MissingFirstSection", [](Store& s) { s.RemoveSection(0); }, 0xFFFFFFFF, "A0 A0 B2b", kNone,
+     "", kEnd},
+    {"MissingLastSection", [](Store& s) { s.RemoveSection(2); }, 0xFFFFFFFF, "A1 A0 A0", kNone,
+     "A1 A0", kEnd},
+    {"UnknownClass", [](Store& s) { s.SetClass(2, L"CListItemZ"); }, 0xFFFFFFFF, "A1 A0",
+     kBadClass, "A1 A0", kBadClass},
+    {"ClassOfAnotherKind", [](Store& s) { s.SetClass(2, L"COtherItem"); }, 0xFFFFFFFF, "A1 A0",
+     kBadClass, "A1 A0", kBadClass},
     {"CountAboveTheListsLimit", [](Store&) {}, 2, "", kGeneric, "", kGeneric},
 };
 
@@ -398,17 +402,32 @@ INSTANTIATE_TEST_SUITE_P(
              std::get<1>(info.param).name;
     });
 
-// An object that writes nothing but defaults still leaves its section, so
-// that a load finds the whole list; one of another class needs no mark.
-TEST(ListExchangeFormat, SectionsOfDefaultsAreMarkedOnlyWhereEmpty) {
+// An object of the base class writes no class record, as no value equal to
+// its default is written; an object of another class names its class.
+TEST(ListExchangeFormat, OnlyObjectsOfAnotherClassNameTheirClass) {
   IniStore store;
   ItemList saved;
   FillSample(saved);
   store.Save(saved);
   const std::string text = store.m_dir.Read(L"list.ini");
-  EXPECT_NE(std::string::npos, text.find("[Root\\Item2]\r\nClass=CListItem\r\n")) << text;
-  EXPECT_EQ(std::string::npos, text.find("[Root\\Item0]\r\nClass")) << text;
-  EXPECT_NE(std::string::npos, text.find("[Root\\Item1]\r\nClass=CListItemB\r\n")) << text;
+  EXPECT_EQ(std::string::npos, text.find("Class=CListItem\r\n")) << text;
+  EXPECT_EQ(std::string::npos, text.find("[Root\\Item1]")) << text;
+  EXPECT_NE(std::string::npos, text.find("[Root\\Item2]\r\nClass=CListItemB\r\n")) << text;
+}
+
+// Objects of nothing but defaults at the end of a list leave nothing in a
+// text store but the count, and come back from every store.
+TEST(ListExchangeFormat, ObjectsOfDefaultsAtTheEndComeBack) {
+  for (int n = 0; n < 4; ++n) {
+    std::unique_ptr<Store> store = MakeStore(n);
+    SCOPED_TRACE(store->Name());
+    ItemList saved;
+    saved.items = {new CListItemB(2, L"b"), new CListItem(0), new CListItem(0)};
+    store->Save(saved);
+    ItemList loaded;
+    EXPECT_EQ(kNone, store->Load(loaded, 0xFFFFFFFF));
+    EXPECT_EQ("B2b A0 A0", loaded.Describe());
+  }
 }
 
 // Fuzzed stores: every load ends, normally or with a framework exception,

@@ -3,6 +3,9 @@
 // rounded outlines, clip save and restore, spaced text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/markup/XTPMarkupBrush.h"
@@ -14,6 +17,7 @@
 #include "xtp/markup/XTPMarkupThickness.h"
 #include "xtp/markup/tests/MarkupTestElements.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/PrintedPages.h"
 
 namespace {
 
@@ -251,6 +255,61 @@ TEST(MarkupDeviceContext, ContextHoldsItsImageManagerUntilItEnds) {
   pContext->Release();
   EXPECT_EQ(pManager->m_dwRef, 1);
   pManager->InternalRelease();
+}
+
+}  // namespace
+
+namespace {
+
+// The ink's left and right edge in the page rows [top, bottom).
+std::pair<int, int> InkColumns(const zel::testing::PrintedPage& page, int top, int bottom) {
+  int left = page.width, right = -1;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < page.width; ++x)
+      if (page.At(x, y) < 160) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  return {left, right};
+}
+
+// On a printer whose attribute DC is an information context of its own, the
+// text is spaced as the attribute DC measures it: printed, it covers what
+// the printer's own text output covers.
+TEST(MarkupDeviceContext, TextForAPrintersAttributeDcPrintsWhereThePrinterPutsIt) {
+  const std::wstring name = zel::testing::DefaultPrinterName();
+  ASSERT_FALSE(name.empty()) << "no default printer: the run's queue is missing";
+  HDC hIC = ::CreateICW(L"WINSPOOL", name.c_str(), nullptr, nullptr);
+  ASSERT_NE(hIC, nullptr);
+  const int nDpi = ::GetDeviceCaps(hIC, LOGPIXELSY);
+  const int nOffY = ::GetDeviceCaps(hIC, PHYSICALOFFSETY);
+  HFONT hFont = ::CreateFontW(-nDpi / 4, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                              L"DejaVu Sans");
+  const WCHAR kText[] = L"Wide and narrow  il WM";
+  const int nCount = static_cast<int>(wcslen(kText));
+  const std::wstring doc = zel::testing::PrintDocName(L"markup");
+  ASSERT_TRUE(zel::testing::PrintOnePage(doc, [&](HDC hdc) {
+    ::SelectObject(hIC, hFont);
+    ::SelectObject(hdc, hFont);
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetTextColor(hdc, 0);
+    ::ExtTextOutW(hdc, nDpi, nDpi, 0, nullptr, kText, nCount, nullptr);
+    CXTPMarkupDeviceContext dc(hdc, hIC);
+    POINT pt = {nDpi, 2 * nDpi};
+    dc.DrawString(kText, nCount, &pt);
+  }));
+  ::DeleteDC(hIC);
+  ::DeleteObject(hFont);
+  const zel::testing::PrintedJob job = zel::testing::ReadPrintedJob(doc);
+  ASSERT_TRUE(job.ok()) << job.error;
+  ASSERT_EQ(job.pages.size(), 1u);
+  auto row = [&](int nDots) { return (nDots + nOffY) * 96 / nDpi; };
+  // Each line within its own half inch band.
+  const auto plain = InkColumns(job.pages[0], row(nDpi), row(nDpi + nDpi / 2));
+  const auto placed = InkColumns(job.pages[0], row(2 * nDpi), row(2 * nDpi + nDpi / 2));
+  ASSERT_LT(plain.first, plain.second) << "the printer's own line is missing";
+  EXPECT_NEAR(placed.first, plain.first, 1);
+  EXPECT_NEAR(placed.second, plain.second, 1);
 }
 
 }  // namespace

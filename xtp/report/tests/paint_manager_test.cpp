@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "ReportTesting.h"
+#include "zel/testing/PrintedPages.h"
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPPrintPageHeaderFooter.h"
@@ -457,6 +458,33 @@ TEST(ReportPaintManagerTest, PrintablePageWidthWithoutPrinterIsZero) {
   if (cch != 0) GTEST_SKIP() << "a default printer is installed";
   EXPECT_EQ(0, pm->GetPrintPageWidth());
   EXPECT_EQ(0, pm->m_nPrintPageWidth);
+}
+
+}  // namespace
+
+namespace {
+
+// The default printer's page in 1/96 inch, from its size in millimetres
+// (not its dots), less a fresh print options object's margins.
+TEST(ReportPaintManagerTest, PrintablePageWidthIsTheDefaultPrintersPageLessTheMargins) {
+  HDC hPrinter = zel::testing::CreateDefaultPrinterDC();
+  ASSERT_NE(hPrinter, nullptr) << "no default printer: the run's queue is missing";
+  const double fPageInches = ::GetDeviceCaps(hPrinter, HORZSIZE) / 25.4;
+  ::DeleteDC(hPrinter);
+  CXTPReportViewPrintOptions* pOptions = new CXTPReportViewPrintOptions();
+  const CRect rcHimetric = pOptions->GetMarginsHimetric();
+  pOptions->InternalRelease();
+  const double fMarginInches = (rcHimetric.left + rcHimetric.right) / 2540.0;
+  const int nExpected = static_cast<int>((fPageInches - fMarginInches) * 96.0);
+
+  PaintManagerHolder pm;
+  const int nWidth = pm->GetPrintPageWidth();
+  // The size is in whole millimetres: one is about 3.8 units.
+  EXPECT_NEAR(nWidth, nExpected, 5);
+  EXPECT_GT(nWidth, 0);
+  EXPECT_EQ(pm->m_nPrintPageWidth, nWidth);
+  // Cached: a second answer is the first.
+  EXPECT_EQ(pm->GetPrintPageWidth(), nWidth);
 }
 
 }  // namespace

@@ -237,6 +237,49 @@ TEST_F(ListenerTest, FailingSendsAreTriedSixteenTimesThenNothingIsSent) {
   EXPECT_LT(::GetTickCount64() - t0, 10000u);
 }
 
+// Sends made to fail in the socket layer against a live server: each
+// failure but the last is followed by one reconnect; after the sixteenth
+// the record is dropped and the line stays down.
+TEST_F(ListenerTest, EachFailedSendButTheLastIsFollowedByOneReconnect) {
+  const struct {
+    LONG failures;
+    int attempts;
+    unsigned accepted;  // the first line and one per reconnect
+    bool delivered;
+  } cases[] = {
+      {0, 1, 1, true},
+      {3, 4, 4, true},
+      {15, 16, 16, true},
+      {16, 16, 16, false},
+      {40, 16, 16, false},
+  };
+  struct EndFaults {
+    ~EndFaults() { ZELFailSendsForTesting(0); }
+  } endFaults;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failures);
+    StandInSyncServer server;
+    ASSERT_TRUE(server.Start({}));
+    Host host;
+    ASSERT_TRUE(host.Listen(server.Port()));
+    host.listener->StopListener();
+    ASSERT_TRUE(server.WaitForAccepted(1, 3000));
+    CZELScheduleMsg lock(L"u1");
+    lock.SetLockAppt(L"A1");
+    ZELFailSendsForTesting(c.failures);
+    EXPECT_EQ(host.listener->Broadcast(lock, FALSE), c.attempts);
+    ZELFailSendsForTesting(0);
+    EXPECT_EQ(host.listener->IsConnected() != FALSE, c.delivered);
+    if (c.delivered) {
+      EXPECT_TRUE(server.WaitForRecords(1, 3000));
+    }
+    EXPECT_TRUE(server.WaitForAccepted(c.accepted, 3000));
+    ::Sleep(200);
+    EXPECT_EQ(server.Accepted(), c.accepted);
+    EXPECT_EQ(server.Records().size(), c.delivered ? 1u : 0u);
+  }
+}
+
 // Each misbehaviour of the server: no record from a broken message, the
 // window's thread never held past the bounds, a line lost is retaken.
 TEST_F(ListenerTest, ABrokenLineGivesNoRecordAndEveryWaitIsBounded) {
@@ -284,6 +327,46 @@ TEST_F(ListenerTest, ABrokenLineGivesNoRecordAndEveryWaitIsBounded) {
     }
     EXPECT_EQ(CZELScheduleListener::PendingRecords(), 0);
   }
+}
+
+// Out-of-band data from the server is the exceptional condition: the
+// window takes the line again at once, without the second's timer.
+TEST_F(ListenerTest, OutOfBandDataMakesTheWindowReconnectAtOnce) {
+  CZELSocket server;
+  ASSERT_TRUE(server.Create(AF_INET));
+  ASSERT_TRUE(server.Bind(0));
+  ASSERT_TRUE(server.Listen(2));
+  sockaddr_in address = {};
+  int nSize = sizeof(address);
+  ASSERT_EQ(::getsockname(server.m_hSocket, reinterpret_cast<sockaddr*>(&address), &nSize), 0);
+  // A connection waits to be accepted within the bound.
+  auto accept = [&](CZELSocket& line, DWORD boundMs) {
+    const ULONGLONG t0 = ::GetTickCount64();
+    while (::GetTickCount64() - t0 < boundMs) {
+      fd_set readable;
+      FD_ZERO(&readable);
+      FD_SET(server.m_hSocket, &readable);
+      timeval none = {0, 0};
+      if (::select(0, &readable, nullptr, nullptr, &none) == 1) return server.Accept(line) != FALSE;
+      PumpFor(10);
+    }
+    return false;
+  };
+  Host host;
+  ASSERT_TRUE(host.Listen(ntohs(address.sin_port)));
+  CZELSocket first;
+  ASSERT_TRUE(accept(first, 2000));
+  const LONG nGeneration = host.listener->m_nGeneration;
+  ASSERT_EQ(::send(first.m_hSocket, "!", 1, MSG_OOB), 1);
+  CZELSocket second;
+  const ULONGLONG t0 = ::GetTickCount64();
+  ASSERT_TRUE(accept(second, 2000));
+  EXPECT_LT(::GetTickCount64() - t0, 900u) << "retaken by the timer, not at once";
+  EXPECT_EQ(host.nLineNotices, 1);
+  EXPECT_FALSE(host.bTimer);
+  EXPECT_TRUE(host.listener->IsConnected());
+  EXPECT_NE(host.listener->m_nGeneration, nGeneration);
+  EXPECT_TRUE(host.records.empty());
 }
 
 TEST_F(ListenerTest, ARefusedPortEndsTheWorkerAtOnceAndIsRetriedEachSecond) {
@@ -349,9 +432,24 @@ TEST_F(ListenerTest, MutatedMessagesFromTheServerNeverGiveAForgedRecord) {
         Host host;
         host.Listen(server.Port());
         PumpFor(120);
-        for (const Bytes& e : host.encodings)
-          if (std::search(input.begin(), input.end(), e.begin(), e.end()) == input.end())
+        // A record's kind and appointment id come from the input, the id
+        // in either text form a peer may use.
+        auto holds = [&](const Bytes& part) {
+          return std::search(input.begin(), input.end(), part.begin(), part.end()) != input.end();
+        };
+        for (const auto& [kind, id] : host.records) {
+          const Bytes kindBytes = {static_cast<BYTE>(kind), static_cast<BYTE>(kind >> 8),
+                                   static_cast<BYTE>(kind >> 16), static_cast<BYTE>(kind >> 24)};
+          Bytes wide;
+          for (wchar_t ch : id) {
+            wide.push_back(static_cast<BYTE>(ch));
+            wide.push_back(static_cast<BYTE>(ch >> 8));
+          }
+          const CStringA ansi = zel::mfc::ToCodePage(CString(id.c_str()), CP_THREAD_ACP);
+          const Bytes narrow(ansi.GetString(), ansi.GetString() + ansi.GetLength());
+          if (kind == SCHEDMSG_NONE || !holds(kindBytes) || !(holds(wide) || holds(narrow)))
             return "a record that the input does not hold";
+        }
         if (host.encodings.size() != host.records.size()) return "a record that cannot be sent";
         const ULONGLONG t0 = ::GetTickCount64();
         host.listener->StopListener();

@@ -122,3 +122,95 @@ TEST(ScheduleLayoutManager, LaterItemsPaintOverEarlierOnes) {
   EXPECT_EQ(canvas.target.Pixel(20, 20), RGB(90, 90, 90));     // the sunken one below
   EXPECT_EQ(canvas.target.Pixel(35, 35), RGB(255, 255, 255));  // outside
 }
+
+namespace {
+
+// The body layout a new view gets: two framed time labels at the top and
+// the bottom, the bold name below the first, the description under it.
+void AddDefaultBody(CZELScheduleLayoutManager& manager) {
+  auto add = [&](int nItem, RECT pos, int nStyle) {
+    auto* pItem = new CZELScheduleLayoutAppt;
+    pItem->m_nItem = nItem;
+    pItem->m_rcPos = pos;
+    pItem->m_nStyle = nStyle;
+    manager.Add(pItem);
+  };
+  add(CZELScheduleLayoutAppt::itemStart, RECT{0, 0, -1, 16}, CZELScheduleLayout::styleSunken);
+  add(CZELScheduleLayoutAppt::itemName, RECT{0, 21, -1, 39}, CZELScheduleLayout::styleNone);
+  add(CZELScheduleLayoutAppt::itemDesc, RECT{0, 42, -1, -40}, CZELScheduleLayout::styleNone);
+  add(CZELScheduleLayoutAppt::itemEnd, RECT{0, -17, -1, -1}, CZELScheduleLayout::styleSunken);
+}
+
+int LineOf(CDC* pDC, CZELScheduleLayout* pItem) {
+  CFont* pOld = pDC->SelectObject(&pItem->m_font);
+  TEXTMETRIC tm = {};
+  pDC->GetTextMetrics(&tm);
+  pDC->SelectObject(pOld);
+  return tm.tmHeight;
+}
+
+}  // namespace
+
+// The text rectangle of appointments of one, one and a half, two and five
+// hours at 16 pixels a half hour, less the margins: the name shows in each,
+// never through a time label, and the labels give way only where no line
+// of the name fits beside them.
+TEST(ScheduleLayoutManager, TheNameIsNeverDrawnThroughATimeLabel) {
+  struct Case {
+    int height;
+    bool startShown;
+    bool endShown;
+  };
+  const Case cases[] = {{16, false, false}, {32, true, false}, {48, true, true}, {144, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    CZELScheduleLayoutManager manager;
+    AddDefaultBody(manager);
+    Canvas canvas(120, 160);
+    const RECT rc = {4, 4, 104, 4 + c.height};
+    const std::vector<RECT> places = manager.PlaceTexts(&canvas.dc, rc);
+    ASSERT_EQ(places.size(), 4u);
+    const RECT& start = places[0];
+    const RECT& name = places[1];
+    const RECT& end = places[3];
+    EXPECT_EQ(!IsRectEmpty(&start), c.startShown);
+    EXPECT_EQ(!IsRectEmpty(&end), c.endShown);
+    ASSERT_FALSE(IsRectEmpty(&name));
+    EXPECT_GE(name.bottom - name.top, LineOf(&canvas.dc, manager.GetAt(1)));
+    RECT inside;
+    EXPECT_TRUE(IntersectRect(&inside, &name, &rc) && EqualRect(&inside, &name));
+    for (const RECT* label : {&start, &end}) EXPECT_FALSE(IntersectRect(&inside, &name, label));
+    // With room for all, every item keeps its own rectangle.
+    if (c.height >= 100)
+      for (int i = 0; i < 4; ++i) {
+        const RECT own = manager.GetAt(i)->GetItemRect(rc);
+        EXPECT_TRUE(EqualRect(&places[static_cast<size_t>(i)], &own)) << i;
+      }
+  }
+}
+
+// Drawn: a one-hour appointment shows its name and no label; a two-hour
+// one its name between the two labels, whose frames keep their colour.
+TEST(ScheduleLayoutManager, AShortAppointmentShowsItsNameInsteadOfItsLabels) {
+  auto appt = Appt(At(13, 0), At(14, 0));
+  appt->m_strText = L"Visit";
+  const COLORREF frame = RGB(100, 100, 100);
+  const COLORREF labelFill = RGB(90, 90, 90);
+  for (int height : {16, 48}) {
+    SCOPED_TRACE(height);
+    CZELScheduleLayoutManager manager;
+    AddDefaultBody(manager);
+    Canvas canvas(120, 60);
+    const RECT rc = {0, 0, 100, height};
+    manager.Draw(&canvas.dc, rc, appt.get(), nullptr, frame, RGB(0, 0, 0));
+    const std::vector<RECT> places = manager.PlaceTexts(&canvas.dc, rc);
+    const RECT& name = places[1];
+    EXPECT_GT(canvas.target.CountColor(name, RGB(0, 0, 0), 60), 10) << "no name drawn";
+    EXPECT_EQ(canvas.target.CountColor(name, labelFill), 0) << "a label over the name";
+    const int fills = canvas.target.CountColor(rc, labelFill);
+    if (height == 16)
+      EXPECT_EQ(fills, 0);
+    else
+      EXPECT_GT(fills, 100);
+  }
+}

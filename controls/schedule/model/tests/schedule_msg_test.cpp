@@ -27,10 +27,10 @@ Bytes Encoded(const CZELScheduleMsg& record) {
   return Bytes(msg.m_pData, msg.m_pData + msg.m_nDataLength);
 }
 
-void Decode(const Bytes& bytes, CZELScheduleMsg& record) {
+BOOL Decode(const Bytes& bytes, CZELScheduleMsg& record) {
   CZELSyncServerMsg msg;
   msg.SetData(bytes.data(), static_cast<WORD>(bytes.size()));
-  record.ReadFrom(msg);
+  return record.ReadFrom(msg);
 }
 
 Bytes Hex(const std::string& text) {
@@ -218,6 +218,63 @@ TEST(ScheduleMsg, EveryKindReadsBack) {
     EXPECT_EQ(received.GetUserId(), L"");
     EXPECT_EQ(Encoded(received), bytes);
   }
+}
+
+// Whole is every field of the kind inside the block: each cut of an
+// encoding falls inside some field.
+TEST(ScheduleMsg, ARecordIsWholeOnlyWithEveryFieldOfItsKind) {
+  for (const KindCase& c : KindCases()) {
+    SCOPED_TRACE(c.name);
+    CZELScheduleMsg sent(L"U1");
+    c.build(sent);
+    const Bytes bytes = Encoded(sent);
+    CZELScheduleMsg whole;
+    EXPECT_TRUE(Decode(bytes, whole));
+    for (size_t n = 0; n < bytes.size(); ++n) {
+      CZELScheduleMsg cut;
+      EXPECT_FALSE(Decode(Bytes(bytes.begin(), bytes.begin() + n), cut)) << n << " bytes";
+    }
+  }
+}
+
+// What a peer may send that our writer never makes still reads whole:
+// 8-bit texts, any non-zero null flag, bytes after the body, a kind the
+// control ignores. Kind 0 is no record.
+TEST(ScheduleMsg, PeerFormsReadWhole) {
+  const struct {
+    const char* name;
+    std::string hex;
+    bool whole;
+    int kind;
+    std::wstring id;
+  } cases[] = {
+      {"8-bit id", "04000000 02 4131", true, SCHEDMSG_LOCKAPPT, L"A1"},
+      {"8-bit id, cut", "04000000 03 4131", false, SCHEDMSG_LOCKAPPT, L""},
+      {"8-bit fields", "0e000000 01 41 02 6263", true, SCHEDMSG_APPTFIELDS, L"A"},
+      {"bytes after the body", "09000000 fffeff01 4200 ffff", true, SCHEDMSG_REMOVEAPPT, L"B"},
+      {"flag word cut", "0a000000 01 41 4523", false, SCHEDMSG_APPTFLAG, L"A"},
+      {"a kind we ignore", "63000000", true, 99, L""},
+      {"kind 0", "00000000 01 41", false, SCHEDMSG_NONE, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CZELScheduleMsg record;
+    EXPECT_EQ(Decode(Hex(c.hex), record) != FALSE, c.whole);
+    EXPECT_EQ(record.GetKind(), c.kind);
+    if (c.whole) {
+      EXPECT_EQ(std::wstring(record.GetApptId()), c.id);
+    }
+  }
+  // A null flag of 2 is null, as 1 is.
+  CZELScheduleMsg moved;
+  CZELScheduleAppt plain;
+  moved.SetApptMoved(L"E1", plain, L"E0", At(8, 0), Null(), NullSpan(), Minutes(0));
+  Bytes bytes = Encoded(moved);
+  bytes[13] = 2;  // the old end's null flag
+  CZELScheduleMsg received;
+  EXPECT_TRUE(Decode(bytes, received));
+  EXPECT_TRUE(received.GetOldEnd().IsNull());
+  EXPECT_FALSE(received.GetOldStart().IsNull());
 }
 
 TEST(ScheduleMsg, ABuilderSetsOnlyItsFields) {

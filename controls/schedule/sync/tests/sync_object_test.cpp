@@ -50,22 +50,12 @@ std::vector<std::string> FileLines(const std::string& text) {
   return lines;
 }
 
-IDispatch* CreateByProgId() {
-  CLSID clsid;
-  if (::CLSIDFromProgID(L"ZEL.ScheduleSync", &clsid) != S_OK) return nullptr;
-  IDispatch* dispatch = nullptr;
-  if (::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, reinterpret_cast<void**>(&dispatch)) !=
-      S_OK)
-    return nullptr;
-  return dispatch;
-}
-
 class ScheduleSyncTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
   void SetUp() override {
     ASSERT_TRUE(s_registered);
-    m_dispatch = CreateByProgId();
+    m_dispatch = zel::testing::CreateByProgId(L"ZEL.ScheduleSync");
     ASSERT_NE(m_dispatch, nullptr);
     wchar_t cwd[MAX_PATH];
     ::GetCurrentDirectoryW(MAX_PATH, cwd);
@@ -297,15 +287,10 @@ TEST_F(ScheduleSyncTest, ASilentServerCostsACallFiveSecondsAtMost) {
 
   long validated = -1;
   ULONGLONG validateMs = 0;
-  std::thread other([&] {
-    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    if (IDispatch* dispatch = CreateByProgId()) {
-      const ULONGLONG start = ::GetTickCount64();
-      validated = DispatchDriver(dispatch).Call(L"Validate", {kHost, static_cast<long>(stalled.Port())}).Long();
-      validateMs = ::GetTickCount64() - start;
-      dispatch->Release();
-    }
-    ::CoUninitialize();
+  std::thread other = zel::testing::CallOnOwnThread(L"ZEL.ScheduleSync", [&](IDispatch* dispatch) {
+    const ULONGLONG start = ::GetTickCount64();
+    validated = DispatchDriver(dispatch).Call(L"Validate", {kHost, static_cast<long>(stalled.Port())}).Long();
+    validateMs = ::GetTickCount64() - start;
   });
   const ULONGLONG start = ::GetTickCount64();
   EXPECT_TRUE(Call(L"UpdateAppt", {L"U1", kHost, static_cast<long>(keeping.Port()), L"E1" + m_fm + L"A1"}).ok());

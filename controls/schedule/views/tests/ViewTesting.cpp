@@ -1,6 +1,8 @@
 #include "ViewTesting.h"
 
 #include "controls/schedule/views/ZELScheduleNotify.h"
+#include "zel/testing/InputScript.h"
+#include "zel/testing/MessagePump.h"
 
 namespace zel::view_testing {
 
@@ -42,6 +44,10 @@ LRESULT CALLBACK RecordingParent::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LP
   auto* self = reinterpret_cast<RecordingParent*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
   if (msg == WM_NOTIFY && self) {
     self->OnNotify(reinterpret_cast<NMHDR*>(lParam));
+    return 0;
+  }
+  if (msg == WM_MOUSEWHEEL && self) {
+    self->wheels.push_back(static_cast<short>(HIWORD(wParam)));
     return 0;
   }
   return ::DefWindowProcW(hWnd, msg, wParam, lParam);
@@ -147,6 +153,30 @@ FakeMessage::FakeMessage() {
 FakeMessage::~FakeMessage() {
   CZELSchedule::s_pfnGetMessagePos = &::GetMessagePos;
   CZELSchedule::s_pfnGetMessageTime = &::GetMessageTime;
+}
+
+RealDrag DragWithRealPointer(CPoint from, CPoint to, const std::function<HWND()>& dragWnd) {
+  using zel::testing::InputScript;
+  using zel::testing::InputStep;
+  std::vector<InputStep> steps = {{InputStep::MoveTo, from}, {InputStep::Press, {}}};
+  for (const InputStep& step : InputScript::MovesTo(from, to, 12)) steps.push_back(step);
+  steps.push_back({InputStep::MoveTo, {to.x, to.y + 1}});
+  steps.push_back({InputStep::Release, {}});
+  InputScript script(steps, 40);
+  RealDrag drag;
+  script.Start();
+  drag.finished = zel::testing::PumpUntil(
+      [&] {
+        if (const HWND hWnd = dragWnd()) {
+          drag.shown = drag.shown || ::IsWindowVisible(hWnd);
+          drag.layered = drag.layered || (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+          ::GetWindowRect(hWnd, &drag.rcLast);
+        }
+        return script.Finished();
+      },
+      15000);
+  zel::testing::PumpFor(100);
+  return drag;
 }
 
 }  // namespace zel::view_testing

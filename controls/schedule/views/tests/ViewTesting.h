@@ -123,6 +123,8 @@ class RecordingParent {
   std::set<UINT> cancelOn;
   BYTE cancel = 0;
   std::vector<Notification> received;
+  // The wheel deltas that reached the parent.
+  std::vector<short> wheels;
   // Called with each record's code after it was copied, as a host's event
   // handler runs inside the notification.
   std::function<void(UINT)> onNotify;
@@ -146,5 +148,17 @@ class FakeMessage {
   static POINT pos;  // screen coordinates
   static LONG time;
 };
+
+// What a drag made with the real pointer showed of the drag window
+// (dragWnd() names it, null while there is none) while it lasted.
+struct RealDrag {
+  bool finished = false;
+  bool shown = false;
+  bool layered = false;
+  CRect rcLast;  // the window's last screen rectangle
+};
+// Presses at from, moves to to in twelve steps and releases a pixel
+// below it (screen points), pumping until the input is done.
+RealDrag DragWithRealPointer(CPoint from, CPoint to, const std::function<HWND()>& dragWnd);
 
 }  // namespace zel::view_testing

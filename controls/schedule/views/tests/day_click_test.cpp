@@ -71,6 +71,28 @@ TEST(ScheduleDayClick, HitPartsAndTheirLocationWords) {
   }
 }
 
+// A column border belongs to the column shown to its left: a hidden
+// entity between the two is passed over.
+TEST(ScheduleDayClick, TheBorderOfAColumnAfterAHiddenEntityIsTheShownOnes) {
+  MouseDay day;
+  CZELScheduleEntity* hidden = day.AddEntity(L"H");
+  CZELScheduleEntity* c = day.AddEntity(L"C");
+  hidden->m_bChecked = FALSE;
+  day.view.m_nAutosize = 1;
+  day.view.m_bMouseMoveEvents = 1;
+  day.Paint();
+  ASSERT_GT(c->m_nPosition, day.b->m_nPosition);
+  day.Send(WM_MOUSEMOVE, c->m_nPosition + 3, 20);
+  ASSERT_FALSE(day.parent.received.empty());
+  EXPECT_EQ(day.parent.received.back().location, L"EntityDiv");
+  ASSERT_NE(day.view.m_pDividerEntity, nullptr);
+  EXPECT_EQ(std::wstring(day.view.m_pDividerEntity->GetID()), L"B");
+  // Pressed there, the shown column is the one resized.
+  day.Press(c->m_nPosition + 3, 20);
+  EXPECT_EQ(day.view.m_pDividerEntity, day.b);
+  day.Release(c->m_nPosition + 3, 20);
+}
+
 TEST(ScheduleDayClick, ClicksAreCountedPerButtonTimeAndPlace) {
   struct Case {
     const char* what;
@@ -165,15 +187,25 @@ TEST(ScheduleDayClick, CursorsFollowTheHitPart) {
       {254, 20, day.view.m_hcurSizeWE},
       {300, MouseDay::Y(10, 0) + 2, nullptr},  // a locked appointment has no edges
   };
-  for (const Case& c : cases) {
-    day.Send(WM_MOUSEMOVE, c.x, c.y);
-    ::SetCursor(nullptr);
-    day.view.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(day.view.GetSafeHwnd()),
-                         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    if (c.expected) {
-      EXPECT_EQ(::GetCursor(), c.expected) << c.x << "," << c.y;
-    } else {
-      EXPECT_NE(::GetCursor(), day.view.m_hcurSizeNS) << c.x << "," << c.y;
+  // While the control's context menu is open every part has the default.
+  BYTE menuOpen = 0;
+  day.view.m_pContextMenuOpen = &menuOpen;
+  for (BYTE open : {0, 1}) {
+    menuOpen = open;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << (open ? ", menu open" : ""));
+      day.Send(WM_MOUSEMOVE, c.x, c.y);
+      ::SetCursor(nullptr);
+      const LRESULT lResult =
+          day.view.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(day.view.GetSafeHwnd()),
+                               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+      if (c.expected && !open) {
+        EXPECT_EQ(::GetCursor(), c.expected);
+        EXPECT_TRUE(lResult);
+      } else {
+        for (HCURSOR own : {day.view.m_hcurSizeNS, day.view.m_hcurHandOpen, day.view.m_hcurSizeWE})
+          EXPECT_NE(::GetCursor(), own);
+      }
     }
   }
 }

@@ -287,3 +287,46 @@ TEST_F(ScheduleDayPaneDrop, OffTheDaysTheDragIsCancelled) {
   const CZELDataDate shown = At(0, 0).GetDate();
   EXPECT_EQ(day.view.GetDate().Compare(&shown), 0);
 }
+
+// A move released over a day of the pane with Ctrl held proposes a copy
+// on that day with the appointment's times, which itself stays; a host
+// that refuses the copy cancels the drag.
+TEST_F(ScheduleDayPaneDrop, ACtrlCopyOnADayProposesTheAppointmentThere) {
+  for (bool veto : {false, true}) {
+    SCOPED_TRACE(veto ? "refused" : "allowed");
+    day.Clear();
+    day.parent.cancelOn.clear();
+    if (veto) day.parent.cancelOn = {SCHN_BEFORENEWAPPTDROP};
+    day.view.SetDate(At(0, 0).GetDate(), TRUE);
+    const CPoint target = DayPoint(5);
+    const int y = MouseDay::Y(10, 0) + 16;
+    day.Press(100, y);
+    day.Move(100, y + 10);
+    day.Move(target.x, target.y);
+    zel::testing::SetModifierKeys(false, true);
+    day.Release(target.x, target.y);
+    zel::testing::SetModifierKeys(false, false);
+    // The dragged appointment is where it was.
+    EXPECT_EQ(Text(appt->m_dtStart), Text(At(10, 0)));
+    EXPECT_EQ(Text(appt->m_dtEnd), Text(At(11, 0)));
+    EXPECT_EQ(appt->GetEntity(), day.a);
+    std::vector<const zel::view_testing::Notification*> proposals;
+    for (const auto& n : day.parent.received)
+      if (n.code == SCHN_BEFORENEWAPPTDROP || n.code == SCHN_AFTERNEWAPPTDROP) proposals.push_back(&n);
+    ASSERT_EQ(proposals.size(), veto ? 1u : 2u);
+    EXPECT_EQ(proposals[0]->code, static_cast<UINT>(SCHN_BEFORENEWAPPTDROP));
+    if (veto) {
+      EXPECT_EQ(day.Codes().back(), static_cast<UINT>(SCHN_CANCELAPPTDRAG));
+      const CZELDataDate back = At(0, 0).GetDate();
+      EXPECT_EQ(day.view.GetDate().Compare(&back), 0);
+    } else {
+      const auto& after = *proposals[1];
+      EXPECT_EQ(day.Codes().back(), static_cast<UINT>(SCHN_AFTERNEWAPPTDROP));
+      EXPECT_EQ(after.start, std::wstring(At(10, 0, 3).GetInternal()));
+      EXPECT_EQ(after.end, std::wstring(At(11, 0, 3).GetInternal()));
+      EXPECT_EQ(after.copy, L"X");
+    }
+    EXPECT_EQ(day.view.m_nMouseMode, CZELScheduleDay::MouseIdle);
+    EXPECT_EQ(::GetCapture(), nullptr);
+  }
+}

@@ -254,6 +254,25 @@ TEST(ScheduleDayLayout, TheWheelStopsAtTheLastPosition) {
   EXPECT_EQ(day.view.m_nTopMinute, 0);
 }
 
+// The wheel scrolls the view, then goes on to the parent as the default
+// procedure passes it, also where the view can scroll no further; a call
+// made outside the wheel message passes nothing on.
+TEST(ScheduleDayLayout, TheWheelGoesOnToTheParentAfterScrolling) {
+  HostedDay day(400, 450);
+  day.AddEntity(L"A");
+  day.view.Refresh();
+  ASSERT_EQ(::GetParent(day.view.GetSafeHwnd()), day.parent.hwnd());
+  const short deltas[] = {-240, 120, 120, 120};
+  const int minutes[] = {60, 30, 0, 0};
+  for (size_t i = 0; i < 4; ++i) {
+    day.view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(deltas[i])), MAKELPARAM(10, 10));
+    EXPECT_EQ(day.view.m_nTopMinute, minutes[i]) << i;
+  }
+  EXPECT_EQ(day.parent.wheels, std::vector<short>(std::begin(deltas), std::end(deltas)));
+  day.view.ScrollTimeLines(2);
+  EXPECT_EQ(day.parent.wheels.size(), 4u);
+}
+
 TEST(ScheduleDayLayout, TheResourcesAsStored) {
   const HMODULE self = ::GetModuleHandleW(nullptr);
   auto bytes = [self](UINT id, LPCWSTR type) {

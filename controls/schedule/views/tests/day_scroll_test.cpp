@@ -52,6 +52,43 @@ TEST(ScheduleDayScroll, HorizontalPagesWithoutAPositionMoveByTheMinimumSize) {
   EXPECT_EQ(day.view.GetScrollPos(SB_HORZ), 0);
 }
 
+// Bringing a column into view scrolls only when some of it lies outside
+// the scrollable workspace, and then just far enough; both time bars
+// shown, the columns narrower than the workspace.
+TEST(ScheduleDayScroll, EnsureEntityVisibleMovesOnlyAColumnNotWhollyShown) {
+  for (int start : {0, 20, 80, 150}) {
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(::testing::Message() << "start " << start << ", column " << i);
+      HostedDay day(300, 600);
+      for (LPCWSTR id : {L"A", L"B", L"C", L"D"}) day.AddEntity(id);
+      day.view.m_nEntityMinSize = 100;
+      day.view.m_bLeftTimeBar = 1;
+      day.view.m_bRightTimeBar = 1;
+      day.Paint();
+      ASSERT_TRUE(day.view.GetStyle() & WS_HSCROLL);
+      if (start) Scroll(day.view, WM_HSCROLL, SB_PAGERIGHT, start);
+      day.Paint();
+      ASSERT_EQ(day.view.GetScrollPos(SB_HORZ), start);
+      CZELScheduleEntity* e = day.entities[i].get();
+      CRect Wr;
+      day.view.GetScrollableWorkspaceRect(&Wr);
+      ASSERT_GT(Wr.Width(), e->m_nSize);
+      auto inside = [&] { return e->m_nPosition >= Wr.left && e->m_nPosition + e->m_nSize <= Wr.right; };
+      const bool bWasInside = inside();
+      day.view.EnsureEntityVisible(e);
+      day.Paint();
+      if (bWasInside) {
+        EXPECT_EQ(day.view.GetScrollPos(SB_HORZ), start);
+      } else {
+        EXPECT_TRUE(inside()) << e->m_nPosition << ".." << e->m_nPosition + e->m_nSize << " in "
+                              << Wr.left << ".." << Wr.right;
+        // Just far enough: one edge meets the workspace's.
+        EXPECT_TRUE(e->m_nPosition == Wr.left || e->m_nPosition + e->m_nSize == Wr.right);
+      }
+    }
+  }
+}
+
 TEST(ScheduleDayScroll, GrowingAtTheRangeEndShowsNoEmptyRows) {
   MouseDay day(300);
   Scroll(day.view, WM_VSCROLL, SB_BOTTOM);
@@ -132,4 +169,36 @@ TEST(ScheduleDayScroll, DraggingAtTheBottomEdgeScrollsOneRow) {
   EXPECT_EQ(day.view.m_nTopMinute, 30);
   day.Move(100, day.Client().bottom - 10);
   EXPECT_EQ(day.view.m_nTopMinute, 60);
+}
+
+// Drawing a new appointment within 32 pixels of a side of the columns
+// scrolls ten pixels that way on each move, never past either end.
+TEST(ScheduleDayScroll, DraggingAtASideEdgeScrollsTenPixels) {
+  MouseDay day(600);
+  day.AddEntity(L"C");
+  day.AddEntity(L"D");
+  day.Paint();
+  ASSERT_TRUE(day.view.GetStyle() & WS_HSCROLL);
+  SCROLLINFO si = {sizeof(si), SIF_ALL};
+  ASSERT_TRUE(day.view.GetScrollInfo(SB_HORZ, &si));
+  const int limit = si.nMax - static_cast<int>(si.nPage) + 1;
+  ASSERT_GT(limit, 20);
+  const int y = MouseDay::Y(8, 0);
+  const int right = day.Client().right - day.view.RightBarWidth() - 20;
+  const int left = day.view.LeftBarWidth() + 20;
+  const int middle = day.Client().CenterPoint().x;
+  day.Press(100, y);
+  day.Move(100, y + 20);
+  ASSERT_EQ(day.view.m_nMouseMode, CZELScheduleDay::MouseNewApptDrag);
+  const struct {
+    int x;
+    int pos;
+  } steps[] = {{right, 10}, {right, 20}, {middle, 20}, {left, 10}, {left, 0}, {left, 0}};
+  for (const auto& s : steps) {
+    day.Move(s.x, y + 20);
+    EXPECT_EQ(day.view.GetScrollPos(SB_HORZ), s.pos) << s.x;
+  }
+  for (int i = 0; i < limit / 10 + 3; ++i) day.Move(right, y + 20);
+  EXPECT_EQ(day.view.GetScrollPos(SB_HORZ), limit);
+  day.Release(right, y + 20);
 }

@@ -7,13 +7,10 @@
 #include "HorzTesting.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
-#include "zel/testing/InputScript.h"
 #include "zel/testing/MessagePump.h"
 
 using namespace zel::horz_testing;
 using zel::schedule_testing::Text;
-using zel::testing::InputScript;
-using zel::testing::InputStep;
 
 TEST(ScheduleHorzDragDisplay, TheDragWindowFollowsAMoveAndGoesAtTheDrop) {
   MouseDayHorz h;
@@ -33,34 +30,18 @@ TEST(ScheduleHorzDragDisplay, TheDragWindowFollowsAMoveAndGoesAtTheDrop) {
   if (::WindowFromPoint(from) != h.view.GetSafeHwnd())
     GTEST_SKIP() << "the view is not under the pointer on this desktop";
 
-  std::vector<InputStep> steps = {{InputStep::MoveTo, from}, {InputStep::Press, {}}};
-  for (const InputStep& step : InputScript::MovesTo(from, to, 12)) steps.push_back(step);
-  steps.push_back({InputStep::MoveTo, {to.x, to.y + 1}});
-  steps.push_back({InputStep::Release, {}});
-  InputScript script(steps, 40);
-  bool layered = false, shown = false;
-  CRect rcLast;
-  script.Start();
-  ASSERT_TRUE(zel::testing::PumpUntil(
-      [&] {
-        if (CZELScheduleApptWnd* wnd = h.view.m_pApptWnd) {
-          const HWND hWnd = wnd->GetSafeHwnd();
-          shown = shown || ::IsWindowVisible(hWnd);
-          layered = layered || (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-          ::GetWindowRect(hWnd, &rcLast);
-        }
-        return script.Finished();
-      },
-      15000));
-  zel::testing::PumpFor(100);
+  const auto drag = zel::view_testing::DragWithRealPointer(from, to, [&]() -> HWND {
+    return h.view.m_pApptWnd ? h.view.m_pApptWnd->GetSafeHwnd() : nullptr;
+  });
+  ASSERT_TRUE(drag.finished);
 
-  EXPECT_TRUE(shown);
-  EXPECT_TRUE(layered);
+  EXPECT_TRUE(drag.shown);
+  EXPECT_TRUE(drag.layered);
   // Last seen over the second row, where the pointer went.
   CRect rcRow;
   h.view.GetEntityRect(&rcRow, h.b);
   h.view.ClientToScreen(&rcRow);
-  EXPECT_EQ(rcLast.top, rcRow.top);
+  EXPECT_EQ(drag.rcLast.top, rcRow.top);
   EXPECT_EQ(h.view.m_pApptWnd, nullptr);
   EXPECT_NE(h.Last(SCHN_AFTERAPPTDROP), nullptr);
   EXPECT_EQ(appt->GetEntity(), h.b);

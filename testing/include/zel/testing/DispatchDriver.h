@@ -7,8 +7,10 @@
 
 #include <oleauto.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zel/testing/RecordingSink.h"
@@ -75,5 +77,30 @@ class DispatchDriver {
  private:
   IDispatch* m_pDispatch;
 };
+
+// The in-process object of the ProgID through IDispatch, or null; the
+// caller releases it.
+inline IDispatch* CreateByProgId(const wchar_t* progId) {
+  CLSID clsid;
+  if (::CLSIDFromProgID(progId, &clsid) != S_OK) return nullptr;
+  IDispatch* dispatch = nullptr;
+  if (::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                         reinterpret_cast<void**>(&dispatch)) != S_OK)
+    return nullptr;
+  return dispatch;
+}
+
+// Starts a thread of its own apartment that makes an object of the ProgID
+// and calls call with it (not called when none could be made); join it.
+inline std::thread CallOnOwnThread(const wchar_t* progId, std::function<void(IDispatch*)> call) {
+  return std::thread([id = std::wstring(progId), call = std::move(call)] {
+    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (IDispatch* dispatch = CreateByProgId(id.c_str())) {
+      call(dispatch);
+      dispatch->Release();
+    }
+    ::CoUninitialize();
+  });
+}
 
 }  // namespace zel::testing

@@ -77,8 +77,11 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   // into them.
   CXTPCalendarThemePart* CreateChild7() override;
   int HitTestPrevNextEventButtons(CPoint point) override;
+  // The day view's all-day areas have this theme's buttons.
+  BOOL HasDayViewAllDayButtons() const override { return TRUE; }
   BOOL OnPrevNextEventButtonsLButtonDown(UINT nFlags, CPoint point) override;
   void OnPrevNextEventButtonsMouseMove(UINT nFlags, CPoint point) override;
+  BOOL GetPrevNextEventButtonRects(CRect& rcFirst, CRect& rcSecond) override;
 
   CTOColorsSet* GetColorsSetPart() override { return m_pColorsSetPart; }
   // Standard base colour and a loaded shared INI: the INI's colour under

@@ -76,9 +76,8 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(
   if (nKind != CTOCellDynBackground::kStatusTentative &&
       nKind != CTOCellDynBackground::kStatusBusy &&
       nKind != CTOCellDynBackground::kStatusOutOfOffice) {
-    rclrLight.SetCustomValue(COLORREF(-1));
-    rclrDark.SetCustomValue(COLORREF(-1));
-    rclrSelected.SetCustomValue(COLORREF(-1));
+    // The application's own backgrounds stay: the drawing puts the saved
+    // values back after each day, so no other day's tint is left here.
     return TRUE;
   }
   if (C[CTOCellDynBackground::kColorBase] != 0 && C[CTOCellDynBackground::kColorBorder] != 0) {

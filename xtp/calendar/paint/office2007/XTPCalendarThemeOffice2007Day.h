@@ -45,7 +45,8 @@ class CXTPCalendarThemeOffice2007::CTODay : public virtual CXTPCalendarTheme::CT
   void ExchangeDayColors(CXTPPropExchange* pPX, LPCTSTR pcszSection);
   // The busy kind of the whole day from the theme's dynamic background
   // (-1 when no event decides): busy and out-of-office days get custom
-  // light, dark and selected backgrounds, other days lose them; rclrHatch
+  // light, dark and selected backgrounds, other days keep the ones they
+  // have (the caller puts the saved values back after each day); rclrHatch
   // gets the colour a tentative day is hatched in. FALSE, nothing
   // changed, without the day, the Office 2007 theme or its dynamic
   // background.

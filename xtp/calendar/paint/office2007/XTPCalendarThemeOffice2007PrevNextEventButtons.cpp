@@ -38,6 +38,7 @@ CTOPrevNextEventButtons::CTOPrevNextEventButtons()
     : m_pPrev(nullptr),
       m_pNext(nullptr),
       m_nScanTimer(0),
+      m_hScanTimerWnd(nullptr),
       m_nPrevScanDay(0),
       m_nNextScanDay(0),
       m_bPrevScanning(FALSE),
@@ -205,9 +206,13 @@ BOOL CTOPrevNextEventButtons::FindEventDay(BOOL bPrev, COleDateTime* pdtDay) {
     m_nNextScanDay = nStart;
     m_bNextScanning = TRUE;
   }
-  if (!m_nScanTimer)
+  const HWND hWnd = pControl ? pControl->GetSafeHwnd() : nullptr;
+  if (m_nScanTimer && m_hScanTimerWnd != hWnd) m_nScanTimer = 0;  // died with its window
+  if (!m_nScanTimer) {
     m_nScanTimer = SetTimer(static_cast<UINT>(
         std::clamp(m_nScanTimerMs.GetValue(), kPrevNextScanTimerMinMs, kPrevNextScanTimerMaxMs)));
+    m_hScanTimerWnd = m_nScanTimer ? hWnd : nullptr;
+  }
   return FALSE;
 }
 
@@ -286,8 +291,10 @@ BOOL CTOPrevNextEventButtons::OnTimer(UINT uTimerID) {
 }
 
 void CTOPrevNextEventButtons::StopScanTimer() {
-  if (m_nScanTimer) KillTimer(m_nScanTimer);
+  CXTPCalendarControl* pControl = GetCalendarControl();
+  if (m_nScanTimer && pControl && pControl->GetSafeHwnd() == m_hScanTimerWnd) KillTimer(m_nScanTimer);
   m_nScanTimer = 0;
+  m_hScanTimerWnd = nullptr;
 }
 
 void CTOPrevNextEventButtons::OnDetachCalendar() {
@@ -308,13 +315,18 @@ void CTOPrevNextEventButtons::SetScanRange(int nDays) { m_DaysCache.SetRange(nDa
 
 void CTOPrevNextEventButtons::OnEventChanged(DWORD nCode, WPARAM /*wParam*/, LPARAM lParam) {
   if (nCode == XTP_NC_CALENDARVIEWWASCHANGED) {
-    if (m_bViewResources.GetValue()) m_DaysCache.SetRange(m_DaysCache.GetDaysCount());
+    // Every day unchecked, the limit kept: the map can still grow.
+    if (m_bViewResources.GetValue())
+      m_DaysCache.ClearRange(m_DaysCache.GetFirstDay(), m_DaysCache.GetLastDay());
     return;
   }
   if (nCode != XTP_NC_CALENDAREVENTWASADDED && nCode != XTP_NC_CALENDAREVENTWASDELETED &&
       nCode != XTP_NC_CALENDAREVENTWASCHANGED)
     return;
   auto* pEvent = reinterpret_cast<CXTPCalendarEvent*>(lParam);
+  // A changed event, in its new state here, may have left days (or the
+  // resources) it was the only event of.
+  if (pEvent && nCode == XTP_NC_CALENDAREVENTWASCHANGED) m_DaysCache.ClearDaysWithEvents();
   CXTPCalendarResources* pResources = GetResources();
   if (!pEvent || !pResources || !pResources->Find(pEvent)) return;
   m_DaysCache.ClearRange(PrevNextDayOf(pEvent->GetStartTime()), PrevNextDayOf(pEvent->GetEndTime()));

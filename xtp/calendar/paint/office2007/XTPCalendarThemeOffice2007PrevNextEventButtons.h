@@ -84,9 +84,12 @@ class CTOPrevNextEventButtons : public virtual CXTPCalendarThemePart {
     void EnsureDay(int nDay);
     // Moves the window to centre on nDay when it lies far from the centre.
     void Recenter(int nDay);
-    // Unchecks the days from nFirstDay to nLastDay inside the window;
-    // nLastDay <= 0: up to the window's end.
+    // Unchecks the days from nFirstDay to nLastDay inside the window
+    // (none when nLastDay is before nFirstDay).
     void ClearRange(int nFirstDay, int nLastDay);
+    // Unchecks the days known to have events, where an event may have
+    // left; the days known to be empty stay known.
+    void ClearDaysWithEvents();
     // nDays (3 .. 36600) unchecked days around the centre; also the limit.
     void SetRange(int nDays);
 
@@ -163,6 +166,9 @@ class CTOPrevNextEventButtons : public virtual CXTPCalendarThemePart {
   CTOPrevNextEventButton* m_pPrev;
   CTOPrevNextEventButton* m_pNext;
   UINT m_nScanTimer;
+  // The window the timer runs on: a timer dies with its window, and the
+  // calendar window may be created again while a search runs.
+  HWND m_hScanTimerWnd;
   int m_nPrevScanDay;
   int m_nNextScanDay;
   BOOL m_bPrevScanning;

@@ -70,10 +70,14 @@ void CTOPrevNextEventButtons::CDaysMap::Recenter(int nDay) {
 }
 
 void CTOPrevNextEventButtons::CDaysMap::ClearRange(int nFirstDay, int nLastDay) {
-  if (nLastDay <= 0) nLastDay = GetLastDay();
   const int nFrom = std::max(nFirstDay, m_nDay0);
   const int nTo = std::min(nLastDay, GetLastDay());
   for (int nDay = nFrom; nDay <= nTo; ++nDay) SetAt(nDay - m_nDay0, 0);
+}
+
+void CTOPrevNextEventButtons::CDaysMap::ClearDaysWithEvents() {
+  for (int i = 0; i < GetDaysCount(); ++i)
+    if (static_cast<signed char>(GetAt(i)) == kHasEvents) SetAt(i, 0);
 }
 
 void CTOPrevNextEventButtons::CDaysMap::SetRange(int nDays) {

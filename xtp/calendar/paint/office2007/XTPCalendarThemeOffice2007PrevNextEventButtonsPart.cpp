@@ -34,3 +34,11 @@ BOOL CXTPCalendarThemeOffice2007::OnPrevNextEventButtonsLButtonDown(UINT nFlags,
 void CXTPCalendarThemeOffice2007::OnPrevNextEventButtonsMouseMove(UINT nFlags, CPoint point) {
   if (m_pPrevNextEventButtonsPart) m_pPrevNextEventButtonsPart->OnMouseMove(nullptr, nFlags, point);
 }
+
+BOOL CXTPCalendarThemeOffice2007::GetPrevNextEventButtonRects(CRect& rcFirst, CRect& rcSecond) {
+  CTOPrevNextEventButtons* pPair = m_pPrevNextEventButtonsPart;
+  if (!pPair || !pPair->GetPrevButton() || !pPair->GetNextButton()) return FALSE;
+  rcFirst = pPair->GetPrevButton()->GetRect();
+  rcSecond = pPair->GetNextButton()->GetRect();
+  return TRUE;
+}

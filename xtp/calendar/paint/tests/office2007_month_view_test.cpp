@@ -271,8 +271,34 @@ TEST_F(MonthView, SetDynColorsTable) {
     EXPECT_FALSE(pDay->IsHatchSet());
     pDay->SetDynColors(Cell(MarchDay(21)));
     EXPECT_EQ(pDay->GetBusyKind(), -1) << "a day without events";
-    EXPECT_EQ(pDay->m_clrBackgroundLight.GetColor(), kLight);
+    EXPECT_EQ(pDay->m_clrBackgroundLight.GetColor(), k.clrLight) << "left as it was";
+    EXPECT_EQ(pDay->m_clrBackgroundSelected.GetColor(), k.clrSelected);
+    pDay->m_clrBackgroundLight.SetDefaultValue();
+    pDay->m_clrBackgroundDark.SetDefaultValue();
+    pDay->m_clrBackgroundSelected.SetDefaultValue();
   }
+}
+
+// Backgrounds the application chose show on every day that no busy time
+// tints, before and after a tinted one, and outlive the drawing.
+TEST_F(MonthView, TheApplicationsOwnBackgroundsShowWhereNothingIsBusy) {
+  constexpr COLORREF kOwnLight = RGB(11, 222, 33), kOwnDark = RGB(44, 55, 166),
+                     kOwnSelected = RGB(177, 88, 99);
+  DayPart()->m_clrBackgroundLight.SetCustomValue(kOwnLight);
+  DayPart()->m_clrBackgroundDark.SetCustomValue(kOwnDark);
+  DayPart()->m_clrBackgroundSelected.SetCustomValue(kOwnSelected);
+  view()->SetActiveMonthDate(MarchDay(10));
+  view()->SetSelection(MarchDay(24), MarchDay(24), FALSE, 0);
+  StoreLong(10, 1, 2, TRUE);
+  Draw();
+  struct Probe {
+    int nDay;
+    COLORREF clr;
+  } probes[] = {{9, kOwnLight}, {10, kCategory}, {11, kOwnLight}, {24, kOwnSelected},
+                {33, kOwnDark}, {1, kOwnLight}};
+  for (const Probe& p : probes) EXPECT_EQ(Pixel(Inside(MarchDay(p.nDay))), p.clr) << p.nDay;
+  EXPECT_EQ(DayPart()->m_clrBackgroundLight.GetCustomColor(), kOwnLight);
+  EXPECT_EQ(DayPart()->m_clrBackgroundSelected.GetCustomColor(), kOwnSelected);
 }
 
 // The theme in its flat style, which the shared style's settings give.

@@ -193,6 +193,34 @@ TEST_F(Office2007PrevNextButtons, ButtonsTakeTheirSizeFromTheDayArea) {
   }
 }
 
+// A cell's tooltip rectangle stops at the buttons beside it; a cell above
+// them keeps its whole width.
+TEST_F(Office2007PrevNextButtons, TheButtonsTrimTheCellsTooltipRectangle) {
+  Refresh();
+  const CRect rcPrev = Prev()->GetRect(), rcNext = Next()->GetRect();
+  ASSERT_FALSE(rcPrev.IsRectEmpty());
+  ASSERT_FALSE(rcNext.IsRectEmpty());
+  CXTPCalendarDayViewGroup* pGroup = Group();
+  struct Case {
+    int y;
+    BOOL bBeside;
+  } cases[] = {{rcPrev.CenterPoint().y, TRUE}, {rcPrev.top - 30, FALSE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.y);
+    const CPoint pt(pGroup->GetTimedEventsRect().CenterPoint().x, k.y);
+    XTP_CALENDAR_HITTESTINFO hit;
+    ASSERT_TRUE(view()->HitTest(pt, &hit));
+    const CRect rcCell = pGroup->GetTooltipRect(pt, hit);
+    ASSERT_FALSE(rcCell.IsRectEmpty());
+    const CRect rc = view()->GetTooltipRect(pt, hit);
+    EXPECT_EQ(rc.top, rcCell.top);
+    EXPECT_EQ(rc.bottom, rcCell.bottom);
+    EXPECT_EQ(rc.left, k.bBeside ? rcPrev.right + 1 : rcCell.left);
+    EXPECT_EQ(rc.right, k.bBeside ? rcNext.left - 1 : rcCell.right);
+    EXPECT_TRUE(rc.PtInRect(pt)) << "the point stays inside";
+  }
+}
+
 // Pixels of the text colour (or near it) inside rc.
 int TextPixels(const zel::testing::DibTarget& dib, const CRect& rc, COLORREF clr) {
   return dib.CountColor(rc, clr, 40);
@@ -509,7 +537,33 @@ TEST_F(Office2007PrevNextButtons, AViewChangeForgetsTheDaysOnlyWithTheViewsResou
     c().SendNotification(XTP_NC_CALENDARVIEWWASCHANGED, 0, 0);
     EXPECT_EQ(map.GetDayState(kToday + 5), bViewResources ? DaysMap::kUnchecked : DaysMap::kNoEvents);
     EXPECT_EQ(map.GetDaysCount(), nSize);
+    // Forgetting is no limit: a search far ahead still grows the map.
+    map.EnsureDay(map.GetLastDay() + 400);
+    EXPECT_GT(map.GetDaysCount(), nSize);
   }
+}
+
+// Moved away from the only day it was on, an event leaves that day to be
+// searched again: the next search finds its new day, not the old one.
+TEST_F(Office2007PrevNextButtons, AMovedEventLeavesItsOldDayUnchecked) {
+  const COleDateTime dtFar(2026, 4, 6, 9, 0, 0);
+  CXTPCalendarEventPtr ptrFar =
+      calendar_testing::StoreEvent(data(), dtFar, dtFar + COleDateTimeSpan(0, 1, 0, 0));
+  Refresh();
+  RunSearch();
+  DaysMap& map = Pair()->GetDaysCache();
+  const int nApril6 = DayNumber(COleDateTime(2026, 4, 6, 0, 0, 0));
+  ASSERT_EQ(map.GetDayState(nApril6), DaysMap::kHasEvents);
+  const COleDateTime dtLater(2026, 4, 20, 9, 0, 0);
+  ptrFar->SetStartTime(dtLater);
+  ptrFar->SetEndTime(dtLater + COleDateTimeSpan(0, 1, 0, 0));
+  data()->ChangeEvent(ptrFar.GetInterfacePtr());
+  EXPECT_EQ(map.GetDayState(nApril6), DaysMap::kUnchecked);
+  Refresh();
+  RunSearch();
+  COleDateTime dtFound;
+  ASSERT_TRUE(Pair()->FindNextEventDay(&dtFound));
+  EXPECT_EQ(dtFound, COleDateTime(2026, 4, 20, 0, 0, 0));
 }
 
 TEST_F(Office2007PrevNextButtons, TheMouseRedrawsOnlyWhenItEntersOrLeavesAButton) {
@@ -601,6 +655,26 @@ TEST_F(Office2007PrevNextButtons, AReplacedPairTakesItsSearchTimerWithIt) {
   }
 }
 
+// A window created again while a search runs searches on: its own timer
+// drives the search, not the id of the timer that died with the old one.
+TEST_F(Office2007PrevNextButtons, AWindowCreatedAgainSearchesWithATimerOfItsOwn) {
+  const COleDateTime dtEvent(2026, 4, 6, 9, 0, 0);
+  calendar_testing::StoreEvent(data(), dtEvent, dtEvent + COleDateTimeSpan(0, 1, 0, 0));
+  Refresh();
+  ASSERT_NE(Pair()->GetScanTimer(), 0u) << "a search runs";
+  ASSERT_TRUE(c().DestroyWindow());
+  ASSERT_TRUE(c().Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 500), &f.m_parent, 1001));
+  Refresh();
+  const UINT uTimer = Pair()->GetScanTimer();
+  ASSERT_NE(uTimer, 0u);
+  EXPECT_TRUE(::KillTimer(hwnd(), uTimer)) << "a timer of the new window";
+  ::SetTimer(hwnd(), uTimer, 120, nullptr);
+  EXPECT_LE(RunSearch(), 5000);
+  COleDateTime dtFound;
+  ASSERT_TRUE(Pair()->FindNextEventDay(&dtFound));
+  EXPECT_EQ(dtFound, COleDateTime(2026, 4, 6, 0, 0, 0));
+}
+
 TEST(Office2007PrevNextDaysMap, StartsAroundTodayAndGrowsAroundItsCentre) {
   calendar_testing::ClockScope clock;
   DaysMap map;
@@ -669,7 +743,12 @@ TEST(Office2007PrevNextDaysMap, RecentersClearsAndResizes) {
   EXPECT_EQ(map.GetDayState(kToday - 1), DaysMap::kUnchecked);
   EXPECT_EQ(map.GetDayState(kToday + 1), DaysMap::kUnchecked);
   EXPECT_EQ(map.GetDayState(kToday + 2), DaysMap::kNoEvents);
-  map.ClearRange(kToday + 700, 0);  // to the end
+  // An event before the first day number: nothing of the window is its.
+  map.ClearRange(-3, 0);
+  map.ClearRange(kToday + 700, 0);
+  for (int d = map.GetFirstDay(); d <= map.GetLastDay(); ++d)
+    if (d < kToday - 1 || d > kToday + 1) ASSERT_EQ(map.GetDayState(d), DaysMap::kNoEvents) << d - kToday;
+  map.ClearRange(kToday + 700, map.GetLastDay());
   EXPECT_EQ(map.GetDayState(kToday + 699), DaysMap::kNoEvents);
   EXPECT_EQ(map.GetDayState(map.GetLastDay()), DaysMap::kUnchecked);
 

@@ -475,6 +475,9 @@ TEST_F(Office2007WeekView, BusyKindsHatchOrTintTheDay) {
 
     // Drawn: the cell below its rows in that look, the day before it not.
     const COLORREF clrHatch = pDay->GetHatchColor();
+    pDay->m_clrBackgroundLight.SetDefaultValue();
+    pDay->m_clrBackgroundDark.SetDefaultValue();
+    pDay->m_clrBackgroundSelected.SetDefaultValue();
     DrawWeek();
     const CRect rcBody = Body(3);
     const CRect rcProbe(rcBody.left + 4, rcBody.bottom - 24, rcBody.right - 4, rcBody.bottom - 4);
@@ -489,6 +492,31 @@ TEST_F(Office2007WeekView, BusyKindsHatchOrTintTheDay) {
               DayPart()->m_clrBackgroundLight.GetStandardColor())
         << "the day's colours are undone before the next";
   }
+}
+
+// Backgrounds the application chose show on the days that no busy time
+// tints, on both sides of a tinted one, and outlive the drawing.
+TEST_F(Office2007WeekView, TheApplicationsOwnBackgroundsShowWhereNothingIsBusy) {
+  UseKnownColors();
+  data()->GetCategories()->Find(3)->SetColor(kCategory);
+  constexpr COLORREF kOwnLight = RGB(11, 222, 33), kOwnDark = RGB(44, 55, 166),
+                     kOwnSelected = RGB(177, 88, 99);
+  DayPart()->m_clrBackgroundLight.SetCustomValue(kOwnLight);
+  DayPart()->m_clrBackgroundDark.SetCustomValue(kOwnDark);
+  DayPart()->m_clrBackgroundSelected.SetCustomValue(kOwnSelected);
+  options()->nWorkWeekMask = 0x3E;
+  StoreAllDay(19, 2, TRUE);
+  Refresh();
+  view()->ResetSelection();
+  view()->SelectDay(WeekOfMarch(20), 0);
+  DrawWeek();
+  const COLORREF expected[7] = {kOwnLight, kOwnLight, kOwnLight, kCategory,
+                                kOwnSelected, kOwnDark, kOwnDark};
+  for (int i = 0; i < 7; ++i) {
+    const CRect rc = Body(i);
+    EXPECT_EQ(At(rc.CenterPoint().x, rc.bottom - 6), expected[i]) << "day " << i;
+  }
+  EXPECT_EQ(DayPart()->m_clrBackgroundDark.GetCustomColor(), kOwnDark);
 }
 
 TEST_F(Office2007WeekView, TheHeaderShowsTheDateInTheLocalesOrder) {

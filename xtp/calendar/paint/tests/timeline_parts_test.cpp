@@ -216,7 +216,7 @@ TEST_F(TimeLineParts, AScaleWithoutTimePerPixelDrawsItsBandAndNoLabel) {
   ASSERT_LE(static_cast<double>(pScale->GetTimeScaleParams()->GetTimePerPixel()), 0.0);
   const CRect rc = Scale();
   m_dib.Fill(0xFF090909);
-  for (auto* pPart : std::initializer_list<CXTPCalendarPaintManager::CTimeLineViewTimeScalePart*>{
+  for (auto* pPart : std::initializer_list<CXTPCalendarTimeLineViewTimeScalePart*>{
            pm()->GetTimeLineDayScalePart(), pm()->GetTimeLineWeekScalePart(),
            pm()->GetTimeLineMonthScalePart()}) {
     pPart->Draw(&m_dc, rc, view());

@@ -109,7 +109,7 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
   // The drawn rectangle, empty when nothing was drawn.
   virtual CRect DrawExpandArrow(CDC* pDC, const CRect& rc, BOOL bUp, BOOL bHot);
   // Only the arrow's opaque pixels count.
-  virtual BOOL HitTestExpandArrow(const CPoint& pt, const CRect& rc, BOOL bUp);
+  BOOL HitTestExpandArrow(const CPoint& pt, const CRect& rc, BOOL bUp) override;
   virtual CSize GetExpandArrowSize();
 
   // The month view's hooks, answered by the month view part and its day
@@ -177,6 +177,8 @@ class CXTPCalendarTheme : public CXTPCalendarPainter, public virtual CXTPCalenda
                                  CPoint point) override;
   void OnDayViewGroupMouseMove(CXTPCalendarDayViewGroup* pGroup, UINT nFlags,
                                CPoint point) override;
+  // The group part's expand buttons at the point (0x10000, 0x20000 or 0).
+  int HitTestDayViewGroup(CXTPCalendarDayViewGroup* pGroup, CPoint point) override;
   void OnDayViewDayMouseMove(CXTPCalendarDayViewDay* pDay, UINT nFlags, CPoint point) override;
 
   void DrawBackground(CDC* pDC, const CRect& rc) override;

@@ -137,9 +137,16 @@ void CTODayViewDayGroup::Draw(CCmdTarget* pObject, CDC* pDC) {
     CXTPPropsStateContext context(pEventPart, kDrawSingleDayEvent);
     // The timed boxes in sight found once, among those the layout noted
     // within reach of the cells: a day's many hidden ones are not tested.
+    // A box whose event the application hid takes no place: nothing is
+    // drawn or hit there.
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+      CXTPCalendarDayViewEvent* p = pGroup->GetViewEvent(i);
+      CXTPCalendarEvent* pEvent = p ? p->GetEvent() : nullptr;
+      if (pEvent && !pEvent->IsVisible() && !p->IsMultiDayEvent()) p->m_rcEvent.SetRectEmpty();
+    }
     std::vector<CXTPCalendarDayViewEvent*> arShown;
     for (CXTPCalendarDayViewEvent* p : pGroup->GetDrawableBoxes())
-      if (p && p->IsVisible()) arShown.push_back(p);
+      if (p && p->GetEvent() && p->GetEvent()->IsVisible() && p->IsVisible()) arShown.push_back(p);
     // Every shadow lies below every box.
     for (CXTPCalendarDayViewEvent* p : arShown) pEventPart->DrawShadow(pDC, p);
     // Selected boxes on top of the others.

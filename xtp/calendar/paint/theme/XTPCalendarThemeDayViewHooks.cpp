@@ -77,6 +77,12 @@ void CXTPCalendarTheme::OnDayViewGroupMouseMove(CXTPCalendarDayViewGroup* pGroup
   if (pGroupPart && pGroup) pGroupPart->OnMouseMove(pGroup, nFlags, point);
 }
 
+int CXTPCalendarTheme::HitTestDayViewGroup(CXTPCalendarDayViewGroup* pGroup, CPoint point) {
+  CTODayViewDayGroup* pGroupPart = GetDayViewGroupPart();
+  return pGroupPart && pGroup ? static_cast<int>(pGroupPart->HitTestExpandButton(pGroup, &point))
+                              : 0;
+}
+
 void CXTPCalendarTheme::OnDayViewDayMouseMove(CXTPCalendarDayViewDay* pDay, UINT nFlags,
                                               CPoint point) {
   CTODayViewDay* pDayPart = DayPartOf(this);

@@ -9,6 +9,7 @@
 
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "xtp/calendar/views/tests/CaptionBarTesting.h"
@@ -144,6 +145,25 @@ TEST_F(CaptionBarClicks, TheScrollButtonsMoveTheSelection) {
   // day-view switch shows one day).
   EXPECT_EQ(CXTPCalendarUtils::ResetTime(SelectionBegin()), Day(2026, 3, 15));
   EXPECT_EQ(c().GetActiveView()->GetViewDayDate(0), Day(2026, 3, 15));
+}
+
+// Scrolling the month view by month: the chosen day stays selected and in
+// sight even in a month of six week rows, and that month becomes the one
+// painted as the current month.
+TEST_F(CaptionBarClicks, TheMonthScrollShowsTheWholeMonthAndMakesItTheActiveOne) {
+  c().SwitchActiveView(3);
+  c().GetActiveView()->SetSelection(Day(2026, 7, 31), Day(2026, 7, 31), TRUE, 0);
+  c().SwitchActiveView(3);
+  Click(t().m_pNextDateButton);
+  ASSERT_EQ(ActiveType(), 3);
+  EXPECT_EQ(SelectionBegin(), Day(2026, 8, 31)) << "1 August 2026 is a Saturday";
+  CXTPCalendarMonthView* pMonth = c().GetMonthView();
+  EXPECT_EQ(pMonth->GetGrid()->GetWeeksCount(), 6);
+  EXPECT_GE(pMonth->GetViewDayDate(pMonth->GetViewDayCount() - 1), Day(2026, 8, 31));
+  EXPECT_EQ(pMonth->GetActiveMonthDate(), Day(2026, 8, 31));
+  Click(t().m_pPrevDateButton);
+  EXPECT_EQ(SelectionBegin(), Day(2026, 7, 31));
+  EXPECT_EQ(pMonth->GetActiveMonthDate(), Day(2026, 7, 31));
 }
 
 // (The timeline takes the work-week scale as the week scale, so the bar

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarResources.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "zel/testing/KeyInput.h"
 
@@ -207,6 +208,52 @@ TEST(DayViewKeys, CtrlEndAndHomeMoveTheColumnsToTheirLimits) {
   EXPECT_EQ(x.view->GetHorzScrollPos(), nLimit - 200) << "one column back";
   x.Key(VK_HOME, false, true);
   EXPECT_EQ(x.view->GetHorzScrollPos(), 0);
+}
+
+// The subject editor opens over its box: a box in a column scrolled out
+// of sight is scrolled in first.
+TEST(DayViewKeys, EditingASubjectScrollsItsColumnIntoSight) {
+  CalendarFixture f(CSize(600, 400));
+  CXTPCalendarControl& c = f.calendar();
+  CXTPCalendarDayView* pView = c.GetDayView();
+  c.SwitchActiveView(xtpCalendarDayView);
+  ASSERT_EQ(c.GetActiveView(), static_cast<CXTPCalendarView*>(pView));
+  auto* pResources = new CXTPCalendarResources();
+  for (int i = 0; i < 3; ++i) {
+    auto* pResource = new CXTPCalendarResource(&c);
+    pResource->SetDataProvider(c.GetDataProvider(), FALSE);
+    pResources->Add(pResource);
+  }
+  pView->SetResources(pResources);
+  pResources->InternalRelease();
+  pView->SetMinColumnWidth(200);
+  pView->EnableScrollH(TRUE);
+  pView->ShowDays(March(16), March(18));
+  StoreEvent(c.GetDataProvider(), March(16, 9), March(16, 10), L"first column");
+  c.Populate();
+  c.AdjustLayout();
+  // Scrolled to the end of the columns, as a paint lays it out.
+  SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(pView->GetScrollBarInfoH(&si));
+  pView->ScrollH(si.nMax, si.nMax);
+  c.AdjustLayout();
+  ASSERT_GT(pView->GetHorzScrollPos(), 0);
+  CXTPCalendarDayViewGroup* pGroup = pView->GetViewDay(0)->GetViewGroup(0);
+  ASSERT_EQ(pGroup->GetViewEventsCount(), 1);
+  CXTPCalendarDayViewEvent* pBox = pGroup->GetViewEvent(0);
+  ASSERT_LT(pBox->GetEventRect().right, pView->GetDaysAreaRect().left) << "out of sight";
+  pView->SelectEvent(pBox->GetEvent());
+  ASSERT_NE(pView->StartEditSubject(pBox), nullptr);
+  EXPECT_EQ(pView->GetHorzScrollPos(), 0) << "back to the first column";
+  CWnd* pEditor = pView->GetSubjectEditor();
+  ASSERT_NE(pEditor, nullptr);
+  CRect rcClient, rcEditor;
+  ::GetClientRect(c.GetSafeHwnd(), &rcClient);
+  pEditor->GetWindowRect(&rcEditor);
+  ::MapWindowPoints(nullptr, c.GetSafeHwnd(), reinterpret_cast<POINT*>(&rcEditor), 2);
+  EXPECT_GE(rcEditor.left, rcClient.left);
+  EXPECT_LE(rcEditor.right, rcClient.right);
+  pView->EndEditSubject(2, FALSE);
 }
 
 TEST(DayViewKeys, PageDownScrollsARowPageAndSelectsTheCellAPageLater) {

@@ -262,6 +262,10 @@ TEST(DayViewMouse, TheZonesNeedAMoveOfMoreThanTwoPixelsTowardsThem) {
 class ButtonsTheme : public CountingPainter {
  public:
   BOOL HasDayViewAllDayButtons() const override { return TRUE; }
+  // Every pixel of an arrow's rectangle counts.
+  BOOL HitTestExpandArrow(const CPoint& pt, const CRect& rc, BOOL) override {
+    return rc.PtInRect(pt);
+  }
   int HitTestPrevNextEventButtons(CPoint pt) override {
     return pt.x < 10 && pt.y < 10 ? 0x40010000 : 0;
   }

@@ -140,7 +140,11 @@ TEST(CalendarDragging, MovesKeepTheGrabbedDistance) {
     COleDateTime dtStart;
   };
   const Case cases[] = {
+      // Each lands where sums of dates in doubles end a bit off the date
+      // the system makes for that time, on one target or the other.
       {"time slots: the exact distance", TRUE, At(17, 12, 30), At(18, 15, 10), March(18, 14, 40)},
+      {"time slots: a minute in, to just after midnight", TRUE, At(17, 12, 1), At(18, 0, 21),
+       March(18, 0, 20)},
       {"month cells: whole days, same time", FALSE, At(17, 0), At(19, 5), March(19, 12)},
   };
   for (const Case& k : cases) {

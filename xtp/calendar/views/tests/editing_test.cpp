@@ -74,6 +74,26 @@ TEST(CalendarEditing, AClickOpensTheEditorAfterTheDelayUnlessAPressComesFirst) {
   }
 }
 
+// A change to another shown event while a click's edit waits for its
+// timer: the refresh that follows keeps the edit, and it opens on time.
+TEST(CalendarEditing, AWaitingEditOutlivesTheRefreshAfterAChange) {
+  EditFixture x;
+  const CPoint pt = x.Centre(x.Box(L"meeting"));
+  x.Click(pt);
+  const UINT_PTR uEdit = x.view->m_nTimerID_StartEditSubject;
+  ASSERT_NE(uEdit, 0u);
+  StoreEvent(x.data(), March(17, 14), March(17, 15), L"call");
+  const UINT uPopulate = x.f.calendar().m_nPopulateTimerID;
+  ASSERT_NE(uPopulate, 0u) << "the change is shown after the refresh timer";
+  EXPECT_TRUE(x.view->IsEditingSubject()) << "still waiting";
+  x.Tick(uPopulate);
+  ASSERT_NE(x.Box(L"call"), nullptr) << "refreshed";
+  EXPECT_EQ(x.view->m_nTimerID_StartEditSubject, uEdit);
+  x.Tick(uEdit);
+  ASSERT_NE(x.Editor(), nullptr);
+  EXPECT_EQ(TextOf(x.Editor()), L"meeting");
+}
+
 TEST(CalendarEditing, AClickOnOneOfTwoSelectedEventsOpensNoEditor) {
   EditFixture x;
   StoreEvent(x.data(), March(17, 11), March(17, 12), L"call");

@@ -369,6 +369,28 @@ TEST(PrintView, PreparePrintingTakesTheDirectFlagAndOnePage) {
   }
 }
 
+// The preview opens on one page: the job says so to the print
+// information and to the application alike, whatever the view.
+TEST(PrintView, TheJobGivesTheApplicationOnePreviewPage) {
+  CWinApp app(L"Print Job Test");
+  for (BOOL bMonth : {FALSE, TRUE}) {
+    SCOPED_TRACE(bMonth ? "month view" : "day view");
+    PrintViewFixture f;
+    if (bMonth)
+      f.calendar().SwitchActiveView(xtpCalendarMonthView);
+    else
+      f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+    app.m_nNumPreviewPages = 2;
+    PrinterPage page;
+    JobRun job(f.view(), page, TRUE);
+    job.m_info.m_nNumPreviewPages = 2;
+    job.Begin();
+    EXPECT_EQ(job.m_info.m_nNumPreviewPages, 1u);
+    EXPECT_EQ(app.m_nNumPreviewPages, 1u);
+    job.End();
+  }
+}
+
 struct PrepareDCCase {
   BOOL bPreview;
   BOOL bCalendarRTL;

@@ -109,6 +109,24 @@ TEST(PrintPage, AOneDayPageHasTheBandItsTextsThreeMonthsAndTheFramedCalendar) {
   job.End();
 }
 
+// A day view showing no day names no date: its band shows no month, where
+// the month of date 0 (December 1899) would be no date of the view's.
+TEST(PrintPage, ADayViewWithoutDaysPrintsNoMonth) {
+  calendar_testing::LocaleScope locale(1033);
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  f.dayView()->ClearDays();
+  f.Refresh();
+  ASSERT_EQ(f.dayView()->GetViewDayCount(), 0);
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  job.PrintPage(1);
+  EXPECT_EQ(DateHeaderInfo(f.view()).nCount, 0);
+  EXPECT_EQ(MonthsLeftToRight(f.view().m_months), std::vector<int>{});
+  job.End();
+}
+
 TEST(PrintPage, BlackAndWhiteDrawsTheWholeAreaGreyWithoutFillingTheBand) {
   calendar_testing::LocaleScope locale(1033);
   PrintViewFixture f;

@@ -137,6 +137,26 @@ TEST(CalendarSelection, SelectDayKeepsTheAllDayFlagAndMovesTheFocus) {
   EXPECT_EQ(x.log.m_wParams, (std::vector<WPARAM>{1}));
 }
 
+// A day selected without a group (a resized box that has none) is
+// selected in the first group, so that its cells show selected.
+TEST(CalendarSelection, ADaySelectedWithoutAGroupIsTheFirstGroups) {
+  Fixture x;
+  struct Case {
+    int nGiven, nSelected;
+  } cases[] = {{-1, 0}, {0, 0}, {2, 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.nGiven);
+    x.view->ResetSelection();
+    x.view->SelectViewDay(x.view->GetViewDay_(1), k.nGiven);
+    int nGroup = -7;
+    ASSERT_TRUE(x.view->GetSelection(nullptr, nullptr, nullptr, &nGroup));
+    EXPECT_EQ(nGroup, k.nSelected);
+    const COleDateTime dtNoon = x.view->GetViewDayDate(1) + COleDateTimeSpan(0, 12, 0, 0);
+    EXPECT_TRUE(x.view->IsInSelection(dtNoon, k.nSelected));
+    EXPECT_EQ(x.view->IsInSelection(dtNoon, 0) != FALSE, k.nSelected == 0);
+  }
+}
+
 TEST(CalendarSelection, AnEventShownOnThreeDaysHasOneEntry) {
   Fixture x;
   const std::vector<CXTPCalendarViewEvent*> boxes = x.view->Boxes(L"three days");

@@ -112,6 +112,36 @@ TEST_F(Switching, SelectedEventsStaySelectedAndTheEarlierStartIsShown) {
   EXPECT_EQ(SelectedSubjects(), (std::vector<std::wstring>{L"earlier"}));
 }
 
+// The month view shows every week of the chosen day's month, so a late
+// day of a month that spans six week rows stays selected and in sight.
+TEST_F(Switching, TheMonthViewShowsEveryWeekOfTheMonth) {
+  // Weeks from Monday.
+  struct Case {
+    COleDateTime dtChosen;
+    int nWeeks;
+  } cases[] = {
+      {Day(3, 31), 6},  // 1 March 2026 is a Sunday
+      {Day(8, 31), 6},  // 1 August a Saturday
+      {Day(2, 28), 5},  // 1 February a Sunday, 28 days
+      {Day(4, 30), 5},  // 1 April a Wednesday
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.dtChosen.Format(L"%Y-%m-%d").GetString());
+    c().SwitchActiveView(0);
+    c().GetDayView()->ShowDay(k.dtChosen, TRUE);
+    c().SwitchActiveView(3);
+    CXTPCalendarMonthView::CMonthViewGrid* pGrid = c().GetMonthView()->GetGrid();
+    ASSERT_EQ(active(), static_cast<CXTPCalendarView*>(c().GetMonthView()));
+    EXPECT_EQ(pGrid->GetWeeksCount(), k.nWeeks);
+    EXPECT_EQ(SelectionBegin(), k.dtChosen);
+    const int nLast = active()->GetViewDayCount() - 1;
+    EXPECT_GE(active()->GetViewDayDate(nLast), k.dtChosen);
+    EXPECT_LE(active()->GetViewDayDate(0), COleDateTime(k.dtChosen.GetYear(), k.dtChosen.GetMonth(), 1, 0, 0, 0));
+    // Back to five, so that each case starts from the view's own count.
+    pGrid->SetWeeksCount(5);
+  }
+}
+
 TEST_F(Switching, EachSwitchAnnouncesTheChangeOnce) {
   NotificationLog log(c().GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
   for (int eType : {2, 3, 1, 0, 5, 4}) {

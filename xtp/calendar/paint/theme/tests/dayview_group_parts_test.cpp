@@ -98,6 +98,33 @@ TEST_F(GroupParts, BeforeDrawGoesOutForTheKindsAskedForWithTheirObjects) {
   EXPECT_EQ(rows[view()->GetVisibleRowCount() - 1], view()->GetVisibleRowCount() - 1);
 }
 
+// A box whose event is hidden is neither drawn nor given a place: its
+// rectangle is empty, and only the shown event is announced.
+TEST_F(GroupParts, AHiddenEventsBoxHasAnEmptyRectangle) {
+  StoreEvent(c().GetDataProvider(), Day(0, 9), Day(0, 10), L"shown");
+  CXTPCalendarEventPtr ptrHidden = StoreEvent(c().GetDataProvider(), Day(0, 11), Day(0, 12), L"hidden");
+  ptrHidden->SetVisible(FALSE);
+  c().GetDataProvider()->ChangeEvent(ptrHidden.GetInterfacePtr());
+  Install();
+  ShowDays(1);
+  view()->GetThemeLayout().m_nTopRow = 0;
+  Layout(600, 600);
+  m_pTheme->SetBeforeDrawFlags(0x80);
+  BeforeDrawLog log(c().GetConnection());
+  DibTarget dib(600, 600);
+  Draw(dib);
+  CXTPCalendarDayViewGroup* pGroup = Group0();
+  ASSERT_EQ(pGroup->GetViewEventsCount(), 2);
+  for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+    CXTPCalendarDayViewEvent* pBox = pGroup->GetViewEvent(i);
+    const BOOL bHidden = pBox->GetEvent()->GetSubject() == L"hidden";
+    EXPECT_EQ(pBox->GetEventRect().IsRectEmpty(), bHidden) << (bHidden ? "hidden" : "shown");
+    if (!bHidden) {
+      EXPECT_EQ(log.Objects(0x80), std::vector<LPARAM>{reinterpret_cast<LPARAM>(pBox)});
+    }
+  }
+}
+
 // A handler's colour holds for the one cell it was told of.
 TEST_F(GroupParts, AHandlersColourHoldsForOneCell) {
   Install();
