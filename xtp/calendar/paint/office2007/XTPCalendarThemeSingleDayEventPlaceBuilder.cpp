@@ -147,56 +147,72 @@ BOOL CPlaceBuilder::BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) {
     if (!IsPlacedEvent(pViewEvent)) continue;
     Span span = {COleDateTime(0.0), COleDateTime(0.0), pViewEvent};
     GetNormalizedInterval(pViewEvent, &span.dtStart, &span.dtEnd);
-    // Dates from 1900 on order as their numbers do; each span longer than
-    // two of the test's half seconds, so that an event starting no later
-    // than another overlaps it exactly when it is still running at the
-    // other's start.
+    // Dates from 1900 on order as their numbers do.
     if (span.dtStart.GetStatus() != COleDateTime::valid ||
         span.dtEnd.GetStatus() != COleDateTime::valid || span.dtStart.m_dt < 0 ||
-        span.dtEnd.m_dt - span.dtStart.m_dt <= 4 * CXTPCalendarUtils::kHalfSecond)
+        span.dtEnd.m_dt < 0)
       return FALSE;
-    if (!spans.empty() && span.dtStart.m_dt < spans.back().dtStart.m_dt) return FALSE;
     spans.push_back(span);
   }
   const int n = static_cast<int>(spans.size());
-  // The overlap test of a span starting no later than the moment.
+  auto S = [&](int i) -> const Span& { return spans[static_cast<size_t>(i)]; };
+  // Each span of the tail longer than two of the overlap test's half
+  // seconds and the tail in start order: there an earlier event overlaps a
+  // later one exactly when it still runs at the later one's start. The
+  // events before the tail (those of several days, which the day order
+  // puts first) are few, and tested against each other one by one.
+  auto longEnough = [&](int i) {
+    return S(i).dtEnd.m_dt - S(i).dtStart.m_dt > 4 * CXTPCalendarUtils::kHalfSecond;
+  };
+  int k = n;
+  while (k > 0 && longEnough(k - 1) && (k == n || S(k - 1).dtStart.m_dt <= S(k).dtStart.m_dt)) --k;
+  constexpr int kMaxHead = 64;
+  if (k > kMaxHead) return FALSE;
+  // The overlap test of the sets.
+  auto overlaps = [&](int i, int j) {
+    const Span &a = S(i), &b = S(j);
+    if (b.dtEnd < a.dtStart || b.dtStart > a.dtEnd) return false;
+    return !CXTPCalendarUtils::IsEqual(b.dtEnd, a.dtStart) &&
+           !CXTPCalendarUtils::IsEqual(b.dtStart, a.dtEnd);
+  };
+  // The same test for a tail event starting no later than the moment.
   auto runsAt = [](const COleDateTime& dtEnd, const COleDateTime& dt) {
     return !(dtEnd < dt) && !CXTPCalendarUtils::IsEqual(dtEnd, dt);
   };
-  // The later overlapping events of i: i + 1 up to (not including) last[i].
+  // The later overlapping tail events of tail event i: i + 1 up to, not
+  // including, last[i].
   std::vector<int> last(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
+  for (int i = k; i < n; ++i) {
     int lo = i + 1, hi = n;
     while (lo < hi) {
       const int mid = lo + (hi - lo) / 2;
-      if (runsAt(spans[static_cast<size_t>(i)].dtEnd, spans[static_cast<size_t>(mid)].dtStart))
+      if (runsAt(S(i).dtEnd, S(mid).dtStart))
         lo = mid + 1;
       else
         hi = mid;
     }
     last[static_cast<size_t>(i)] = lo;
   }
-  // Walks the spans in order with the earlier ones still running at each
-  // start: visit(i, value of the largest of them or -1) returns the value i
+  using Running = std::pair<double, int>;
+  using ByEnd = std::priority_queue<Running, std::vector<Running>, std::greater<Running>>;
+  // Walks the tail in order with the earlier tail events still running at
+  // each start: visit(i, largest value they left or -1) returns the value i
   // leaves for the later ones.
   auto sweep = [&](const std::function<int(int, int)>& visit) {
-    using Running = std::pair<double, int>;
-    std::priority_queue<Running, std::vector<Running>, std::greater<Running>> byEnd;
+    ByEnd byEnd;
     std::multiset<int> values;
     std::vector<int> left(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      const COleDateTime& dtStart = spans[static_cast<size_t>(i)].dtStart;
-      while (!byEnd.empty() &&
-             !runsAt(spans[static_cast<size_t>(byEnd.top().second)].dtEnd, dtStart)) {
+    for (int i = k; i < n; ++i) {
+      while (!byEnd.empty() && !runsAt(S(byEnd.top().second).dtEnd, S(i).dtStart)) {
         values.erase(values.find(left[static_cast<size_t>(byEnd.top().second)]));
         byEnd.pop();
       }
       left[static_cast<size_t>(i)] = visit(i, values.empty() ? -1 : *values.rbegin());
       values.insert(left[static_cast<size_t>(i)]);
-      byEnd.push({spans[static_cast<size_t>(i)].dtEnd.m_dt, i});
+      byEnd.push({S(i).dtEnd.m_dt, i});
     }
   };
-  // The largest value of a range of spans, for the later overlapping ones.
+  // The largest value of a range of the spans.
   std::vector<int> tree(static_cast<size_t>(2 * std::max(n, 1)));
   auto build = [&](const std::vector<int>& v) {
     for (int i = 0; i < n; ++i) tree[static_cast<size_t>(n + i)] = v[static_cast<size_t>(i)];
@@ -212,46 +228,82 @@ BOOL CPlaceBuilder::BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) {
     }
     return m;
   };
+  // The largest value of the head events overlapping i, -1 when none.
+  auto largestOfHead = [&](int i, const std::vector<int>& v) {
+    int m = -1;
+    for (int h = 0; h < k; ++h)
+      if (overlaps(i, h)) m = std::max(m, v[static_cast<size_t>(h)]);
+    return m;
+  };
+  auto largestOfAll = [&](int i, const std::vector<int>& v) {
+    int m = -1;
+    for (int j = 0; j < n; ++j)
+      if (overlaps(i, j)) m = std::max(m, v[static_cast<size_t>(j)]);
+    return m;
+  };
 
-  // The lowest place no earlier overlapping event holds: the places of the
-  // events that ended come free again.
-  std::vector<int> place(static_cast<size_t>(n)), count(static_cast<size_t>(n));
+  // The lowest place no earlier overlapping event holds.
+  std::vector<int> place(static_cast<size_t>(n), -1), count(static_cast<size_t>(n), 1);
+  for (int h = 0; h < k; ++h) {
+    std::vector<char> taken(static_cast<size_t>(h) + 1, 0);
+    for (int q = 0; q < h; ++q)
+      if (overlaps(h, q)) taken[static_cast<size_t>(place[static_cast<size_t>(q)])] = 1;
+    int nFree = 0;
+    while (taken[static_cast<size_t>(nFree)]) ++nFree;
+    place[static_cast<size_t>(h)] = nFree;
+  }
   {
-    using Running = std::pair<double, int>;
-    std::priority_queue<Running, std::vector<Running>, std::greater<Running>> byEnd;
+    // The places of the tail events that ended come free again.
+    ByEnd byEnd;
     std::priority_queue<int, std::vector<int>, std::greater<int>> free;
     int nNext = 0;
-    for (int i = 0; i < n; ++i) {
-      const COleDateTime& dtStart = spans[static_cast<size_t>(i)].dtStart;
-      while (!byEnd.empty() &&
-             !runsAt(spans[static_cast<size_t>(byEnd.top().second)].dtEnd, dtStart)) {
+    std::vector<int> headPlaces, skipped;
+    for (int i = k; i < n; ++i) {
+      while (!byEnd.empty() && !runsAt(S(byEnd.top().second).dtEnd, S(i).dtStart)) {
         free.push(place[static_cast<size_t>(byEnd.top().second)]);
         byEnd.pop();
       }
-      if (free.empty()) {
-        place[static_cast<size_t>(i)] = nNext++;
-      } else {
-        place[static_cast<size_t>(i)] = free.top();
-        free.pop();
+      headPlaces.clear();
+      for (int h = 0; h < k; ++h)
+        if (overlaps(i, h)) headPlaces.push_back(place[static_cast<size_t>(h)]);
+      skipped.clear();
+      for (;;) {
+        int nCandidate;
+        if (free.empty()) {
+          nCandidate = nNext++;
+        } else {
+          nCandidate = free.top();
+          free.pop();
+        }
+        if (std::find(headPlaces.begin(), headPlaces.end(), nCandidate) == headPlaces.end()) {
+          place[static_cast<size_t>(i)] = nCandidate;
+          break;
+        }
+        skipped.push_back(nCandidate);
       }
-      byEnd.push({spans[static_cast<size_t>(i)].dtEnd.m_dt, i});
+      for (int nSkipped : skipped) free.push(nSkipped);
+      byEnd.push({S(i).dtEnd.m_dt, i});
     }
   }
   // One more than the highest place among the overlapping events.
+  for (int h = 0; h < k; ++h)
+    count[static_cast<size_t>(h)] = std::max(0, largestOfAll(h, place)) + 1;
   build(place);
   sweep([&](int i, int nEarlier) {
-    const size_t k = static_cast<size_t>(i);
-    count[k] = std::max({place[k], nEarlier, largest(i + 1, last[k])}) + 1;
-    return place[k];
+    const size_t u = static_cast<size_t>(i);
+    count[u] = std::max({place[u], nEarlier, largest(i + 1, last[u]), largestOfHead(i, place)}) + 1;
+    return place[u];
   });
   // Then, for up to three passes in order, the largest count among them,
-  // earlier events with the count this pass gave them.
+  // the events before each with the count this pass gave them.
   for (int nPass = 0; nPass < std::min(nCount, 3); ++nPass) {
+    for (int h = 0; h < k; ++h)
+      count[static_cast<size_t>(h)] = std::max(1, largestOfAll(h, count));
     build(count);
     sweep([&](int i, int nEarlier) {
-      const size_t k = static_cast<size_t>(i);
-      count[k] = std::max({1, count[k], nEarlier, largest(i + 1, last[k])});
-      return count[k];
+      const size_t u = static_cast<size_t>(i);
+      count[u] = std::max({1, count[u], nEarlier, largest(i + 1, last[u]), largestOfHead(i, count)});
+      return count[u];
     });
   }
   // Timed view events without an event stay unplaced, as the sets leave them.
@@ -261,9 +313,8 @@ BOOL CPlaceBuilder::BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) {
       pViewEvent->SetPlace(kNoPlace, 1);
   }
   for (int i = 0; i < n; ++i)
-    spans[static_cast<size_t>(i)].pViewEvent->SetPlace(
-        static_cast<UINT>(place[static_cast<size_t>(i)]),
-        static_cast<UINT>(count[static_cast<size_t>(i)]));
+    S(i).pViewEvent->SetPlace(static_cast<UINT>(place[static_cast<size_t>(i)]),
+                              static_cast<UINT>(count[static_cast<size_t>(i)]));
   return TRUE;
 }
 

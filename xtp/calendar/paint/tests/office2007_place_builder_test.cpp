@@ -172,7 +172,8 @@ TEST_F(PlaceBuilder, CrowdedDaysArePlacedAsTheWholeGroupWalkPlacesThem) {
 }
 
 TEST_F(PlaceBuilder, TheSweepPlacesADaysEventsAsTheSetsDo) {
-  // Events within the day, so that the group is in start order: starts on
+  // Events within the day, in start order but for a few from the evening
+  // before or into the next day, which the day order puts first: starts on
   // 5-minute steps, many touching or coinciding, some a row or less long;
   // crowded enough that counts pass along chains of overlaps.
   std::mt19937 rng(20261229);
@@ -182,8 +183,15 @@ TEST_F(PlaceBuilder, TheSweepPlacesADaysEventsAsTheSetsDo) {
     x.data()->RemoveAllEvents();
     const int nEvents = 10 + 25 * round;
     for (int i = 0; i < nEvents; ++i) {
-      const int nStart = 5 * start(rng);
-      const int nLength = std::min(5 * length(rng), H(24) - 1 - nStart);
+      int nStart = 5 * start(rng);
+      int nLength = std::min(5 * length(rng), H(24) - 1 - nStart);
+      if (i % 29 == 5) {
+        nStart = H(-3) + 5 * length(rng);
+        nLength = H(4);
+      } else if (i % 29 == 17) {
+        nStart = H(21) + 5 * length(rng);
+        nLength = H(5);
+      }
       StoreEvent(x.data(), At(nStart), At(nStart + nLength), std::to_wstring(i).c_str());
     }
     x.Refresh();
