@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "xtp/base/XTPColorManager.h"
+#include "xtp/base/tests/TabColorTesting.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007TimeScale.h"
@@ -82,6 +84,45 @@ TEST_F(Office2007TimeScale, ColoursComeFromTheStyleWithTheirDefaults) {
     m_pTheme->InternalRelease();
     m_pTheme = nullptr;
   }
+}
+
+// The base scale's current-time colours follow the visual style the colour
+// manager detected, whatever its switch for themed colours says.
+TEST_F(Office2007TimeScale, TheBaseScalesNowColoursFollowTheDetectedVisualStyle) {
+  const COLORREF kFace = ::GetSysColor(COLOR_3DFACE);
+  struct Case {
+    int nWindowsTheme;
+    BOOL bDisableLuna;
+    COLORREF clrDark, clrLine;
+  } cases[] = {
+      {0, FALSE, kFace, ::GetSysColor(COLOR_HIGHLIGHT)},
+      {1, FALSE, RGB(250, 203, 91), RGB(187, 85, 3)},
+      {5, FALSE, RGB(250, 203, 91), RGB(187, 85, 3)},
+      {1, TRUE, RGB(250, 203, 91), RGB(187, 85, 3)},
+  };
+  CXTPColorManager* pManager = XTPColorManager();
+  const BOOL bDisableLuna = pManager->m_bDisableLunaColors;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nWindowsTheme);
+    CXTPTestWindowsTheme windows(c.nWindowsTheme);
+    pManager->m_bDisableLunaColors = c.bDisableLuna;
+    ASSERT_EQ(pManager->GetCurrentTheme(), c.nWindowsTheme);
+    XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
+    m_pTheme = new CXTPCalendarThemeOffice2007();
+    m_pTheme->SetCalendarControl(&f.calendar());
+    auto* pPart = new CXTPCalendarTheme::CTODayViewTimeScale();
+    pPart->SetTheme(m_pTheme, m_pTheme);
+    pPart->RefreshMetrics(TRUE);
+    EXPECT_EQ(pPart->m_grclrNowLineBk.clrLight_.GetColor(), kFace);
+    EXPECT_EQ(pPart->m_grclrNowLineBk.clrDark_.GetColor(), c.clrDark);
+    EXPECT_FLOAT_EQ(pPart->m_grclrNowLineBk.fGradientFactor_, 0.5f);
+    EXPECT_EQ(pPart->m_clrNowLine.GetColor(), c.clrLine);
+    pPart->InternalRelease();
+    m_pTheme->SetCalendarControl(nullptr);
+    m_pTheme->InternalRelease();
+    m_pTheme = nullptr;
+  }
+  pManager->m_bDisableLunaColors = bDisableLuna;
 }
 
 TEST_F(Office2007TimeScale, CustomValuesReachTheHourFontAndTheNowGradient) {
