@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "Office2007EventsTesting.h"
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
 #include "xtp/calendar/paint/theme/tests/CalendarThemeTesting.h"
 #include "xtp/common/XTPDrawHelpers.h"
@@ -163,6 +164,62 @@ TEST_F(Office2007Events, ColoursComeFromTheFirstCategoryThenTheLabel) {
     }
     data()->DeleteEvent(ptrEvent.GetInterfacePtr());
   }
+}
+
+int g_nDepth = 32;
+int WINAPI DepthCaps(HDC hDC, int nIndex) {
+  return nIndex == BITSPIXEL ? g_nDepth : ::GetDeviceCaps(hDC, nIndex);
+}
+
+// On a display of 256 colours or fewer a gradient dithers: a labelled or
+// categorised event is filled flat, its borders unchanged.
+TEST_F(Office2007Events, AnEightBitDisplayGivesFlatLabelAndCategoryColours) {
+  CXTPCalendarEventCategory* pCategory = data()->GetCategories()->Find(2);
+  ASSERT_NE(pCategory, nullptr);
+  pCategory->SetBorderColor(RGB(1, 2, 3));
+  pCategory->GetBackgroundColor().SetStandardValue(RGB(10, 20, 30), RGB(40, 50, 60), 0.25f);
+  const COLORREF kRed = RGB(255, 0, 0), kLabelBorder = RGB(167, 0, 0);
+  CXTPCalendarEventPtr ptrLabelled = NewEvent(L"labelled", 9, 10);
+  ptrLabelled->SetLabelID(Label(kRed));
+  CXTPCalendarEventPtr ptrCategorised = NewEvent(L"categorised", 11, 12);
+  ptrCategorised->SetLabelID(Label(kRed));
+  ptrCategorised->GetCategories()->Add(2);
+  Box(ptrLabelled);
+  Box(ptrCategorised);
+  // Each new event rebuilds the boxes.
+  CXTPCalendarViewEvent* pLabelled = x.Box(L"labelled");
+  CXTPCalendarViewEvent* pCategorised = x.Box(L"categorised");
+  ASSERT_TRUE(pLabelled && pCategorised);
+  struct Case {
+    int nDepth;
+    CXTPCalendarViewEvent* pBox;
+    int nSource;
+    COLORREF clrBorder, clrLight, clrDark;
+  } cases[] = {
+      {8, pLabelled, 2, kLabelBorder, kRed, kRed},
+      {4, pLabelled, 2, kLabelBorder, kRed, kRed},
+      {16, pLabelled, 2, kLabelBorder, RGB(255, 120, 120), RGB(235, 0, 0)},
+      {8, pCategorised, 1, RGB(1, 2, 3), RGB(40, 50, 60), RGB(40, 50, 60)},
+      {16, pCategorised, 1, RGB(1, 2, 3), RGB(10, 20, 30), RGB(40, 50, 60)},
+  };
+  CXTPColorManager::SetGetDeviceCapsFunction(DepthCaps);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nDepth << " bits, source " << c.nSource);
+    g_nDepth = c.nDepth;
+    const Colors got = ColorsOf(m_pPart, c.pBox, 0);
+    EXPECT_EQ(got.nSource, c.nSource);
+    EXPECT_EQ(got.clrBorder, c.clrBorder);
+    EXPECT_EQ(got.grclr.clrLight_.GetColor(), c.clrLight);
+    EXPECT_EQ(got.grclr.clrDark_.GetColor(), c.clrDark);
+  }
+  // The painted box at 8 bits: one colour from top to bottom.
+  g_nDepth = 8;
+  const CRect rcEvent = pLabelled->GetEventRect();
+  Picture pic(400, 300);
+  m_pPart->FillEventBackground(&pic.dc, pLabelled, rcEvent);
+  CXTPColorManager::SetGetDeviceCapsFunction(nullptr);
+  EXPECT_EQ(pic.dib.Pixel(rcEvent.left + 2, rcEvent.top), kRed);
+  EXPECT_EQ(pic.dib.Pixel(rcEvent.left + 2, rcEvent.bottom - 2), kRed);
 }
 
 TEST_F(Office2007Events, CustomSetColoursChangeTheUncolouredEventsOnly) {
