@@ -103,6 +103,44 @@ TEST_F(CaptionBarClicks, AViewButtonEndsTheTimelineMode) {
   }
 }
 
+// On the week scales the timeline shows the week kinds, and a click on one
+// leaves the timeline for that kind of week.
+TEST_F(CaptionBarClicks, AWeekKindClickedOnTheTimelinesWeekScaleEndsTheTimeline) {
+  struct Case {
+    int nScale;
+    CXTPCalendarCaptionBarThemePart* (*pick)(CXTPCalendarCaptionBarTheme&);
+    int nType;
+    BOOL bWorkWeek;
+  } cases[] = {
+      {4, [](CXTPCalendarCaptionBarTheme& t) -> CXTPCalendarCaptionBarThemePart* { return t.m_pWorkWeekButton; }, 1, TRUE},
+      {2, [](CXTPCalendarCaptionBarTheme& t) -> CXTPCalendarCaptionBarThemePart* { return t.m_pWorkWeekButton; }, 1, TRUE},
+      {4, [](CXTPCalendarCaptionBarTheme& t) -> CXTPCalendarCaptionBarThemePart* { return t.m_pFullWeekButton; }, 2, FALSE},
+  };
+  for (const Case& k : cases) {
+    CXTPCalendarCaptionBarThemePart* pPart = k.pick(t());
+    SCOPED_TRACE(testing::Message() << "scale " << k.nScale << ", part " << pPart->GetPartID());
+    c().SwitchActiveView(0);
+    Click(t().m_pTimeLineButton);
+    ASSERT_EQ(ActiveType(), 5);
+    static_cast<CXTPCalendarTimeLineView*>(c().GetActiveView())->SetTimeScaleID(k.nScale);
+    c().SendNotification(XTP_NC_CALENDARVIEWWASCHANGED, 0, 0);
+    ASSERT_TRUE(pPart->IsVisible());
+    EXPECT_TRUE(t().m_pWeekButton->IsChecked());
+    ASSERT_FALSE(pPart->GetRect().IsRectEmpty());
+    c().m_switches.clear();
+    Click(pPart);
+    // The switch, then the timeline's leaving path switching once more to
+    // the type the switch stored (a full week is stored as a week).
+    EXPECT_EQ(c().m_switches, std::vector<int>({k.nType == 1 ? 1 : 4, k.nType}));
+    EXPECT_EQ(ActiveType(), k.nType);
+    EXPECT_FALSE(c().m_bTimelineMode);
+    EXPECT_FALSE(t().m_pTimeLineButton->IsChecked());
+    EXPECT_EQ(t().m_pWorkWeekButton->IsChecked(), k.bWorkWeek);
+    EXPECT_EQ(t().m_pFullWeekButton->IsChecked(), !k.bWorkWeek);
+    EXPECT_TRUE(t().m_pWeekButton->IsChecked());
+  }
+}
+
 TEST_F(CaptionBarClicks, MultiColumnInTheTimelineKeepsTheTimeline) {
   Click(t().m_pTimeLineButton);
   ASSERT_EQ(ActiveType(), 5);
