@@ -110,7 +110,19 @@ class ControllerCalendar : public CountingCalendar {
     m_pTimeLineView->InternalRelease();
     m_pTimeLineView = new RecordingTimeline(this);
   }
+  // Counts the redraws that are not forced.
+  void RedrawControl(BOOL bForce = FALSE) override {
+    if (!bForce) ++m_nRedraws;
+    CountingCalendar::RedrawControl(bForce);
+  }
+  int m_nRedraws = 0;
 };
+
+// Ends a pop-up that waited too long.
+HWND g_hModalGuarded = nullptr;
+void CALLBACK ModalGuard(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_hModalGuarded) ::PostMessageW(g_hModalGuarded, WM_CLOSE, 0, 0);
+}
 
 // A calendar and a picker showing March to June 2026, weeks from Monday,
 // coupled as the Calendar control couples them.
@@ -261,6 +273,31 @@ TEST_F(Controller, PickedDaysSwitchToTheViewThatFitsThem) {
     // The picker selects what the calendar shows now.
     EXPECT_EQ(Picked(), k.picked);
   }
+}
+
+// While the picker is a pop-up, the calendar behind it is redrawn too,
+// once more than after the same pick in the docked picker.
+TEST_F(Controller, APickInThePopUpAlsoRedrawsTheCalendar) {
+  c().SwitchActiveView(0);
+  c().m_nRedraws = 0;
+  Pick(Day(3, 17), Day(3, 17));
+  ASSERT_EQ(Shown(), "03-17/1/03-17");
+  const int nDocked = c().m_nRedraws;
+
+  const HWND h = p().GetSafeHwnd();
+  CRect rc;
+  p().GetWindowRect(&rc);
+  ::PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, At(Center(Day(3, 18))));
+  ::PostMessageW(h, WM_LBUTTONUP, 0, At(Center(Day(3, 18))));
+  g_hModalGuarded = h;
+  const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, ModalGuard);
+  c().m_nRedraws = 0;
+  const BOOL bOK = p().GoModal(rc, &m_parent);
+  ::KillTimer(nullptr, guard);
+  g_hModalGuarded = nullptr;
+  EXPECT_TRUE(bOK) << "ended by the pick, not by the guard";
+  EXPECT_EQ(Shown(), "03-18/1/03-18");
+  EXPECT_EQ(c().m_nRedraws, nDocked + 1);
 }
 
 TEST_F(Controller, ASingleDayKeepsTheKindOfView) {
