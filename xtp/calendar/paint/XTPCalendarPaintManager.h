@@ -499,7 +499,7 @@ class CXTPCalendarPaintManager : public CXTPCalendarPainter {
   CTimeLineViewTimeScalePart_Month* GetTimeLineMonthScalePart() const {
     return m_pTimeLineViewTimeScalePart_Month;
   }
-  CControlPart* GetControlPart() const { return m_pControlPart; }
+  CControlPart* GetControlPart() const override { return m_pControlPart; }
   CDayViewTimeScaleHeaderPart* GetDayViewTimeScaleHeaderPart() const {
     return m_pDayViewTimeScaleHeaderPart;
   }

@@ -60,6 +60,9 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   virtual void SetDefaultLabelColors() {}
   // Whether the theme is the variant that reports version 4.
   virtual BOOL IsVersionVariant() const { return FALSE; }
+  // The classic painter's root part, whose text font the cell tooltip
+  // takes; themes have none.
+  virtual CXTPCalendarViewPart* GetControlPart() const { return nullptr; }
 
   // Drawing the views call.
   virtual void DrawBackground(CDC* pDC, const CRect& rc) = 0;

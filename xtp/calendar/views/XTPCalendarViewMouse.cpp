@@ -10,6 +10,7 @@
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
@@ -244,5 +245,8 @@ void CXTPCalendarView::ShowToolTip(BOOL bShow) {
     if (!IsReadOnly())
       strText = pOptions ? pOptions->strTooltipAddNewText : CString(L"Click to add appointment");
   }
-  m_pControl->ShowToolTip(strText, m_rcTooltip, nullptr, TRUE);
+  CXTPCalendarPainter* pPainter = m_pControl->GetPaintManager();
+  CXTPCalendarViewPart* pControlPart = pPainter ? pPainter->GetControlPart() : nullptr;
+  m_pControl->ShowToolTip(strText, m_rcTooltip, pControlPart ? pControlPart->GetTextFont() : nullptr,
+                          TRUE);
 }

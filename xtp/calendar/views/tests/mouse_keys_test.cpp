@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarTip.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 
@@ -95,6 +97,11 @@ TEST(CalendarMouse, TheAddNewTooltipWaitsForTheRestingMouseOnce) {
   ASSERT_TRUE(x.calendar().IsToolTipVisible());
   EXPECT_EQ(x.calendar().GetTip()->GetTooltipText(), x.options()->strTooltipAddNewText);
   EXPECT_EQ(x.options()->strTooltipAddNewText, CString(L"Click to add appointment"));
+  // In the classic painter's control font, whatever look the tip takes.
+  CXTPCalendarPainter* pPainter = x.calendar().GetPaintManager();
+  ASSERT_TRUE(pPainter && pPainter->GetControlPart());
+  EXPECT_EQ(x.calendar().GetTip()->GetFont(), pPainter->GetControlPart()->GetTextFont());
+  EXPECT_NE(x.calendar().GetTip()->GetFont(), nullptr);
 
   x.Send(WM_MOUSEMOVE, 0, x.EmptyPoint(2));
   EXPECT_FALSE(x.calendar().IsToolTipVisible()) << "another cell hides it";
