@@ -54,10 +54,10 @@ zel_resolve_arch() {
 # and, after a tab, why. Its programs must start here to run at all (a
 # machine without IA-32 emulation only builds the i686 side). Below
 # ZEL_FULL_OTHER_CORES cores the other target's full suite would not fit
-# CI's 40 minutes beside the target's own (on 2 cores each suite's tests
-# take about 14 minutes and each build about 4), and a whole build folder
+# CI's 40 minutes beside the target's own (on 2 cores a suite's tests take
+# about 10 minutes and a warm build about 4), and a whole build folder
 # takes about 12 GiB; short of either, only the smoke set runs.
-ZEL_FULL_OTHER_CORES=4
+ZEL_FULL_OTHER_CORES=2
 ZEL_FULL_OTHER_GIB=26
 zel_other_suite() {
   local other=$1 cores=$2 room=$3
