@@ -271,6 +271,163 @@ bool DrawRingFromThin(CDC* pDC, const CRect& rc, int w, Draw draw) {
   return true;
 }
 
+// The 32-bit pixels of a picture, row by row from the top.
+std::vector<DWORD> PixelsOf(CDC* pDC, CBitmap& bitmap, int cx, int cy) {
+  std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy);
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+  bmi.bmiHeader.biWidth = cx;
+  bmi.bmiHeader.biHeight = -cy;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  if (::GetDIBits(pDC->GetSafeHdc(), static_cast<HBITMAP>(bitmap.GetSafeHandle()), 0, cy,
+                  pixels.data(), &bmi, DIB_RGB_COLORS) != cy)
+    pixels.clear();
+  return pixels;
+}
+
+// A ring made from one drawing of the whole: each side's corners copied,
+// the middle stretched from one line of it. That holds where the theme
+// stretches a side whose middle is the same all along, which is checked
+// once per theme, border type, state and face colour: the ring drawn whole
+// at a small and a large size must match the ring made so on every pixel.
+// The theme then costs nothing per paint, however large the window.
+class ComposedRing {
+ public:
+  // The sample drawn whole, and the smallest size the ring is made for.
+  static constexpr int kSampleCx = 133, kSampleCy = 125;
+  static constexpr int kMinCx = 61, kMinCy = 53;
+
+  struct Key {
+    HTHEME hTheme;
+    unsigned nGeneration;
+    CRuntimeClass* pClass;  // whose DrawBorder drew it
+    int nType, nState;
+    COLORREF clrFace;
+    bool operator==(const Key&) const = default;
+  };
+
+  // The ring for the key, made and checked on first use; null when it
+  // cannot be made so.
+  template <class Fn>
+  static const ComposedRing* Find(CDC* pDC, const Key& key, int w, Fn draw) {
+    auto& rings = Rings();
+    for (const auto& p : rings)
+      if (p->m_key == key) return p->m_bUsable ? p.get() : nullptr;
+    // Old entries go: their handles are stale or their states rare.
+    if (rings.size() >= 16) rings.erase(rings.begin());
+    rings.push_back(std::unique_ptr<ComposedRing>(new ComposedRing(pDC, key, w, draw)));
+    return rings.back()->m_bUsable ? rings.back().get() : nullptr;
+  }
+
+  ~ComposedRing() {
+    if (m_hOld) m_dc.SelectObject(m_hOld);
+  }
+
+  bool Fits(int cx, int cy) const {
+    return cx >= kMinCx && cy >= kMinCy && cx >= 2 * m_kx && cy >= 2 * m_ky;
+  }
+
+  // The ring of a drawing over (0, 0, cx, cy).
+  void Draw(CDC* pDC, int cx, int cy) const {
+    HDC hdc = pDC->GetSafeHdc();
+    HDC hSample = m_dc.GetSafeHdc();
+    const int w = m_w, kx = m_kx, ky = m_ky, sx = kSampleCx, sy = kSampleCy;
+    const int nOldMode = ::SetStretchBltMode(hdc, COLORONCOLOR);
+    for (const int y : {0, cy - w}) {
+      const int ys = y == 0 ? 0 : sy - w;
+      ::BitBlt(hdc, 0, y, kx, w, hSample, 0, ys, SRCCOPY);
+      ::BitBlt(hdc, cx - kx, y, kx, w, hSample, sx - kx, ys, SRCCOPY);
+      if (cx > 2 * kx) ::StretchBlt(hdc, kx, y, cx - 2 * kx, w, hSample, kx, ys, 1, w, SRCCOPY);
+    }
+    for (const int x : {0, cx - w}) {
+      const int xs = x == 0 ? 0 : sx - w;
+      ::BitBlt(hdc, x, w, w, ky - w, hSample, xs, w, SRCCOPY);
+      ::BitBlt(hdc, x, cy - ky, w, ky - w, hSample, xs, sy - ky, SRCCOPY);
+      if (cy > 2 * ky) ::StretchBlt(hdc, x, ky, w, cy - 2 * ky, hSample, xs, ky, w, 1, SRCCOPY);
+    }
+    ::SetStretchBltMode(hdc, nOldMode);
+  }
+
+ private:
+  template <class Fn>
+  ComposedRing(CDC* pDC, const Key& key, int w, Fn draw) : m_key(key), m_w(w) {
+    if (!m_dc.CreateCompatibleDC(pDC) || !m_bitmap.CreateCompatibleBitmap(pDC, kSampleCx, kSampleCy))
+      return;
+    m_hOld = m_dc.SelectObject(static_cast<HGDIOBJ>(m_bitmap.GetSafeHandle()));
+    draw(&m_dc, CRect(0, 0, kSampleCx, kSampleCy));
+    if (!FindCorners(pDC)) return;
+    m_bUsable = Fits(kMinCx, kMinCy) && SameAsWhole(pDC, kMinCx, kMinCy, draw) &&
+                SameAsWhole(pDC, 311, 233, draw);
+  }
+  // The corner extents: outside them each side of the sample is one line
+  // repeated.
+  bool FindCorners(CDC* pDC) {
+    m_dc.SelectObject(m_hOld);
+    const std::vector<DWORD> px = PixelsOf(pDC, m_bitmap, kSampleCx, kSampleCy);
+    m_hOld = m_dc.SelectObject(static_cast<HGDIOBJ>(m_bitmap.GetSafeHandle()));
+    if (px.empty()) return false;
+    const int cx = kSampleCx, cy = kSampleCy, w = m_w;
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * cx + x]; };
+    auto sameColumn = [&](int a, int b) {
+      for (int r = 0; r < w; ++r)
+        if (at(a, r) != at(b, r) || at(a, cy - 1 - r) != at(b, cy - 1 - r)) return false;
+      return true;
+    };
+    auto sameRow = [&](int a, int b) {
+      for (int c = 0; c < w; ++c)
+        if (at(c, a) != at(c, b) || at(cx - 1 - c, a) != at(cx - 1 - c, b)) return false;
+      return true;
+    };
+    int left = cx / 2, right = cx / 2, top = cy / 2, bottom = cy / 2;
+    while (left > 0 && sameColumn(left - 1, cx / 2)) --left;
+    while (right < cx - 1 && sameColumn(right + 1, cx / 2)) ++right;
+    while (top > 0 && sameRow(top - 1, cy / 2)) --top;
+    while (bottom < cy - 1 && sameRow(bottom + 1, cy / 2)) ++bottom;
+    m_kx = (std::max)({w, left, cx - 1 - right});
+    m_ky = (std::max)({w, top, cy - 1 - bottom});
+    return 2 * m_kx < cx && 2 * m_ky < cy;
+  }
+
+  template <class Fn>
+  bool SameAsWhole(CDC* pDC, int cx, int cy, Fn draw) const {
+    CDC dcWhole, dcMade;
+    CBitmap whole, made;
+    if (!dcWhole.CreateCompatibleDC(pDC) || !dcMade.CreateCompatibleDC(pDC) ||
+        !whole.CreateCompatibleBitmap(pDC, cx, cy) || !made.CreateCompatibleBitmap(pDC, cx, cy))
+      return false;
+    HGDIOBJ hOldWhole = dcWhole.SelectObject(static_cast<HGDIOBJ>(whole.GetSafeHandle()));
+    HGDIOBJ hOldMade = dcMade.SelectObject(static_cast<HGDIOBJ>(made.GetSafeHandle()));
+    draw(&dcWhole, CRect(0, 0, cx, cy));
+    Draw(&dcMade, cx, cy);
+    dcWhole.SelectObject(hOldWhole);
+    dcMade.SelectObject(hOldMade);
+    const std::vector<DWORD> a = PixelsOf(pDC, whole, cx, cy), b = PixelsOf(pDC, made, cx, cy);
+    if (a.empty() || a.size() != b.size()) return false;
+    for (int y = 0; y < cy; ++y)
+      for (int x = 0; x < cx; ++x) {
+        const bool bRing = x < m_w || y < m_w || x >= cx - m_w || y >= cy - m_w;
+        const size_t i = static_cast<size_t>(y) * cx + x;
+        if (bRing && a[i] != b[i]) return false;
+      }
+    return true;
+  }
+
+  static std::vector<std::unique_ptr<ComposedRing>>& Rings() {
+    static std::vector<std::unique_ptr<ComposedRing>> rings;
+    return rings;
+  }
+
+  Key m_key;
+  int m_w;
+  int m_kx = 0, m_ky = 0;
+  bool m_bUsable = false;
+  CDC m_dc;
+  CBitmap m_bitmap;
+  HGDIOBJ m_hOld = nullptr;
+};
+
 }  // namespace
 
 void CZELOleBase::DrawThemedRing(CDC* pDC, CZELTheme* pTheme, const CRect& rc, int w, int nState) {
@@ -281,6 +438,18 @@ void CZELOleBase::DrawThemedRing(CDC* pDC, CZELTheme* pTheme, const CRect& rc, i
   };
   const int t = 2 * kThinRing;
   const bool bThemeOnly = m_nBorderType == kBorderXP || m_nBorderType == kBorderXPFlat;
+  // A mirrored DC would mirror each piece on its own.
+  if (bThemeOnly && IsBorderRingBySides() && w > 0 && rc.left == 0 && rc.top == 0 &&
+      ::GetLayout(pDC->GetSafeHdc()) == 0) {
+    const ComposedRing::Key key = {pTheme->GetHandle(), CZELTheme::GetGeneration(),
+                                   GetRuntimeClass(),   m_nBorderType,
+                                   nState,              ::GetSysColor(COLOR_3DFACE)};
+    const ComposedRing* pRing = ComposedRing::Find(pDC, key, w, draw);
+    if (pRing && pRing->Fits(rc.Width(), rc.Height())) {
+      pRing->Draw(pDC, rc.Width(), rc.Height());
+      return;
+    }
+  }
   // Two thin drawings and their pictures pay off on large windows only.
   const bool bLarge = rc.Width() > 2 * t && rc.Height() > 2 * t &&
                       rc.Width() * rc.Height() > 3 * t * (rc.Width() + rc.Height());

@@ -17,6 +17,7 @@ struct ThemeBinding {
   ZEL_UXTHEME_FUNCTIONS fn;
   const ZEL_UXTHEME_FUNCTIONS* pOverride = nullptr;
   std::map<CString, _ZELTHEME_HANDLE_PAIR*> cache;
+  unsigned nGeneration = 0;
 };
 
 ThemeBinding& Binding() {
@@ -25,6 +26,7 @@ ThemeBinding& Binding() {
 }
 
 void ClearCache(ThemeBinding& b) {
+  ++b.nGeneration;
   std::set<HTHEME> closed;
   for (auto& entry : b.cache) {
     _ZELTHEME_HANDLE_PAIR* pPair = entry.second;
@@ -108,6 +110,8 @@ void CZELTheme::OverrideBinding(const ZEL_UXTHEME_FUNCTIONS* pFunctions) {
   Binding().pOverride = pFunctions;
 }
 
+unsigned CZELTheme::GetGeneration() { return Binding().nGeneration; }
+
 int CZELTheme::GetCachedCount() { return static_cast<int>(Binding().cache.size()); }
 
 BOOL CZELTheme::IsThemed() {
@@ -171,6 +175,7 @@ void CZELTheme::OnThemeChanged(HWND hWnd) {
   for (auto& entry : b.cache) {
     _ZELTHEME_HANDLE_PAIR* pPair = entry.second;
     if (!pPair || pPair->strIdentity.CompareNoCase(strIdentity) == 0) continue;
+    ++b.nGeneration;
     if (pPair->hTheme) b.fn.pfnCloseThemeData(pPair->hTheme);
     pPair->hTheme = b.fn.pfnOpenThemeData(hWnd, entry.first);
     pPair->strIdentity = strIdentity;

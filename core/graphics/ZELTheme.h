@@ -69,6 +69,9 @@ class CZELTheme {
 
   // "file~colour~size", or empty when no theme applies.
   static CString GetCurrentThemeIdentity();
+  // Moves on whenever cached handles are closed: what was drawn with a
+  // handle is stale once it moves, even when a new handle has the old value.
+  static unsigned GetGeneration();
 
   // Tests: a non-null table takes the place of uxtheme.dll at the next
   // Initialize that binds (use count 0); null goes back to the real library.

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "server/tests/OleBaseTesting.h"
 #include "server/ZELDelimiters.h"
@@ -15,6 +17,7 @@
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/RecordingTheme.h"
 #include "zel/testing/ScreenRead.h"
 
 using namespace zel::testing;
@@ -135,6 +138,17 @@ class OleBaseWindows : public ::testing::Test {
   void Drop(COleBaseTestCtrl* p) {
     std::erase(m_controls, p);
     DropControl(p);
+  }
+  // A control with the XP border on a form room for sizes up to 1080 x 780,
+  // its frame painted once and the fade, if any, over.
+  COleBaseTestCtrl* XPFramedControl() {
+    HWND hForm = Window(L"RTI_PrCl", nullptr, 0, 0, 1100, 800, RGB(255, 255, 255));
+    COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", hForm, 10, 10, 1080, 780), {0, 0, 100, 60});
+    if (p == nullptr) return nullptr;
+    p->SetBorderType(kBorderXP);
+    ::RedrawWindow(p->GetSafeHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    zel::testing::PumpUntil([&] { return !p->m_animBuffer.IsRunning(); }, 2000);
+    return p->m_animBuffer.IsRunning() ? nullptr : p;
   }
   std::vector<HWND> m_windows;
   std::vector<COleBaseTestCtrl*> m_controls;
@@ -791,6 +805,122 @@ TEST_F(OleBaseWindows, TheThemedFrameFadesOnlyFromAnotherState) {
   p->m_animState.m_nState = p->m_animState.m_nPrevState == 2 ? 3 : 2;
   framePaint();
   EXPECT_TRUE(p->m_animBuffer.IsRunning()) << "a change of state";
+}
+
+// The ring of the window's frame as the frame paint left it, and the ring
+// of the control's DrawBorder drawn whole over a picture of the same size.
+struct Rings {
+  std::vector<COLORREF> painted, whole;
+};
+Rings FrameRings(COleBaseTestCtrl* p, int cx, int cy, int nState) {
+  constexpr int w = 2;
+  ::SetWindowPos(p->GetSafeHwnd(), nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::RedrawWindow(p->GetSafeHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  zel::testing::DibTarget dib(cx, cy);
+  {
+    zel::testing::DibDC dc(dib);
+    CZELTheme theme(p, L"EDIT");
+    p->DrawBorder(&dc, &theme, CRect(0, 0, cx, cy), 6, nState);
+  }
+  Rings rings;
+  HDC hdc = ::GetWindowDC(p->GetSafeHwnd());
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx; ++x) {
+      if (x >= w && y >= w && x < cx - w && y < cy - w) continue;
+      rings.painted.push_back(::GetPixel(hdc, x, y));
+      rings.whole.push_back(dib.Pixel(x, y));
+    }
+  ::ReleaseDC(p->GetSafeHwnd(), hdc);
+  return rings;
+}
+
+TEST_F(OleBaseWindows, TheThemedRingIsTheWholeDrawingsAtEverySize) {
+  CZELTheme::Initialize();
+  struct Terminate {
+    ~Terminate() { CZELTheme::Terminate(); }
+  } terminate;
+  ASSERT_TRUE(CZELTheme::IsThemed()) << "the test prefix has visual styles";
+  COleBaseTestCtrl* p = XPFramedControl();
+  ASSERT_NE(p, nullptr);
+  // Below, at and above the smallest size made from pieces; wide and tall.
+  const SIZE sizes[] = {{60, 52}, {61, 53}, {100, 60}, {356, 150}, {709, 404}, {1000, 70}, {70, 700}};
+  for (const SIZE& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+    const Rings rings = FrameRings(p, size.cx, size.cy, p->m_animState.m_nState);
+    ASSERT_EQ(rings.painted.size(), rings.whole.size());
+    EXPECT_TRUE(rings.painted == rings.whole);
+  }
+}
+
+TEST_F(OleBaseWindows, TheThemedRingIsDrawnOnceForEverySizeAndAgainForANewTheme) {
+  // Corners of four colours, sides of a fifth and the inside of a sixth:
+  // what the theme draws for every size shows as its own ring.
+  COLORREF clrSide = RGB(0, 0, 200);
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"EDIT"};
+  options.paint = [&](HDC hdc, int, int, const RECT& rc) {
+    auto fill = [&](int l, int t, int r, int b, COLORREF clr) {
+      const RECT part = {l, t, r, b};
+      HBRUSH hBrush = ::CreateSolidBrush(clr);
+      ::FillRect(hdc, &part, hBrush);
+      ::DeleteObject(hBrush);
+    };
+    fill(rc.left, rc.top, rc.right, rc.bottom, RGB(250, 250, 250));
+    fill(rc.left, rc.top, rc.right, rc.top + 2, clrSide);
+    fill(rc.left, rc.bottom - 2, rc.right, rc.bottom, clrSide);
+    fill(rc.left, rc.top, rc.left + 2, rc.bottom, clrSide);
+    fill(rc.right - 2, rc.top, rc.right, rc.bottom, clrSide);
+    fill(rc.left, rc.top, rc.left + 5, rc.top + 7, RGB(200, 0, 0));
+    fill(rc.right - 6, rc.top, rc.right, rc.top + 4, RGB(0, 200, 0));
+    fill(rc.left, rc.bottom - 3, rc.left + 8, rc.bottom, RGB(200, 200, 0));
+    fill(rc.right - 9, rc.bottom - 9, rc.right, rc.bottom, RGB(0, 200, 200));
+  };
+  zel::testing::RecordingTheme theme(options);
+  COleBaseTestCtrl* p = XPFramedControl();
+  ASSERT_NE(p, nullptr);
+  const int nState = p->m_animState.m_nState;
+
+  Rings rings = FrameRings(p, 300, 100, nState);
+  EXPECT_TRUE(rings.painted == rings.whole);
+  theme.Clear();
+  for (const SIZE& size : {SIZE{301, 100}, SIZE{640, 61}, SIZE{62, 500}}) {
+    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+    rings = FrameRings(p, size.cx, size.cy, nState);
+    EXPECT_TRUE(rings.painted == rings.whole);
+  }
+  // Only the three whole drawings the test made itself.
+  EXPECT_EQ(theme.Calls().size(), 3u);
+
+  // Another theme with the same handles: its own ring, not the old one.
+  clrSide = RGB(120, 0, 120);
+  theme.SetThemed(true);
+  rings = FrameRings(p, 301, 100, nState);
+  EXPECT_TRUE(rings.painted == rings.whole);
+  EXPECT_NE(std::count(rings.painted.begin(), rings.painted.end(), RGB(120, 0, 120)), 0);
+}
+
+TEST_F(OleBaseWindows, AThemedRingThatChangesAlongItsSidesIsDrawnWhole) {
+  // A side whose colour runs with the window's size cannot be made from
+  // a sample: every frame paint draws it, and it is right at every size.
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"EDIT"};
+  options.paint = [](HDC hdc, int, int, const RECT& rc) {
+    for (int x = rc.left; x < rc.right; ++x) {
+      const int v = 255 * (x - rc.left) / (std::max)(1L, rc.right - rc.left - 1);
+      const RECT column = {x, rc.top, x + 1, rc.bottom};
+      HBRUSH hBrush = ::CreateSolidBrush(RGB(v, 0, 255 - v));
+      ::FillRect(hdc, &column, hBrush);
+      ::DeleteObject(hBrush);
+    }
+  };
+  zel::testing::RecordingTheme theme(options);
+  COleBaseTestCtrl* p = XPFramedControl();
+  ASSERT_NE(p, nullptr);
+  for (const SIZE& size : {SIZE{300, 100}, SIZE{640, 61}, SIZE{62, 500}, SIZE{900, 600}}) {
+    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+    const Rings rings = FrameRings(p, size.cx, size.cy, p->m_animState.m_nState);
+    EXPECT_TRUE(rings.painted == rings.whole);
+  }
 }
 
 TEST_F(OleBaseWindows, CustomBordersPaintTheStatesColourSet) {
