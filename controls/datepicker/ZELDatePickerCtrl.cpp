@@ -95,6 +95,13 @@ CZELDatePickerDayFont* CZELDatePickerCtrl::FindDayStyle(const COleDateTime& dt) 
 
 // --- Window ---
 
+BOOL CZELDatePickerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
+  // The XP frame that WM_CREATE gives the window, given at once: the child
+  // is made in its place and the frame is not recomputed under it.
+  m_nBorderType = kBorderXP;
+  return CZELOleBase::PreCreateWindow(cs);
+}
+
 int CZELDatePickerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
   CRect rc;
@@ -107,12 +114,14 @@ int CZELDatePickerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (!w.Create(WS_CHILD | WS_VISIBLE, rc, this, ZEL_DATEPICKER_WINDOW_ID)) return -1;
   m_bPaintBackground = 0;
 
-  ModifyStyle(WS_BORDER, 0);
-  ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+  // The window was made with this frame (PreCreateWindow): it is given it
+  // again, and recomputed only where it differs.
+  const BOOL bBorder = ModifyStyle(WS_BORDER, 0);
   m_nBorderType = kBorderXP;
-  ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-  SetWindowPos(nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const BOOL bEdge = ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+  if (bBorder || bEdge)
+    SetWindowPos(nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RegisterChildWindow(&w);
 
   w.SetMultiSelectionMode(FALSE);

@@ -24,6 +24,7 @@ class CZELDatePickerCtrl : public CZELOleBase {
   int GetControlId() override { return ZEL_CONTROL_ID_DATEPICKER; }
   void DoPropExchange(CPropExchange* pPX) override;
   void OnControlGotFocus(CWnd* pOldWnd) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
   // --- Dispatch members ---
   long GetAutosize();

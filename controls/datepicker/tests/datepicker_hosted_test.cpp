@@ -105,6 +105,24 @@ TEST_F(DatePickerHosted, IdentityAndDefaults) {
   EXPECT_EQ(id, 4);
 }
 
+TEST_F(DatePickerHosted, TheControlHasTheXPFrameAndThePickerFillsItsClientArea) {
+  EXPECT_EQ(Get(L"Border"), L"XP");
+  const HWND hWnd = m_c->window();
+  EXPECT_NE(::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  EXPECT_EQ(::GetWindowLongW(hWnd, GWL_STYLE) & WS_BORDER, 0);
+  // The frame as the system computes it for those styles, and the picker
+  // over all of the client area inside it.
+  RECT rcWindow = {}, rcClient = {}, rcPicker = {};
+  ::GetWindowRect(hWnd, &rcWindow);
+  ::GetClientRect(hWnd, &rcClient);
+  const int cxEdge = ::GetSystemMetrics(SM_CXEDGE), cyEdge = ::GetSystemMetrics(SM_CYEDGE);
+  EXPECT_EQ(rcClient.right, rcWindow.right - rcWindow.left - 2 * cxEdge);
+  EXPECT_EQ(rcClient.bottom, rcWindow.bottom - rcWindow.top - 2 * cyEdge);
+  ::GetWindowRect(m_picker, &rcPicker);
+  ::MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&rcPicker), 2);
+  EXPECT_TRUE(::EqualRect(&rcPicker, &rcClient));
+}
+
 TEST_F(DatePickerHosted, EdgeCasesOfTheProperties) {
   const std::wstring fm = m_fm;
   struct Case {
