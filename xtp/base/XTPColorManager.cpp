@@ -175,7 +175,9 @@ CXTPColorManager::CLowResolutionScope::~CLowResolutionScope() {
   s_bScopedLow = m_bOuterLow;
 }
 
-BOOL CXTPColorManager::IsLowColor() const { return IsLowResolution(nullptr); }
+BOOL CXTPColorManager::IsLowColor() const {
+  return m_nRefreshLowColor >= 0 ? m_nRefreshLowColor != 0 : IsLowResolution(nullptr);
+}
 
 int CXTPColorManager::DetectTheme() {
   CXTPWinThemeWrapper wrapper;
@@ -214,6 +216,12 @@ void CXTPColorManager::SetBaseColors() {
 }
 
 void CXTPColorManager::RefreshColors(BOOL bReset) {
+  // Each look at the screen's depth costs a screen DC: one for the refresh.
+  struct LowColorMemo {
+    int& n;
+    ~LowColorMemo() { n = -1; }
+  } memo{m_nRefreshLowColor};
+  m_nRefreshLowColor = IsLowResolution(nullptr) ? 1 : 0;
   m_nDetectedTheme = DetectTheme();
   const BOOL bLowColor = IsLowColor();
 

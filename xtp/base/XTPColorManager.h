@@ -145,6 +145,9 @@ class CXTPColorManager {
   COLORREF m_arrCustomColor[XTP_COLOR_MAX_INDEX + 1];
   int m_nThemeSetting = xtpSystemThemeDefault;
   int m_nDetectedTheme = xtpSystemThemeUnknown;
+  // During RefreshColors, the screen's depth as it read it once (1 low,
+  // 0 not); -1 otherwise.
+  int m_nRefreshLowColor = -1;
   PFNGETSYSCOLOR m_pfnGetSysColor = nullptr;
   static int s_nLowResolutionOverride;
   static PFNGETDEVICECAPS s_pfnGetDeviceCaps;

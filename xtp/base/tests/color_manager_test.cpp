@@ -147,12 +147,13 @@ TEST_F(ColorManager, IsLowResolutionOfADeviceContext) {
 
 // Bits per pixel by DC for IsLowResolution, and how often it was asked.
 std::map<HDC, int> g_depths;
+int g_nDefaultDepth = 32;  // of every other DC
 int g_nDepthQueries = 0;
 int WINAPI FakeDeviceCaps(HDC hDC, int nIndex) {
   EXPECT_EQ(nIndex, BITSPIXEL);
   ++g_nDepthQueries;
   const auto it = g_depths.find(hDC);
-  return it == g_depths.end() ? 32 : it->second;
+  return it == g_depths.end() ? g_nDefaultDepth : it->second;
 }
 
 TEST_F(ColorManager, ALowResolutionScopeAsksItsDcOnce) {
@@ -186,6 +187,34 @@ TEST_F(ColorManager, ALowResolutionScopeAsksItsDcOnce) {
   EXPECT_FALSE(low(hLow)) << "after the scope the DC is asked again";
   EXPECT_EQ(g_nDepthQueries, 5);
   CXTPColorManager::SetGetDeviceCapsFunction(nullptr);
+}
+
+TEST_F(ColorManager, ARefreshAsksTheScreensDepthOnceAndNotAfterwards) {
+  // The screen itself, through the fake.
+  CXTPColorManager::SetLowResolutionOverride(-1);
+  CXTPColorManager::SetGetDeviceCapsFunction(FakeDeviceCaps);
+  g_depths.clear();
+  g_nDepthQueries = 0;
+  CXTPColorManager* p = CXTPColorManager::Instance();
+  p->RefreshColors();
+  EXPECT_EQ(g_nDepthQueries, 1);
+  const COLORREF clrHigh = p->GetStandardColor(36);
+  // Outside a refresh every question is asked again.
+  EXPECT_FALSE(CXTPColorManager::IsLowResolution(nullptr));
+  EXPECT_EQ(g_nDepthQueries, 2);
+
+  // A screen of 256 colours: the one answer holds for the whole refresh,
+  // which keeps the system colour where more colours mix their own.
+  g_nDefaultDepth = 8;
+  g_nDepthQueries = 0;
+  p->RefreshColors();
+  EXPECT_EQ(g_nDepthQueries, 1);
+  EXPECT_EQ(p->GetStandardColor(36), ::GetSysColor(COLOR_WINDOW));
+  EXPECT_NE(clrHigh, ::GetSysColor(COLOR_WINDOW)) << "the two depths give the same colour";
+  EXPECT_TRUE(CXTPColorManager::IsLowResolution(nullptr));
+  g_nDefaultDepth = 32;
+  CXTPColorManager::SetGetDeviceCapsFunction(nullptr);
+  p->RefreshColors();
 }
 
 TEST_F(ColorManager, ThemeDetectionTable) {
