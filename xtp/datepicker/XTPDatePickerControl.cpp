@@ -408,6 +408,19 @@ void CXTPDatePickerControl::RedrawControl(BOOL bUpdateNow) {
 void CXTPDatePickerControl::Draw(CDC* pDC) {
   CRect rcClient;
   GetClientRect(&rcClient);
+  // The whole window in one pass: each day number is measured once.
+  // The painter lives through the pass even when the drawing replaces it.
+  struct Pass {
+    CXTPDatePickerPaintManager* p;
+    explicit Pass(CXTPDatePickerPaintManager* pPainter) : p(pPainter) {
+      p->InternalAddRef();
+      p->BeginDrawPass();
+    }
+    ~Pass() {
+      p->EndDrawPass();
+      p->InternalRelease();
+    }
+  } pass(m_pPaintManager);
   m_pPaintManager->DrawBackground(pDC, rcClient);
   for (INT_PTR i = 0; i < m_arrMonths.GetSize(); ++i) m_arrMonths[i]->Draw(pDC);
   DrawButtons(pDC);

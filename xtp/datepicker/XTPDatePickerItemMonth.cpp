@@ -132,7 +132,21 @@ void CXTPDatePickerItemMonth::Draw(CDC* pDC) {
   if (!pPaintManager) return;
   pPaintManager->DrawMonthHeader(pDC, this);
   pPaintManager->DrawDaysOfWeek(pDC, this);
-  for (INT_PTR i = 0; i < m_arrDays.GetSize(); ++i) m_arrDays[i]->Draw(pDC);
+  {
+    // The cells' font is selected once for the run, and put back after it.
+    struct DayRun {
+      CXTPDatePickerPaintManager* p;
+      DayRun(CXTPDatePickerPaintManager* pPainter, CDC* pDC) : p(pPainter) {
+        p->InternalAddRef();
+        p->BeginDayRun(pDC);
+      }
+      ~DayRun() {
+        p->EndDayRun();
+        p->InternalRelease();
+      }
+    } run(pPaintManager, pDC);
+    for (INT_PTR i = 0; i < m_arrDays.GetSize(); ++i) m_arrDays[i]->Draw(pDC);
+  }
   pPaintManager->DrawWeekNumbers(pDC, this);
 }
 

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/core/OleDateTime.h"
@@ -77,6 +79,16 @@ class CXTPDatePickerPaintManager : public CCmdTarget {
   // The week number of the week row ending on dtLast.
   int CalcWeekNumber(const COleDateTime& dtLast, int nFirstWeekDays) const;
 
+  // One drawing of the whole window (counted): inside it a day's number is
+  // measured once per font of this painter, not once per cell.
+  void BeginDrawPass();
+  void EndDrawPass();
+  // One month's run of day cells on a DC: this painter's fonts stay
+  // selected from cell to cell, and the font before the run is put back at
+  // its end.
+  void BeginDayRun(CDC* pDC);
+  void EndDayRun();
+
   int GetPaintTheme() const { return m_nPaintTheme; }
   void SetPaintTheme(int nPaintTheme) { m_nPaintTheme = nPaintTheme; }
   BOOL IsThemeEnabled() const { return m_bEnableTheme; }
@@ -140,6 +152,23 @@ class CXTPDatePickerPaintManager : public CCmdTarget {
 
   BOOL m_bEnableTheme = TRUE;
   CXTPWinThemeWrapper* m_themeButton = nullptr;
+
+ private:
+  // The extent of day number n (1-31) in one of this painter's fonts,
+  // measured in the pass; cx -1 while not measured.
+  struct DayNumberExtents {
+    HGDIOBJ hFont;
+    SIZE sizes[32];
+  };
+  BOOL IsOwnFont(HGDIOBJ hFont) const;
+  const SIZE* PassExtent(HDC hdc, HGDIOBJ hFont, int nDay, LPCWSTR pszText, int nLength);
+  int m_nDrawPass = 0;
+  std::vector<DayNumberExtents> m_passExtents;
+  HDC m_hRunDC = nullptr;
+  HGDIOBJ m_hRunFont = nullptr;     // selected by the run, still in the DC
+  HGDIOBJ m_hRunOldFont = nullptr;  // the DC's font before the run selected one
+
+ protected:
   HCURSOR m_hCursorWeekNumber = nullptr;
   int m_nPaintTheme = 2;
   COleDateTime m_dtFirstWeekOfYear;

@@ -33,7 +33,7 @@ class CDatePickerFontScope {
 // one ExtTextOut that also fills `rc` when a colour is given. A third
 // cheaper than DrawText; a text with a prefix character takes DrawText.
 void DrawCentredLine(CDC* pDC, const CRect& rc, LPCWSTR pszText, int nLength, UINT nClip,
-                     const COLORREF* pclrFill) {
+                     const COLORREF* pclrFill, const SIZE* pszKnown = nullptr) {
   const HDC hdc = pDC->GetSafeHdc();
   if (wmemchr(pszText, L'&', static_cast<size_t>(nLength)) != nullptr) {
     if (pclrFill) pDC->FillSolidRect(&rc, *pclrFill);
@@ -43,7 +43,10 @@ void DrawCentredLine(CDC* pDC, const CRect& rc, LPCWSTR pszText, int nLength, UI
     return;
   }
   SIZE sz = {};
-  ::GetTextExtentPoint32W(hdc, pszText, nLength, &sz);
+  if (pszKnown)
+    sz = *pszKnown;
+  else
+    ::GetTextExtentPoint32W(hdc, pszText, nLength, &sz);
   // DrawText's own rounding: each half taken apart.
   const int x = (rc.left + rc.right - sz.cx) / 2;
   const int y = rc.top + rc.Height() / 2 - sz.cy / 2;
@@ -173,15 +176,80 @@ XTP_DAYITEM_METRICS* CXTPDatePickerPaintManager::CreateDayMetrics(CXTPDatePicker
   return pMetrics;
 }
 
+void CXTPDatePickerPaintManager::BeginDrawPass() {
+  if (m_nDrawPass++ == 0) m_passExtents.clear();
+}
+
+void CXTPDatePickerPaintManager::EndDrawPass() {
+  if (m_nDrawPass > 0 && --m_nDrawPass == 0) m_passExtents.clear();
+}
+
+void CXTPDatePickerPaintManager::BeginDayRun(CDC* pDC) {
+  EndDayRun();
+  m_hRunDC = pDC ? pDC->GetSafeHdc() : nullptr;
+}
+
+void CXTPDatePickerPaintManager::EndDayRun() {
+  if (m_hRunDC && m_hRunOldFont) ::SelectObject(m_hRunDC, m_hRunOldFont);
+  m_hRunDC = nullptr;
+  m_hRunFont = m_hRunOldFont = nullptr;
+}
+
+BOOL CXTPDatePickerPaintManager::IsOwnFont(HGDIOBJ hFont) const {
+  const CFont* const fonts[] = {&m_fntDay,        &m_fntDayBold,     &m_fntNonMonth, &m_fntMonthHeader,
+                                &m_fntDaysOfWeek, &m_fntWeekNumbers, &m_fntList,     &m_fntButton};
+  for (const CFont* pFont : fonts)
+    if (hFont && pFont->GetSafeHandle() == hFont) return TRUE;
+  return FALSE;
+}
+
+const SIZE* CXTPDatePickerPaintManager::PassExtent(HDC hdc, HGDIOBJ hFont, int nDay,
+                                                  LPCWSTR pszText, int nLength) {
+  // A font of the day's own metrics may be made and freed per cell, and its
+  // handle taken again by another: only this painter's fonts are kept.
+  if (m_nDrawPass == 0 || nDay < 1 || nDay > 31 || !IsOwnFont(hFont)) return nullptr;
+  DayNumberExtents* pExtents = nullptr;
+  for (DayNumberExtents& e : m_passExtents)
+    if (e.hFont == hFont) pExtents = &e;
+  if (!pExtents) {
+    m_passExtents.push_back(DayNumberExtents{hFont, {}});
+    pExtents = &m_passExtents.back();
+    for (SIZE& sz : pExtents->sizes) sz.cx = -1;
+  }
+  SIZE& sz = pExtents->sizes[nDay];
+  if (sz.cx < 0 && !::GetTextExtentPoint32W(hdc, pszText, nLength, &sz)) {
+    sz.cx = -1;
+    return nullptr;
+  }
+  return &sz;
+}
+
 void CXTPDatePickerPaintManager::DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* pDay,
                                                XTP_DAYITEM_METRICS* pMetrics,
                                                const COLORREF* pclrFill) {
   WCHAR szText[16];
-  const int nLength = swprintf(szText, 16, L"%i", pDay->GetDate().GetDay());
+  const int nDay = pDay->GetDate().GetDay();
+  const int nLength = swprintf(szText, 16, L"%i", nDay);
   if (nLength <= 0) return;
   const CRect rcDay = pDay->GetRect();
-  CDatePickerFontScope font(pDC, pMetrics->GetDrawFont());
-  DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill);
+  CFont* pFont = pMetrics->GetDrawFont();
+  const HDC hdc = pDC->GetSafeHdc();
+  const HGDIOBJ hFont = pFont ? pFont->GetSafeHandle() : nullptr;
+  // In a run, this painter's fonts stay selected; any other is put back
+  // at once, which leaves the run's font in the DC again.
+  if (hdc && hdc == m_hRunDC && IsOwnFont(hFont)) {
+    if (hFont != m_hRunFont) {
+      const HGDIOBJ hOld = ::SelectObject(hdc, hFont);
+      if (!m_hRunOldFont) m_hRunOldFont = hOld;
+      m_hRunFont = hFont;
+    }
+    DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill,
+                    PassExtent(hdc, hFont, nDay, szText, nLength));
+    return;
+  }
+  CDatePickerFontScope font(pDC, pFont);
+  DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill,
+                  PassExtent(hdc, hFont, nDay, szText, nLength));
 }
 
 void CXTPDatePickerPaintManager::DrawDayFocus(CDC* pDC, CXTPDatePickerItemDay* pDay,

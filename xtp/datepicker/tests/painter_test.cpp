@@ -74,6 +74,60 @@ TEST(DatePickerPainter, DaysWithSelectionTodayAndMetrics) {
   EXPECT_GT(dib.CountColor(april->GetRect(), pm->GetNonMonthDayTextColor(), 60), 0);
 }
 
+TEST(DatePickerPainter, TheWholeDrawingIsItsPartsDrawnOneByOne) {
+  // Four months, some days in fonts of their own made anew for each cell
+  // (their handles taken again from cell to cell), the others in the
+  // painter's: the window's drawing must put every number where a drawing
+  // of that day alone puts it, and leave the DC's font as it found it.
+  for (const bool bOffice2013 : {false, true}) {
+    SCOPED_TRACE(bOffice2013 ? "Office 2013" : "base painter");
+    PaintFixture f(CSize(2 * 200, 2 * 170));
+    ClickRecordingPicker& p = f.picker();
+    p.SetGridSize(2, 2);
+    if (bOffice2013) p.SetPaintTheme(3);
+    p.SetCurSel(Day(2021, 5, 12));
+    struct Metrics {
+      static void Fill(CXTPDatePickerControl*, const COleDateTime& dt, XTP_DAYITEM_METRICS* pMetrics, void*) {
+        if (dt.GetDay() % 5 != 0) return;
+        LOGFONT lf = {};
+        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
+        lf.lfHeight = dt.GetDay() % 10 == 0 ? -19 : -7;
+        CFont font;
+        font.CreateFontIndirect(&lf);
+        pMetrics->SetFont(&font);
+      }
+    };
+    p.SetDayMetricsCallback(&Metrics::Fill, nullptr);
+    CXTPDatePickerPaintManager* pm = f.Painter();
+
+    const HGDIOBJ hStock = ::GetStockObject(SYSTEM_FONT);
+    ::SelectObject(f.m_dib.dc(), hStock);
+    f.Draw();
+    EXPECT_EQ(::GetCurrentObject(f.m_dib.dc(), OBJ_FONT), hStock);
+
+    DibTarget parts(f.m_dib.width(), f.m_dib.height());
+    parts.Fill(kMarkerArgb);
+    CDC* pDC = CDC::FromHandle(parts.dc());
+    CRect rcClient(0, 0, parts.width(), parts.height());
+    pm->DrawBackground(pDC, rcClient);
+    for (int m = 0; m < p.GetMonthCount(); ++m) {
+      CXTPDatePickerItemMonth* pMonth = f.Month(m);
+      pm->DrawMonthHeader(pDC, pMonth);
+      pm->DrawDaysOfWeek(pDC, pMonth);
+      for (int i = 0; i < 42; ++i) pMonth->GetDay(i)->Draw(pDC);
+      pm->DrawWeekNumbers(pDC, pMonth);
+    }
+    int nDifferent = 0;
+    for (int m = 0; m < p.GetMonthCount(); ++m) {
+      const CRect rcDays(f.Month(m)->GetDay(0)->GetRect().TopLeft(),
+                         f.Month(m)->GetDay(41)->GetRect().BottomRight());
+      for (int y = rcDays.top; y < rcDays.bottom; ++y)
+        for (int x = rcDays.left; x < rcDays.right; ++x) nDifferent += f.m_dib.Pixel(x, y) != parts.Pixel(x, y);
+    }
+    EXPECT_EQ(nDifferent, 0);
+  }
+}
+
 TEST(DatePickerPainter, HiddenDaysAreNotDrawn) {
   PaintFixture f(CSize(2 * 200, 200));
   ClickRecordingPicker& p = f.picker();
