@@ -85,9 +85,12 @@ class CXTPDatePickerPaintManager : public CCmdTarget {
   void EndDrawPass();
   // One month's run of day cells on a DC: this painter's fonts stay
   // selected from cell to cell, and the font before the run is put back at
-  // its end.
+  // its end. In a pass, the numbers of neighbouring cells of one look wait
+  // to be drawn together; a day's drawing other than its number draws them
+  // first (FlushDayRun).
   void BeginDayRun(CDC* pDC);
   void EndDayRun();
+  void FlushDayRun();
 
   int GetPaintTheme() const { return m_nPaintTheme; }
   void SetPaintTheme(int nPaintTheme) { m_nPaintTheme = nPaintTheme; }
@@ -158,10 +161,26 @@ class CXTPDatePickerPaintManager : public CCmdTarget {
   // measured in the pass; cx -1 while not measured.
   struct DayNumberExtents {
     HGDIOBJ hFont;
+    BOOL bItalic;
     SIZE sizes[32];
+    int advances[32][2];  // of the number's one or two digits
+  };
+  // A number waiting in the run, drawn as ExtTextOut would draw it alone.
+  struct QueuedNumber {
+    CRect rc;
+    int x, y;
+    WCHAR sz[2];
+    int nLength;
+    int advances[2];
+    COLORREF clrText;
+    int nBkMode;
+    BOOL bFill;
+    COLORREF clrFill;
   };
   BOOL IsOwnFont(HGDIOBJ hFont) const;
-  const SIZE* PassExtent(HDC hdc, HGDIOBJ hFont, int nDay, LPCWSTR pszText, int nLength);
+  const DayNumberExtents* PassExtents(HDC hdc, HGDIOBJ hFont, int nDay, LPCWSTR pszText,
+                                      int nLength);
+  std::vector<QueuedNumber> m_runQueue;
   int m_nDrawPass = 0;
   std::vector<DayNumberExtents> m_passExtents;
   HDC m_hRunDC = nullptr;

@@ -190,6 +190,7 @@ void CXTPDatePickerPaintManager::BeginDayRun(CDC* pDC) {
 }
 
 void CXTPDatePickerPaintManager::EndDayRun() {
+  FlushDayRun();
   if (m_hRunDC && m_hRunOldFont) ::SelectObject(m_hRunDC, m_hRunOldFont);
   m_hRunDC = nullptr;
   m_hRunFont = m_hRunOldFont = nullptr;
@@ -203,25 +204,76 @@ BOOL CXTPDatePickerPaintManager::IsOwnFont(HGDIOBJ hFont) const {
   return FALSE;
 }
 
-const SIZE* CXTPDatePickerPaintManager::PassExtent(HDC hdc, HGDIOBJ hFont, int nDay,
-                                                  LPCWSTR pszText, int nLength) {
+const CXTPDatePickerPaintManager::DayNumberExtents* CXTPDatePickerPaintManager::PassExtents(
+    HDC hdc, HGDIOBJ hFont, int nDay, LPCWSTR pszText, int nLength) {
   // A font of the day's own metrics may be made and freed per cell, and its
   // handle taken again by another: only this painter's fonts are kept.
-  if (m_nDrawPass == 0 || nDay < 1 || nDay > 31 || !IsOwnFont(hFont)) return nullptr;
+  if (m_nDrawPass == 0 || nDay < 1 || nDay > 31 || nLength > 2 || !IsOwnFont(hFont)) return nullptr;
   DayNumberExtents* pExtents = nullptr;
   for (DayNumberExtents& e : m_passExtents)
     if (e.hFont == hFont) pExtents = &e;
   if (!pExtents) {
-    m_passExtents.push_back(DayNumberExtents{hFont, {}});
+    LOGFONT lf = {};
+    ::GetObjectW(hFont, sizeof(lf), &lf);
+    m_passExtents.push_back(DayNumberExtents{hFont, lf.lfItalic != 0, {}, {}});
     pExtents = &m_passExtents.back();
     for (SIZE& sz : pExtents->sizes) sz.cx = -1;
   }
   SIZE& sz = pExtents->sizes[nDay];
-  if (sz.cx < 0 && !::GetTextExtentPoint32W(hdc, pszText, nLength, &sz)) {
-    sz.cx = -1;
-    return nullptr;
+  if (sz.cx < 0) {
+    int partial[2] = {};
+    if (!::GetTextExtentExPointW(hdc, pszText, nLength, 0, nullptr, partial, &sz)) {
+      sz.cx = -1;
+      return nullptr;
+    }
+    for (int i = 0; i < nLength; ++i)
+      pExtents->advances[nDay][i] = partial[i] - (i ? partial[i - 1] : 0);
   }
-  return &sz;
+  return pExtents;
+}
+
+void CXTPDatePickerPaintManager::FlushDayRun() {
+  if (m_runQueue.empty()) return;
+  const HDC hdc = m_hRunDC;
+  const COLORREF clrText = ::GetTextColor(hdc), clrBack = ::GetBkColor(hdc);
+  const int nBkMode = ::GetBkMode(hdc);
+  // Neighbours in one row of one look go in one call: the cells' fills
+  // make one rectangle, and each number starts where it would alone.
+  for (size_t i = 0; i < m_runQueue.size();) {
+    size_t j = i + 1;
+    auto same = [&](const QueuedNumber& a, const QueuedNumber& b) {
+      return b.rc.left == a.rc.right && b.rc.top == a.rc.top && b.rc.bottom == a.rc.bottom &&
+             b.y == a.y && b.clrText == a.clrText && b.nBkMode == a.nBkMode && b.bFill == a.bFill &&
+             (!a.bFill || b.clrFill == a.clrFill);
+    };
+    while (j < m_runQueue.size() && same(m_runQueue[j - 1], m_runQueue[j])) ++j;
+    WCHAR szText[2 * 42];
+    INT dx[2 * 42];
+    int n = 0;
+    for (size_t k = i; k < j; ++k) {
+      const QueuedNumber& q = m_runQueue[k];
+      int x = q.x;
+      for (int c = 0; c < q.nLength; ++c) {
+        szText[n] = q.sz[c];
+        dx[n] = q.advances[c];
+        x += q.advances[c];
+        ++n;
+      }
+      if (k + 1 < j) dx[n - 1] += m_runQueue[k + 1].x - x;
+    }
+    const QueuedNumber& first = m_runQueue[i];
+    CRect rcFill(first.rc.left, first.rc.top, m_runQueue[j - 1].rc.right, first.rc.bottom);
+    ::SetTextColor(hdc, first.clrText);
+    ::SetBkMode(hdc, first.nBkMode);
+    if (first.bFill) ::SetBkColor(hdc, first.clrFill);
+    ::ExtTextOutW(hdc, first.x, first.y, first.bFill ? ETO_OPAQUE : 0, first.bFill ? &rcFill : nullptr,
+                  szText, static_cast<UINT>(n), dx);
+    i = j;
+  }
+  m_runQueue.clear();
+  ::SetTextColor(hdc, clrText);
+  ::SetBkColor(hdc, clrBack);
+  ::SetBkMode(hdc, nBkMode);
 }
 
 void CXTPDatePickerPaintManager::DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* pDay,
@@ -239,17 +291,37 @@ void CXTPDatePickerPaintManager::DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* 
   // at once, which leaves the run's font in the DC again.
   if (hdc && hdc == m_hRunDC && IsOwnFont(hFont)) {
     if (hFont != m_hRunFont) {
+      FlushDayRun();
       const HGDIOBJ hOld = ::SelectObject(hdc, hFont);
       if (!m_hRunOldFont) m_hRunOldFont = hOld;
       m_hRunFont = hFont;
     }
-    DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill,
-                    PassExtent(hdc, hFont, nDay, szText, nLength));
+    const DayNumberExtents* pExtents = PassExtents(hdc, hFont, nDay, szText, nLength);
+    if (pExtents) {
+      const SIZE sz = pExtents->sizes[nDay];
+      // DrawCentredLine's place for it.
+      const int x = (rcDay.left + rcDay.right - sz.cx) / 2;
+      const int y = rcDay.top + rcDay.Height() / 2 - sz.cy / 2;
+      // Only a number inside its cell waits: a fill of a later cell must
+      // not cover any of it.
+      if (!pExtents->bItalic && x >= rcDay.left && x + sz.cx <= rcDay.right && y >= rcDay.top &&
+          y + sz.cy <= rcDay.bottom) {
+        QueuedNumber q = {rcDay, x, y, {szText[0], szText[1]}, nLength,
+                          {pExtents->advances[nDay][0], pExtents->advances[nDay][1]},
+                          ::GetTextColor(hdc), ::GetBkMode(hdc), pclrFill != nullptr,
+                          pclrFill ? *pclrFill : 0};
+        m_runQueue.push_back(q);
+        return;
+      }
+    }
+    FlushDayRun();
+    DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill, pExtents ? &pExtents->sizes[nDay] : nullptr);
     return;
   }
+  FlushDayRun();
   CDatePickerFontScope font(pDC, pFont);
-  DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill,
-                  PassExtent(hdc, hFont, nDay, szText, nLength));
+  const DayNumberExtents* pExtents = PassExtents(hdc, hFont, nDay, szText, nLength);
+  DrawCentredLine(pDC, rcDay, szText, nLength, 0, pclrFill, pExtents ? &pExtents->sizes[nDay] : nullptr);
 }
 
 void CXTPDatePickerPaintManager::DrawDayFocus(CDC* pDC, CXTPDatePickerItemDay* pDay,
@@ -257,6 +329,8 @@ void CXTPDatePickerPaintManager::DrawDayFocus(CDC* pDC, CXTPDatePickerItemDay* p
   CXTPDatePickerControl* pControl = pDay->GetDatePickerControl();
   if (!pControl || !pControl->IsFocused(pDay->GetDate())) return;
   if (!pControl->GetSafeHwnd() || ::GetFocus() != pControl->GetSafeHwnd()) return;
+  // Over the cell's number: the number goes first.
+  FlushDayRun();
   CRect rcDay = pDay->GetRect();
   if (!bTodayFrame) {
     pDC->SetTextColor(RGB(0, 0, 0));
@@ -291,7 +365,11 @@ BOOL CXTPDatePickerPaintManager::DrawDay(CDC* pDC, CXTPDatePickerItemDay* pDay) 
   DrawDayNumber(pDC, pDay, pMetrics, bFill ? &pMetrics->clrBackground : nullptr);
 
   const BOOL bToday = pControl && pControl->GetHighlightToday() && pDay->IsToday(dtDay);
-  if (bToday) pDC->Draw3dRect(&rcDay, GetHighlightTodayColor(), GetHighlightTodayColor());
+  if (bToday) {
+    // The frame lies over the cell's fill: the number and its fill go first.
+    FlushDayRun();
+    pDC->Draw3dRect(&rcDay, GetHighlightTodayColor(), GetHighlightTodayColor());
+  }
   DrawDayFocus(pDC, pDay, bToday);
   pMetrics->InternalRelease();
   return TRUE;
