@@ -11,6 +11,12 @@
 // painted; two months, then 4 x 3 months, resized by one pixel and painted.
 // Goals: creation within 1.5x of the peer, each resize within 1x. The
 // program exits with 1 when a goal is missed.
+//
+// Under Wine a window costs most of a millisecond to make, and the control
+// makes three where the peer makes one: so creation is measured once more
+// against the peer made in bare windows like the control's own (the
+// container's, the control's window around the calendar, the notifier's
+// hidden one), the control's own work against the system's, goal 1.5x.
 #include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
@@ -35,6 +41,7 @@ using zel::bench::MonthCalendarPeer;
 using zel::host::HostedControl;
 using zel::host::HostForm;
 using zel::testing::Now;
+using zel::host::Container;
 
 constexpr wchar_t kProgId[] = L"ZEL.DatePicker.1";
 constexpr int kRounds = 21;
@@ -117,12 +124,64 @@ struct Figures {
   double ours, peer;
 };
 
-int Report(const char* what, Figures f, double goal) {
+int Report(const char* what, Figures f, double goal, const char* peer = "SysMonthCal32") {
   const double ratio = f.ours / f.peer;
-  printf("%-46s DatePicker %7.3f ms, SysMonthCal32 %7.3f ms, ratio %5.2f (goal <= %.1f)\n", what,
-         f.ours * 1e3, f.peer * 1e3, ratio, goal);
+  printf("%-46s DatePicker %7.3f ms, %s %7.3f ms, ratio %5.2f (goal <= %.1f)\n", what,
+         f.ours * 1e3, peer, f.peer * 1e3, ratio, goal);
   return ratio <= goal ? 0 : 1;
 }
+
+// The peer in bare windows like those the control makes around its month
+// calendar: the container's window (hosting nothing), the control's window
+// with its client edge, and the date notifier's hidden top-level window.
+class PeerInControlWindows {
+ public:
+  explicit PeerInControlWindows(HWND hForm) : m_hForm(hForm) {
+    WNDCLASSEXW wc = {sizeof(wc)};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClass;
+    ::RegisterClassExW(&wc);
+  }
+  ~PeerInControlWindows() { Destroy(); }
+  PeerInControlWindows(const PeerInControlWindows&) = delete;
+  PeerInControlWindows& operator=(const PeerInControlWindows&) = delete;
+
+  // The calendar's client size; false when a window could not be made.
+  bool Create(SIZE calendar) {
+    Destroy();
+    const HINSTANCE hInstance = ::GetModuleHandleW(nullptr);
+    const int cx = calendar.cx + 2 * ::GetSystemMetrics(SM_CXEDGE);
+    const int cy = calendar.cy + 2 * ::GetSystemMetrics(SM_CYEDGE);
+    m_hHost = ::CreateWindowExW(0, zel::host::ContainerClass(Container::AtlAxWin), L"",
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, cx, cy, m_hForm, nullptr,
+                                hInstance, nullptr);
+    if (!m_hHost) return false;
+    m_hControl = ::CreateWindowExW(WS_EX_CLIENTEDGE, kClass, L"",
+                                   WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, cx, cy,
+                                   m_hHost, nullptr, hInstance, nullptr);
+    m_hNotifier = ::CreateWindowExW(0, kClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                    hInstance, nullptr);
+    if (!m_hControl || !m_hNotifier) return false;
+    const HWND hCalendar = ::CreateWindowExW(0, MONTHCAL_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0,
+                                             calendar.cx, calendar.cy, m_hControl,
+                                             reinterpret_cast<HMENU>(3001), hInstance, nullptr);
+    ::ShowWindow(m_hControl, SW_SHOWNOACTIVATE);
+    return hCalendar != nullptr;
+  }
+  void Destroy() {
+    if (m_hNotifier) ::DestroyWindow(m_hNotifier);
+    if (m_hHost) ::DestroyWindow(m_hHost);
+    m_hNotifier = m_hHost = m_hControl = nullptr;
+  }
+
+ private:
+  static constexpr wchar_t kClass[] = L"ZelBenchBareWindow";
+  HWND m_hForm;
+  HWND m_hHost = nullptr, m_hControl = nullptr, m_hNotifier = nullptr;
+};
 
 // WM_PAINT messages of one more resize: the control's window, its date
 // picker and the peer, counted apart from the timed rounds.
@@ -225,6 +284,22 @@ int wmain() {
     });
     missed += Report("two months: create, lay out, paint", create, 1.5);
     printf("  of which the control's creation alone %.3f ms\n", createAlone * 1e3);
+
+    PeerInControlWindows windowed(form.hwnd());
+    bool bMade = true;
+    const double base = MedianSeconds([&](int) {
+      bMade = windowed.Create(theirs2) && bMade;
+      PaintNow(form.hwnd());
+    }, [&] {
+      windowed.Destroy();
+      PaintNow(form.hwnd());
+    });
+    if (!bMade) {
+      printf("the peer's windows could not be made\n");
+      return 2;
+    }
+    missed += Report("two months: create, lay out, paint, in windows", Figures{create.ours, base},
+                     1.5, "SysMonthCal32 in the control's windows");
   }
   missed += Report("two months: resize by one pixel, paint", Resizes(form, peer, ours2, theirs2), 1.0);
   missed += Report("4 x 3 months: resize by one pixel, paint", Resizes(form, peer, ours12, theirs12), 1.0);
