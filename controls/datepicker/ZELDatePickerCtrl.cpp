@@ -102,6 +102,14 @@ BOOL CZELDatePickerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
   return CZELOleBase::PreCreateWindow(cs);
 }
 
+void CZELDatePickerCtrl::OnDraw(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) {
+  // The picker covers the whole client area: a paint that can show nothing
+  // of the window's own makes no picture of it.
+  CRect rcClip;
+  if (pDC && pDC->GetClipBox(&rcClip) == NULLREGION) return;
+  CZELOleBase::OnDraw(pDC, rcBounds, rcInvalid);
+}
+
 int CZELDatePickerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CZELOleBase::OnCreate(lpCreateStruct) == -1) return -1;
   CRect rc;

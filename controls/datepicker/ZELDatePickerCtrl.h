@@ -25,6 +25,7 @@ class CZELDatePickerCtrl : public CZELOleBase {
   void DoPropExchange(CPropExchange* pPX) override;
   void OnControlGotFocus(CWnd* pOldWnd) override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void OnDraw(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
 
   // --- Dispatch members ---
   long GetAutosize();
