@@ -158,9 +158,13 @@ void CZELDatePickerCtrl::OnSize(UINT nType, int cx, int cy) {
   if (m_wndDatePicker.GetSafeHwnd()) {
     CRect rc;
     GetClientRect(&rc);
-    // The move lays the window out and the redraw paints it: once each.
+    // The move lays the window out and the redraw paints it: once each. A
+    // picker already in place (as made in WM_CREATE) is not moved again.
     CXTPDatePickerControl::CUpdateBatch batch(m_wndDatePicker);
-    m_wndDatePicker.MoveWindow(&rc, TRUE);
+    CRect rcPicker;
+    m_wndDatePicker.GetWindowRect(&rcPicker);
+    ::MapWindowPoints(nullptr, GetSafeHwnd(), reinterpret_cast<POINT*>(&rcPicker), 2);
+    if (rcPicker != rc) m_wndDatePicker.MoveWindow(&rc, TRUE);
     m_wndDatePicker.RedrawControl();
   }
   CZELOleBase::OnSize(nType, cx, cy);
