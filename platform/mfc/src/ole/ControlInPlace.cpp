@@ -119,8 +119,14 @@ void COleControl::SetObjectRects(LPCRECT lprcPosRect, LPCRECT lprcClipRect) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(nullptr, 0, 0, rcPos.Width(), rcPos.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
-    SetWindowPos(nullptr, rcPos.left, rcPos.top, rcPos.Width(), rcPos.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // A window already in its place is not moved: the move would cost a
+    // round of messages and the server, for nothing to change.
+    CRect rcNow;
+    ::GetWindowRect(m_hWnd, &rcNow);
+    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&rcNow), 2);
+    if (rcNow != rcPos)
+      SetWindowPos(nullptr, rcPos.left, rcPos.top, rcPos.Width(), rcPos.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // Only the part inside the clip rectangle shows.
   CRect rcVisible = rcPos;

@@ -12,6 +12,7 @@
 #include "TestControlAndSite.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/MessageRecorder.h"
 #include "zel/testing/RecordingSink.h"
 
 using zel::testing::FakeAdviseSink;
@@ -466,6 +467,39 @@ TEST_F(ControlTest, SetObjectRectsMovesAndClipsTheWindowAndTheExtentFollows) {
   EXPECT_EQ(pInPlace->SetObjectRects(&rcPos, &rcPos), S_OK);
   EXPECT_EQ(::GetWindowRgn(hWnd, hRgn), ERROR);
   ::DeleteObject(hRgn);
+  pInPlace->Release();
+}
+
+TEST_F(ControlTest, SetObjectRectsAtTheWindowsOwnPlaceDoesNotMoveIt) {
+  UseNew();
+  ASSERT_EQ(Activate(), S_OK);
+  HWND hWnd = m_pControl->m_hWnd;
+  auto* pInPlace = Query<IOleInPlaceObject>(m_pUnk, IID_IOleInPlaceObject);
+  RECT rcPos = {30, 40, 230, 100};
+  ASSERT_EQ(pInPlace->SetObjectRects(&rcPos, &rcPos), S_OK);
+  auto moves = [](const zel::testing::MessageRecorder& r) {
+    int n = 0;
+    for (const auto& m : r.messages()) n += m.message == WM_WINDOWPOSCHANGING;
+    return n;
+  };
+  {
+    zel::testing::MessageRecorder recorder;
+    recorder.Watch(hWnd, "control");
+    EXPECT_EQ(pInPlace->SetObjectRects(&rcPos, &rcPos), S_OK);
+    EXPECT_EQ(moves(recorder), 0);
+  }
+  // Another place, or only another size, moves it.
+  const RECT places[] = {{31, 40, 231, 100}, {31, 40, 232, 100}};
+  for (const RECT& rc : places) {
+    zel::testing::MessageRecorder recorder;
+    recorder.Watch(hWnd, "control");
+    EXPECT_EQ(pInPlace->SetObjectRects(&rc, &rc), S_OK);
+    EXPECT_GE(moves(recorder), 1);
+    RECT rcNow;
+    ::GetWindowRect(hWnd, &rcNow);
+    ::MapWindowPoints(nullptr, m_hWndHost, reinterpret_cast<POINT*>(&rcNow), 2);
+    EXPECT_TRUE(::EqualRect(&rcNow, &rc));
+  }
   pInPlace->Release();
 }
 
