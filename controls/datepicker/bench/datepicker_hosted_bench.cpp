@@ -9,7 +9,8 @@
 // median of its rounds, with the form's pending paints done inside the time
 // (RedrawWindow with RDW_UPDATENOW): two months created, laid out and
 // painted; two months, then 4 x 3 months, resized by one pixel and painted.
-// Goals: creation within 1.5x of the peer, each resize within 1x. The
+// The control and its peers take turns round by round, so that a change of
+// the machine's load between them moves both sides alike. Goals: creation within 1.5x of the peer, each resize within 1x. The
 // program exits with 1 when a goal is missed.
 //
 // Under Wine a window costs most of a millisecond to make, and the control
@@ -55,18 +56,30 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Median seconds of `body` over the rounds; `between` runs untimed after each.
-double MedianSeconds(const std::function<void(int)>& body,
-                     const std::function<void()>& between = nullptr) {
-  std::vector<double> times;
-  for (int i = 0; i < kRounds; ++i) {
-    zel::testing::DispatchPending();
-    const double t0 = Now();
-    body(i);
-    times.push_back(Now() - t0);
-    if (between) between();
-  }
-  return Median(times);
+// What one side of a comparison times in a round (its round number given),
+// with untimed steps before and after.
+struct Side {
+  std::function<void()> before;
+  std::function<void(int)> body;
+  std::function<void()> after;
+};
+
+// The median seconds of each side, the sides taking turns round by round:
+// a change of the machine's load between them moves every side alike.
+std::vector<double> MedianSecondsInTurn(const std::vector<Side>& sides) {
+  std::vector<std::vector<double>> times(sides.size());
+  for (int i = 0; i < kRounds; ++i)
+    for (size_t s = 0; s < sides.size(); ++s) {
+      if (sides[s].before) sides[s].before();
+      zel::testing::DispatchPending();
+      const double t0 = Now();
+      sides[s].body(i);
+      times[s].push_back(Now() - t0);
+      if (sides[s].after) sides[s].after();
+    }
+  std::vector<double> medians;
+  for (const auto& t : times) medians.push_back(Median(t));
+  return medians;
 }
 
 // The smallest size in [lo, hi] whose count reaches `target` (count grows
@@ -215,19 +228,30 @@ Figures Resizes(HostForm& form, MonthCalendarPeer& peer, SIZE ours, SIZE theirs)
   const SIZE grid = Grid(*c);
   printf("  DatePicker %ld x %ld months in %ld x %ld, SysMonthCal32 %d months in %ld x %ld\n",
          grid.cx, grid.cy, ours.cx, ours.cy, peer.VisibleMonths(), theirs.cx, theirs.cy);
-  ::ShowWindow(peer.hwnd(), SW_HIDE);
-  Figures f;
-  f.ours = MedianSeconds([&](int i) {
-    Resize(c->host(), ours.cx + (i & 1), ours.cy);
+  // Each side resized while the other is hidden.
+  auto show = [&](HWND hShown, HWND hHidden) {
+    ::ShowWindow(hHidden, SW_HIDE);
+    ::ShowWindow(hShown, SW_SHOWNOACTIVATE);
     PaintNow(form.hwnd());
+  };
+  const std::vector<double> medians = MedianSecondsInTurn({
+      {[&] { show(c->host(), peer.hwnd()); },
+       [&](int i) {
+         Resize(c->host(), ours.cx + (i & 1), ours.cy);
+         PaintNow(form.hwnd());
+       },
+       nullptr},
+      {[&] { show(peer.hwnd(), c->host()); },
+       [&](int i) {
+         peer.Resize(theirs.cx + (i & 1), theirs.cy);
+         PaintNow(form.hwnd());
+       },
+       nullptr},
   });
-  ::ShowWindow(peer.hwnd(), SW_SHOW);
-  ::ShowWindow(c->host(), SW_HIDE);
-  f.peer = MedianSeconds([&](int i) {
-    peer.Resize(theirs.cx + (i & 1), theirs.cy);
-    PaintNow(form.hwnd());
-  });
+  const Figures f = {medians[0], medians[1]};
   ::ShowWindow(c->host(), SW_SHOW);
+  ::ShowWindow(peer.hwnd(), SW_SHOW);
+  PaintNow(form.hwnd());
   CountPaints(*c, peer, form.hwnd(), ours, theirs);
   form.RemoveControl(c);
   peer.Destroy();
@@ -260,45 +284,47 @@ int wmain() {
   int missed = 0;
   {
     HostedControl* c = nullptr;
-    Figures create;
-    double createAlone = 0;
     std::vector<double> alone;
-    create.ours = MedianSeconds(
-        [&](int) {
-          const double t0 = Now();
-          c = form.AddControl(kProgId, RECT{0, 0, ours2.cx, ours2.cy});
-          alone.push_back(Now() - t0);
-          PaintNow(form.hwnd());
-        },
-        [&] {
-          form.RemoveControl(c);
-          PaintNow(form.hwnd());
-        });
-    createAlone = Median(alone);
-    create.peer = MedianSeconds([&](int) {
-      peer.Create(RECT{0, 0, theirs2.cx, theirs2.cy});
-      PaintNow(form.hwnd());
-    }, [&] {
-      peer.Destroy();
-      PaintNow(form.hwnd());
-    });
-    missed += Report("two months: create, lay out, paint", create, 1.5);
-    printf("  of which the control's creation alone %.3f ms\n", createAlone * 1e3);
-
     PeerInControlWindows windowed(form.hwnd());
     bool bMade = true;
-    const double base = MedianSeconds([&](int) {
-      bMade = windowed.Create(theirs2) && bMade;
-      PaintNow(form.hwnd());
-    }, [&] {
-      windowed.Destroy();
-      PaintNow(form.hwnd());
+    const std::vector<double> medians = MedianSecondsInTurn({
+        {nullptr,
+         [&](int) {
+           const double t0 = Now();
+           c = form.AddControl(kProgId, RECT{0, 0, ours2.cx, ours2.cy});
+           alone.push_back(Now() - t0);
+           PaintNow(form.hwnd());
+         },
+         [&] {
+           form.RemoveControl(c);
+           PaintNow(form.hwnd());
+         }},
+        {nullptr,
+         [&](int) {
+           peer.Create(RECT{0, 0, theirs2.cx, theirs2.cy});
+           PaintNow(form.hwnd());
+         },
+         [&] {
+           peer.Destroy();
+           PaintNow(form.hwnd());
+         }},
+        {nullptr,
+         [&](int) {
+           bMade = windowed.Create(theirs2) && bMade;
+           PaintNow(form.hwnd());
+         },
+         [&] {
+           windowed.Destroy();
+           PaintNow(form.hwnd());
+         }},
     });
     if (!bMade) {
       printf("the peer's windows could not be made\n");
       return 2;
     }
-    missed += Report("two months: create, lay out, paint, in windows", Figures{create.ours, base},
+    missed += Report("two months: create, lay out, paint", Figures{medians[0], medians[1]}, 1.5);
+    printf("  of which the control's creation alone %.3f ms\n", Median(alone) * 1e3);
+    missed += Report("two months: create, lay out, paint, in windows", Figures{medians[0], medians[2]},
                      1.5, "SysMonthCal32 in the control's windows");
   }
   missed += Report("two months: resize by one pixel, paint", Resizes(form, peer, ours2, theirs2), 1.0);
