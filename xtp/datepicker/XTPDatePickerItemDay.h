@@ -33,6 +33,43 @@ class XTP_DAYITEM_METRICS : public CCmdTarget {
   CFont* m_pDefaultFont = nullptr;  // not owned
 };
 
+// A date's year x 12 + month (-13 for a date without them) and its day of
+// the month, taken apart once and kept until the date changes: a day is
+// asked for them on every drawing, and taking a date apart is costly.
+class CXTPDatePickerDateParts {
+ public:
+  int MonthIndex(const COleDateTime& dt) {
+    Update(dt);
+    return m_nMonthIndex;
+  }
+  int Day(const COleDateTime& dt) {
+    Update(dt);
+    return m_nDay;
+  }
+
+ private:
+  void Update(const COleDateTime& dt) {
+    const DATE date = static_cast<DATE>(dt);
+    if (m_bTaken && date == m_date && dt.GetStatus() == m_status) return;
+    SYSTEMTIME st = {};
+    if (dt.GetStatus() == COleDateTime::valid && dt.GetAsSystemTime(st)) {
+      m_nMonthIndex = st.wYear * 12 + st.wMonth;
+      m_nDay = st.wDay;
+    } else {
+      m_nMonthIndex = -13;  // as year -1 and month -1 give
+      m_nDay = dt.GetDay();
+    }
+    m_date = date;
+    m_status = dt.GetStatus();
+    m_bTaken = true;
+  }
+  bool m_bTaken = false;
+  DATE m_date = 0;
+  COleDateTime::DateTimeStatus m_status = COleDateTime::valid;
+  int m_nMonthIndex = -13;
+  int m_nDay = 0;
+};
+
 class CXTPDatePickerItemDay : public CCmdTarget {
  public:
   CXTPDatePickerItemDay(CXTPDatePickerControl* pControl, CXTPDatePickerItemMonth* pMonth,
@@ -42,6 +79,9 @@ class CXTPDatePickerItemDay : public CCmdTarget {
 
   BOOL IsToday(const COleDateTime& dt) const;
   const COleDateTime& GetDate() const { return m_dtDay; }
+  // The date's year x 12 + month and day of the month (CXTPDatePickerDateParts).
+  int GetMonthIndex() const { return m_parts.MonthIndex(m_dtDay); }
+  int GetDayOfMonth() const { return m_parts.Day(m_dtDay); }
   const CRect& GetRect() const { return m_rcDay; }
   void SetRect(const CRect& rc) { m_rcDay = rc; }
   BOOL IsVisible() const { return m_bVisible; }
@@ -54,4 +94,5 @@ class CXTPDatePickerItemDay : public CCmdTarget {
   COleDateTime m_dtDay;
   CRect m_rcDay;
   BOOL m_bVisible = FALSE;  // the last Draw drew it
+  mutable CXTPDatePickerDateParts m_parts;
 };

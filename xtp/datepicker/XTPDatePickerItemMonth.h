@@ -7,6 +7,7 @@
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "mfc/core/OleDateTime.h"
+#include "xtp/datepicker/XTPDatePickerItemDay.h"
 
 class CXTPDatePickerControl;
 class CXTPDatePickerItemDay;
@@ -34,6 +35,8 @@ class CXTPDatePickerItemMonth : public CCmdTarget {
   BOOL OnSetCursor(CPoint point);
 
   const COleDateTime& GetMonth() const { return m_dtMonth; }
+  // The month's year x 12 + month (CXTPDatePickerDateParts).
+  int GetMonthIndex() const { return m_parts.MonthIndex(m_dtMonth); }
   int GetRow() const { return m_nRow; }
   int GetColumn() const { return m_nColumn; }
   BOOL GetShowDaysBefore() const { return m_bShowDaysBefore; }
@@ -49,6 +52,7 @@ class CXTPDatePickerItemMonth : public CCmdTarget {
   int m_nRow;
   int m_nColumn;
   COleDateTime m_dtMonth;
+  mutable CXTPDatePickerDateParts m_parts;
   BOOL m_bShowDaysBefore = FALSE;
   BOOL m_bShowDaysAfter = FALSE;
   BOOL m_bShowLeftScroll = FALSE;

@@ -61,14 +61,6 @@ void DrawCentredLine(CDC* pDC, const CRect& rc, LPCWSTR pszText, int nLength, UI
   if (pclrFill) ::SetBkColor(hdc, clrOld);
 }
 
-// Year x 12 + month, from one breakdown of the date (the year and month
-// read apart take two); -13 for a date without them, as -1 and -1 give.
-int DrawMonthIndex(const COleDateTime& dt) {
-  SYSTEMTIME st = {};
-  if (dt.GetStatus() != COleDateTime::valid || !dt.GetAsSystemTime(st)) return -13;
-  return st.wYear * 12 + st.wMonth;
-}
-
 }  // namespace
 
 void CXTPDatePickerPaintManager::DrawBackground(CDC* pDC, CRect rcClient) {
@@ -140,8 +132,8 @@ void CXTPDatePickerPaintManager::DrawButton(CDC* pDC, CRect rcButton, const CStr
 
 BOOL CXTPDatePickerPaintManager::IsDayShown(CXTPDatePickerItemDay* pDay, BOOL* pbOwnMonth) {
   if (!pDay || !pDay->GetMonth()) return FALSE;
-  const int nDay = DrawMonthIndex(pDay->GetDate());
-  const int nMonth = DrawMonthIndex(pDay->GetMonth()->GetMonth());
+  const int nDay = pDay->GetMonthIndex();
+  const int nMonth = pDay->GetMonth()->GetMonthIndex();
   if (nDay < nMonth && !pDay->GetMonth()->GetShowDaysBefore()) return FALSE;
   if (nDay > nMonth && !pDay->GetMonth()->GetShowDaysAfter()) return FALSE;
   if (pbOwnMonth) *pbOwnMonth = nDay == nMonth;
@@ -280,7 +272,7 @@ void CXTPDatePickerPaintManager::DrawDayNumber(CDC* pDC, CXTPDatePickerItemDay* 
                                                XTP_DAYITEM_METRICS* pMetrics,
                                                const COLORREF* pclrFill) {
   WCHAR szText[16];
-  const int nDay = pDay->GetDate().GetDay();
+  const int nDay = pDay->GetDayOfMonth();
   const int nLength = swprintf(szText, 16, L"%i", nDay);
   if (nLength <= 0) return;
   const CRect rcDay = pDay->GetRect();

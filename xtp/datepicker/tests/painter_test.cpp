@@ -128,6 +128,22 @@ TEST(DatePickerPainter, TheWholeDrawingIsItsPartsDrawnOneByOne) {
   }
 }
 
+TEST(DatePickerPainter, APartedDateFollowsItsDate) {
+  CXTPDatePickerDateParts parts;
+  COleDateTime dt = Day(2021, 5, 31);
+  EXPECT_EQ(parts.Day(dt), 31);
+  EXPECT_EQ(parts.MonthIndex(dt), 2021 * 12 + 5);
+  dt += COleDateTimeSpan(1.0);  // the same object, another date
+  EXPECT_EQ(parts.Day(dt), 1);
+  EXPECT_EQ(parts.MonthIndex(dt), 2021 * 12 + 6);
+  // The same value in another status is another date: none to take apart.
+  COleDateTime none = dt;
+  none.SetStatus(COleDateTime::null);
+  EXPECT_EQ(parts.MonthIndex(none), -13);
+  EXPECT_EQ(parts.Day(none), none.GetDay());
+  EXPECT_EQ(parts.Day(dt), 1);
+}
+
 TEST(DatePickerPainter, HiddenDaysAreNotDrawn) {
   PaintFixture f(CSize(2 * 200, 200));
   ClickRecordingPicker& p = f.picker();
