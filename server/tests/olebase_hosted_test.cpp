@@ -258,7 +258,8 @@ TEST(OleBasePrint, StandardScrollBarsPrintAsTheWindowShowsThem) {
   ASSERT_TRUE(::GetScrollBarInfo(h, OBJID_VSCROLL, &vert));
   ASSERT_TRUE(::GetScrollBarInfo(h, OBJID_HSCROLL, &horz));
   ASSERT_GT(vert.xyThumbBottom, vert.xyThumbTop) << "a thumb to print";
-  // The box where the bars meet is the system's to draw: not compared.
+  // The box where the bars meet is not compared: Wine fills it one pixel
+  // short of its top and left edges, where the print fills it whole.
   RECT box = {vert.rcScrollBar.left, horz.rcScrollBar.top, vert.rcScrollBar.right,
               horz.rcScrollBar.bottom};
   ::OffsetRect(&box, -window.left, -window.top);
