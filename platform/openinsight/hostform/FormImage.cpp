@@ -15,6 +15,45 @@ namespace {
 
 constexpr LPARAM kPrintFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND;
 
+// An edit or list box of the system's own, not subclassed: the system's
+// default print of such a box leaves out its frame and puts its client area
+// at the window's corner on some systems (Wine), so it is composed as
+// Windows prints it: the frame its styles give it, then the client area at
+// its place.
+bool PrintsByDefault(HWND hwnd)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(hwnd, name, 16);
+    if (lstrcmpiW(name, L"Edit") != 0 && lstrcmpiW(name, L"ListBox") != 0)
+        return false;
+    return GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == GetClassLongPtrW(hwnd, GCLP_WNDPROC);
+}
+
+void PrintByDefault(HWND hwnd, HDC dc, int width, int height)
+{
+    RECT rc = {0, 0, width, height};
+    const LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    if (exStyle & WS_EX_CLIENTEDGE)
+        DrawEdge(dc, &rc, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    if (exStyle & WS_EX_STATICEDGE)
+        DrawEdge(dc, &rc, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    if (style & WS_BORDER)
+        FrameRect(dc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
+    RECT client;
+    GetClientRect(hwnd, &client);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    OffsetRect(&client, -window.left, -window.top);
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, client.left, client.top, nullptr);
+    IntersectClipRect(dc, 0, 0, client.right - client.left, client.bottom - client.top);
+    SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    RestoreDC(dc, saved);
+}
+
 // Prints one window into a DIB of its own that starts as what lies under it
 // on dest, then copies the part inside `clip` back. `place` and `clip` are
 // in dest's coordinates.
@@ -30,6 +69,8 @@ void PrintOne(HWND hwnd, HDC dest, const RECT& place, const RECT& clip, bool cli
         SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(own.dc()), 0);
         SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.dc()),
                      PRF_CLIENT | PRF_ERASEBKGND);
+    } else if (PrintsByDefault(hwnd)) {
+        PrintByDefault(hwnd, own.dc(), width, height);
     } else {
         SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(own.dc()), kPrintFlags);
     }
