@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/ScreenRead.h"
 
 namespace zel::host {
 
@@ -20,13 +21,25 @@ constexpr LPARAM kPrintFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND;
 // at the window's corner on some systems (Wine), so it is composed as
 // Windows prints it: the frame its styles give it, then the client area at
 // its place.
+bool IsClass(HWND hwnd, const wchar_t* name)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    return lstrcmpiW(cls, name) == 0;
+}
+
+// A window of the system's class `name` that nothing subclasses.
+bool IsSystemClass(HWND hwnd, const wchar_t* name)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    return lstrcmpiW(cls, name) == 0 &&
+           GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == GetClassLongPtrW(hwnd, GCLP_WNDPROC);
+}
+
 bool PrintsByDefault(HWND hwnd)
 {
-    wchar_t name[16] = {};
-    GetClassNameW(hwnd, name, 16);
-    if (lstrcmpiW(name, L"Edit") != 0 && lstrcmpiW(name, L"ListBox") != 0)
-        return false;
-    return GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == GetClassLongPtrW(hwnd, GCLP_WNDPROC);
+    return IsSystemClass(hwnd, L"Edit") || IsSystemClass(hwnd, L"ListBox");
 }
 
 void PrintByDefault(HWND hwnd, HDC dc, int width, int height)
@@ -71,6 +84,17 @@ void PrintOne(HWND hwnd, HDC dest, const RECT& place, const RECT& clip, bool cli
                      PRF_CLIENT | PRF_ERASEBKGND);
     } else if (PrintsByDefault(hwnd)) {
         PrintByDefault(hwnd, own.dc(), width, height);
+    } else if (IsClass(hwnd, L"ScrollBar")) {
+        // The system's scroll bar prints nothing of itself on some systems
+        // (Wine), but paints into a DC given with WM_PAINT; a bar of our
+        // own prints itself.
+        zel::testing::DibTarget before(width, height);
+        BitBlt(before.dc(), 0, 0, width, height, own.dc(), 0, 0, SRCCOPY);
+        SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(own.dc()), kPrintFlags);
+        GdiFlush();
+        const RECT all = {0, 0, width, height};
+        if (zel::testing::CountDifferences(own, before, all) == 0)
+            SendMessageW(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(own.dc()), 0);
     } else {
         SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(own.dc()), kPrintFlags);
     }
