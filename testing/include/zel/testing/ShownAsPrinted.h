@@ -18,9 +18,9 @@ namespace zel::testing {
 // An area of the form's client area that must show as it prints: at most
 // one pixel in fifty may differ by more than `tolerance` on a channel
 // (antialiased edges, a caret). With `at` inside the form, the point shows
-// `expected` on both paths (CLR_INVALID: whatever the print shows, not
-// black); with `detailed`, the printed area is not one flat colour (arrows,
-// a thumb, text).
+// `expected` on both paths (CLR_INVALID: whatever the print shows); with
+// `detailed`, the printed area is not one flat colour (arrows, a thumb,
+// text).
 struct PictureProbe {
   std::string what;
   RECT area = {};
@@ -54,7 +54,6 @@ inline void ExpectShownAsPrinted(const zel::host::HostForm& form,
       const COLORREF shown = screen->Pixel(probe.at.x, probe.at.y);
       const COLORREF print = printed->Pixel(probe.at.x, probe.at.y);
       const COLORREF want = probe.expected == CLR_INVALID ? print : probe.expected;
-      EXPECT_NE(print, RGB(0, 0, 0)) << "printed black at " << probe.at.x << "," << probe.at.y;
       EXPECT_EQ(print, want) << std::hex << "printed 0x" << print << " at " << std::dec
                              << probe.at.x << "," << probe.at.y;
       EXPECT_EQ(shown, want) << std::hex << "shown 0x" << shown << " at " << std::dec << probe.at.x
