@@ -1,0 +1,139 @@
+// Controls with child windows or a frame and scroll bars of their own, each
+// made by ProgID on a host form on a display: every window of the control
+// shows on the screen as the form's picture prints it, its frame, its
+// scroll bars' arrows and thumbs and each child's face.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/openinsight/hostform/PropertySet.h"
+#include "zel/testing/MessagePump.h"
+#include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/ShownAsPrinted.h"
+
+namespace {
+
+using zel::testing::PictureProbe;
+
+struct ShownCase {
+  const char* name;
+  const wchar_t* progId;
+  SIZE size;
+  // "Name=Value" or "Name(Index)=Value", the host's delimiter names in the
+  // value, set in order.
+  std::vector<const wchar_t*> sets;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+// The probes of one window: its whole rectangle, the four sides of its
+// frame (the left side's outer column in one colour on both paths) and its
+// visible standard scroll bars, which are not one flat colour.
+void AddWindowProbes(HWND hwnd, HWND form, std::vector<PictureProbe>* probes) {
+  wchar_t cls[64] = {};
+  ::GetClassNameW(hwnd, cls, 64);
+  std::string name;
+  for (const wchar_t* p = cls; *p; ++p) name += static_cast<char>(*p < 128 ? *p : '?');
+  const RECT w = zel::testing::WindowRectIn(hwnd, form);
+  const RECT c = zel::testing::ClientRectIn(hwnd, form);
+  if (w.right <= w.left || w.bottom <= w.top) return;
+  probes->push_back({name + ": the window", w});
+  const RECT sides[] = {{w.left, w.top, w.right, c.top},
+                        {w.left, c.bottom, w.right, w.bottom},
+                        {w.left, c.top, c.left, c.bottom},
+                        {c.right, c.top, w.right, c.bottom}};
+  const char* const sideNames[] = {": the frame's top", ": the frame's bottom",
+                                   ": the frame's left", ": the frame's right"};
+  for (int i = 0; i < 4; ++i) {
+    const RECT& s = sides[i];
+    if (s.right <= s.left || s.bottom <= s.top) continue;
+    PictureProbe probe{name + sideNames[i], s};
+    if (i == 2) probe.at = POINT{s.left, (s.top + s.bottom) / 2};
+    probes->push_back(probe);
+  }
+  for (LONG id : {OBJID_VSCROLL, OBJID_HSCROLL}) {
+    const RECT bar = zel::testing::ScrollBarRectIn(hwnd, id, form);
+    if (::IsRectEmpty(&bar)) continue;
+    PictureProbe probe{name + (id == OBJID_VSCROLL ? ": the vertical bar" : ": the horizontal bar"),
+                       bar};
+    probe.detailed = true;
+    probes->push_back(probe);
+  }
+}
+
+BOOL CALLBACK AddChild(HWND hwnd, LPARAM lParam) {
+  if (::IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+  return TRUE;
+}
+
+class ShownAsPrinted : public zel::testing::RegisteredControlTest,
+                       public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownAsPrinted, EveryWindowOfTheControlShowsAsItPrints) {
+  const ShownCase& c = GetParam();
+  m_control = AddControl(c.progId, RECT{10, 10, 10 + c.size.cx, 10 + c.size.cy});
+  ASSERT_NE(m_control, nullptr);
+  const bool high = zel::host::UsesHighDelimiters();
+  for (const wchar_t* text : c.sets) {
+    zel::host::PropertySet set;
+    ASSERT_TRUE(zel::host::ParsePropertySet(text, &set));
+    const std::wstring value = zel::host::ExpandDelimiterNames(set.value, high);
+    const auto result =
+        set.indexed
+            ? m_control->SetIndexed(set.name.c_str(), zel::host::VariantArg(set.index), value)
+            : m_control->SetProperty(set.name.c_str(), zel::host::VariantArg(value));
+    ASSERT_TRUE(result.ok()) << testing::PrintToString(std::wstring(text));
+  }
+  RECT frame = {0, 0, c.size.cx + 20, c.size.cy + 20};
+  ::AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+  ::SetWindowPos(m_form.hwnd(), nullptr, 40, 40, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNOACTIVATE);
+  zel::testing::PumpFor(300);
+
+  const HWND form = m_form.hwnd();
+  std::vector<HWND> windows = {m_control->window()};
+  ::EnumChildWindows(m_control->window(), &AddChild, reinterpret_cast<LPARAM>(&windows));
+  std::vector<PictureProbe> probes;
+  for (HWND hwnd : windows) AddWindowProbes(hwnd, form, &probes);
+  ASSERT_FALSE(probes.empty());
+  zel::testing::ExpectShownAsPrinted(m_form, probes);
+}
+
+const ShownCase kCases[] = {
+    {"ReportTable",
+     L"ZEL.ReportTable.1",
+     {300, 120},
+     {L"ColumnList=Region@VMText@VM110@VM0@VM1@VM@VM1@VM1"
+      L"@FMAmount@VMNumber@VM190@VM0@VM1@VM@VM1@VM1@VM@VMRight",
+      L"HorizontalScroll=1",
+      L"LIST=North@VM120@FMSouth@VM80@FMNorth@VM45@FMSouth@VM30@FMNorth@VM15@FMEast@VM5"
+      L"@FMWest@VM7"}},
+    {"Picture", L"ZEL.Picture.1", {120, 80}, {L"Border=Bevel Sunken", L"BackgroundColor=Window"}},
+    {"Splitter", L"ZEL.Splitter.1", {12, 100}, {L"Orientation=Vertical", L"ShowGripper=1"}},
+    {"StatusBar",
+     L"ZEL.StatusBar.1",
+     {420, 22},
+     {L"PaneCount=3", L"PaneCaption(1)=Ready", L"PaneType(2)=Progress Percent",
+      L"PaneBehavior(2)=Fixed", L"PaneWidth(2)=120", L"PanePercent(2)=40", L"PaneType(3)=NumLock",
+      L"PaneCaption(3)=NUM", L"PaneBehavior(3)=Fixed", L"PaneWidth(3)=40"}},
+    {"ShortcutBar",
+     L"ZEL.ShortcutBar.1",
+     {200, 200},
+     {L"Theme=Office2007Blue", L"GroupCount=3", L"GroupCaption(1)=Mail",
+      L"GroupCaption(2)=Calendar", L"GroupCaption(3)=Contacts", L"GroupItemCount(1)=3",
+      L"GroupExpanded(1)=1"}},
+    {"Sketch", L"ZEL.Sketch.1", {760, 380}, {L"Panes=Labels@VMStreet Names@VM1@FMIcons@VMSigns"}},
+    {"DatePicker",
+     L"ZEL.DatePicker.1",
+     {440, 200},
+     {L"Border=XP", L"Theme=Office2007Blue", L"Autosize=0", L"GridSize=2@FM1", L"ShowWeekNumbers=1",
+      L"NoneButtonVisible=1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, ShownAsPrinted, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

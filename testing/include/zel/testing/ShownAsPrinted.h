@@ -1,0 +1,69 @@
+// A host form as the screen shows it against its printed picture, compared
+// at the places a test names: a child's face, a frame, a scroll bar. Header
+// only: a test links zelhostform.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <ios>
+#include <string>
+#include <vector>
+
+#include "platform/openinsight/hostform/HostForm.h"
+#include "zel/testing/ScreenRead.h"
+
+namespace zel::testing {
+
+// An area of the form's client area that must show as it prints: at most
+// one pixel in fifty may differ by more than `tolerance` on a channel
+// (antialiased edges, a caret). With `at` inside the form, the point shows
+// `expected` on both paths (CLR_INVALID: whatever the print shows); with
+// `detailed`, the printed area is not one flat colour (arrows, a thumb,
+// text).
+struct PictureProbe {
+  std::string what;
+  RECT area = {};
+  POINT at = {-1, -1};
+  COLORREF expected = CLR_INVALID;
+  bool detailed = false;
+  int tolerance = 24;
+};
+
+// The probes on the screen and in print, each one a failure of the test
+// where the two differ. Both pictures are left in `screen` and `printed`
+// when given.
+inline void ExpectShownAsPrinted(const zel::host::HostForm& form,
+                                 const std::vector<PictureProbe>& probes,
+                                 const ScreenReadOptions& options = {},
+                                 std::unique_ptr<DibTarget>* screenOut = nullptr,
+                                 std::unique_ptr<DibTarget>* printedOut = nullptr) {
+  auto screen = ReadScreen(form.hwnd(), form.hwnd(), options);
+  auto printed = form.Capture();
+  ASSERT_NE(screen, nullptr) << "the form never came into view";
+  ASSERT_NE(printed, nullptr) << "the form did not print";
+  for (const PictureProbe& probe : probes) {
+    SCOPED_TRACE(probe.what);
+    const RECT& r = probe.area;
+    const int area = (r.right - r.left) * (r.bottom - r.top);
+    ASSERT_GT(area, 0) << "an empty area";
+    EXPECT_LE(CountDifferences(*screen, *printed, r, probe.tolerance), area / 50)
+        << "of " << area << " pixels at " << r.left << "," << r.top << "," << r.right << ","
+        << r.bottom;
+    if (probe.at.x >= 0) {
+      const COLORREF shown = screen->Pixel(probe.at.x, probe.at.y);
+      const COLORREF print = printed->Pixel(probe.at.x, probe.at.y);
+      const COLORREF want = probe.expected == CLR_INVALID ? print : probe.expected;
+      EXPECT_EQ(print, want) << std::hex << "printed 0x" << print << " at " << std::dec
+                             << probe.at.x << "," << probe.at.y;
+      EXPECT_EQ(shown, want) << std::hex << "shown 0x" << shown << " at " << std::dec << probe.at.x
+                             << "," << probe.at.y;
+    }
+    if (probe.detailed)
+      EXPECT_FALSE(printed->IsUniform(r, printed->Pixel(r.left, r.top), 8)) << "printed flat";
+  }
+  if (screenOut) *screenOut = std::move(screen);
+  if (printedOut) *printedOut = std::move(printed);
+}
+
+}  // namespace zel::testing
