@@ -24,49 +24,11 @@ struct ShownCase {
   // "Name=Value" or "Name(Index)=Value", the host's delimiter names in the
   // value, set in order.
   std::vector<const wchar_t*> sets;
+  // What is done to the control after the sets (an edit begun), or none.
+  void (*act)(zel::host::HostedControl* control) = nullptr;
 };
 
 void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
-
-// The probes of one window: its whole rectangle, the four sides of its
-// frame (the left side's outer column in one colour on both paths) and its
-// visible standard scroll bars, which are not one flat colour.
-void AddWindowProbes(HWND hwnd, HWND form, std::vector<PictureProbe>* probes) {
-  wchar_t cls[64] = {};
-  ::GetClassNameW(hwnd, cls, 64);
-  std::string name;
-  for (const wchar_t* p = cls; *p; ++p) name += static_cast<char>(*p < 128 ? *p : '?');
-  const RECT w = zel::testing::WindowRectIn(hwnd, form);
-  const RECT c = zel::testing::ClientRectIn(hwnd, form);
-  if (w.right <= w.left || w.bottom <= w.top) return;
-  probes->push_back({name + ": the window", w});
-  const RECT sides[] = {{w.left, w.top, w.right, c.top},
-                        {w.left, c.bottom, w.right, w.bottom},
-                        {w.left, c.top, c.left, c.bottom},
-                        {c.right, c.top, w.right, c.bottom}};
-  const char* const sideNames[] = {": the frame's top", ": the frame's bottom",
-                                   ": the frame's left", ": the frame's right"};
-  for (int i = 0; i < 4; ++i) {
-    const RECT& s = sides[i];
-    if (s.right <= s.left || s.bottom <= s.top) continue;
-    PictureProbe probe{name + sideNames[i], s};
-    if (i == 2) probe.at = POINT{s.left, (s.top + s.bottom) / 2};
-    probes->push_back(probe);
-  }
-  for (LONG id : {OBJID_VSCROLL, OBJID_HSCROLL}) {
-    const RECT bar = zel::testing::ScrollBarRectIn(hwnd, id, form);
-    if (::IsRectEmpty(&bar)) continue;
-    PictureProbe probe{name + (id == OBJID_VSCROLL ? ": the vertical bar" : ": the horizontal bar"),
-                       bar};
-    probe.detailed = true;
-    probes->push_back(probe);
-  }
-}
-
-BOOL CALLBACK AddChild(HWND hwnd, LPARAM lParam) {
-  if (::IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
-  return TRUE;
-}
 
 class ShownAsPrinted : public zel::testing::RegisteredControlTest,
                        public ::testing::WithParamInterface<ShownCase> {};
@@ -93,13 +55,27 @@ TEST_P(ShownAsPrinted, EveryWindowOfTheControlShowsAsItPrints) {
   ::ShowWindow(m_form.hwnd(), SW_SHOWNOACTIVATE);
   zel::testing::PumpFor(300);
 
-  const HWND form = m_form.hwnd();
-  std::vector<HWND> windows = {m_control->window()};
-  ::EnumChildWindows(m_control->window(), &AddChild, reinterpret_cast<LPARAM>(&windows));
-  std::vector<PictureProbe> probes;
-  for (HWND hwnd : windows) AddWindowProbes(hwnd, form, &probes);
+  if (c.act != nullptr) {
+    c.act(m_control);
+    // Past the frame's fade to the focused look.
+    zel::testing::PumpFor(700);
+  }
+  const std::vector<PictureProbe> probes =
+      zel::testing::WindowTreeProbes(m_control->window(), m_form.hwnd());
   ASSERT_FALSE(probes.empty());
   zel::testing::ExpectShownAsPrinted(m_form, probes);
+}
+
+// The Tree's in-place editor over its first item.
+void EditFirstItem(zel::host::HostedControl* control) {
+  EXPECT_TRUE(control->Call(L"EditItem", {L"A", 0L, 1L, 0L}).ok());
+}
+
+// The EditTable's in-place editor over its second column's first cell.
+void EditCell(zel::host::HostedControl* control) {
+  const std::wstring cell =
+      zel::host::ExpandDelimiterNames(L"2@FM1", zel::host::UsesHighDelimiters());
+  EXPECT_TRUE(control->Call(L"EditCell", {cell.c_str()}).ok());
 }
 
 const ShownCase kCases[] = {
@@ -131,6 +107,17 @@ const ShownCase kCases[] = {
      {440, 200},
      {L"Border=XP", L"Theme=Office2007Blue", L"Autosize=0", L"GridSize=2@FM1", L"ShowWeekNumbers=1",
       L"NoneButtonVisible=1"}},
+    {"TreeEditing",
+     L"ZEL.Tree.1",
+     {200, 80},
+     {L"ItemList=1@VMA@VMFirst item@FM1@VMB@VMSecond item"},
+     &EditFirstItem},
+    {"EditTableEditing",
+     L"ZEL.EditTable.1",
+     {360, 100},
+     {L"Dimension=3@FM2", L"TitleList=Name@VMCity@VMCountry",
+      L"LIST=Ada@VMLondon@VMEngland@FMAlan@VMWilmslow@VMEngland"},
+     &EditCell},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, ShownAsPrinted, ::testing::ValuesIn(kCases),

@@ -5,6 +5,7 @@
 
 #include "controls/subclass/tests/SubclassHostedTest.h"
 #include "zel/testing/ShownAsPrinted.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -73,6 +74,52 @@ TEST_F(SubclassDisplay, EachEditShowsAsItPrints) {
     }
   }
   zel::testing::ExpectShownAsPrinted(m_form, probes);
+}
+
+// The manifest of a program that asks for the common controls' version 6,
+// whose edit box paints a themed frame.
+constexpr char kCommonControls6[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+    "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">"
+    "<dependency><dependentAssembly><assemblyIdentity type=\"win32\" "
+    "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" "
+    "processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>"
+    "</dependentAssembly></dependency></assembly>";
+
+// A box with a visual style of its own prints the themed frame it shows.
+TEST_F(SubclassDisplay, AThemedEditShowsItsFrameAsItPrints) {
+  zel::testing::TempDir dir;
+  dir.Write(L"themed.manifest", kCommonControls6);
+  const std::wstring manifest = dir / L"themed.manifest";
+  ACTCTXW actctx = {sizeof(actctx)};
+  actctx.lpSource = manifest.c_str();
+  const HANDLE context = ::CreateActCtxW(&actctx);
+  ASSERT_NE(context, INVALID_HANDLE_VALUE) << ::GetLastError();
+  ULONG_PTR cookie = 0;
+  ASSERT_TRUE(::ActivateActCtx(context, &cookie));
+  HWND hEdit = m_form.AddNativeControl(L"Edit", L"Themed", WS_TABSTOP | ES_AUTOHSCROLL,
+                                       WS_EX_CLIENTEDGE, RECT{10, 10, 190, 34});
+  ::DeactivateActCtx(0, cookie);
+  ::ReleaseActCtx(context);
+  ASSERT_NE(hEdit, nullptr);
+  using PFNGETWINDOWTHEME = HANDLE(WINAPI*)(HWND);
+  const HMODULE uxtheme = ::GetModuleHandleW(L"uxtheme.dll");
+  const auto getWindowTheme = uxtheme ? reinterpret_cast<PFNGETWINDOWTHEME>(reinterpret_cast<void*>(
+                                            ::GetProcAddress(uxtheme, "GetWindowTheme")))
+                                      : nullptr;
+  if (getWindowTheme == nullptr || getWindowTheme(hEdit) == nullptr)
+    GTEST_SKIP() << "the common controls' edit box has no visual style here";
+  Subclass(hEdit, L"THEMED");
+  ASSERT_TRUE(HasRecord(hEdit));
+  ::SetWindowPos(m_form.hwnd(), nullptr, 40, 40, 440, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  zel::testing::PumpFor(200);
+  const RECT window = zel::testing::WindowRectIn(hEdit, m_form.hwnd());
+  const RECT client = zel::testing::ClientRectIn(hEdit, m_form.hwnd());
+  zel::testing::ExpectShownAsPrinted(
+      m_form, {{"the box", window},
+               {"the frame", RECT{window.left, window.top, window.right, client.top},
+                POINT{(window.left + window.right) / 2, window.top}}});
 }
 
 }  // namespace

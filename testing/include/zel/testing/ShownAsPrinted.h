@@ -66,4 +66,53 @@ inline void ExpectShownAsPrinted(const zel::host::HostForm& form,
   if (printedOut) *printedOut = std::move(printed);
 }
 
+// The probes of one window: its whole rectangle, the four sides of its
+// frame (the left side's outer column in one colour on both paths) and its
+// visible standard scroll bars, which are not one flat colour.
+inline void AddWindowProbes(HWND hwnd, HWND form, std::vector<PictureProbe>* probes) {
+  wchar_t cls[64] = {};
+  ::GetClassNameW(hwnd, cls, 64);
+  std::string name;
+  for (const wchar_t* p = cls; *p; ++p) name += static_cast<char>(*p < 128 ? *p : '?');
+  const RECT w = WindowRectIn(hwnd, form);
+  const RECT c = ClientRectIn(hwnd, form);
+  if (w.right <= w.left || w.bottom <= w.top) return;
+  probes->push_back({name + ": the window", w});
+  const RECT sides[] = {{w.left, w.top, w.right, c.top},
+                        {w.left, c.bottom, w.right, w.bottom},
+                        {w.left, c.top, c.left, c.bottom},
+                        {c.right, c.top, w.right, c.bottom}};
+  const char* const sideNames[] = {": the frame's top", ": the frame's bottom",
+                                   ": the frame's left", ": the frame's right"};
+  for (int i = 0; i < 4; ++i) {
+    const RECT& s = sides[i];
+    if (s.right <= s.left || s.bottom <= s.top) continue;
+    PictureProbe probe{name + sideNames[i], s};
+    if (i == 2) probe.at = POINT{s.left, (s.top + s.bottom) / 2};
+    probes->push_back(probe);
+  }
+  for (LONG id : {OBJID_VSCROLL, OBJID_HSCROLL}) {
+    const RECT bar = ScrollBarRectIn(hwnd, id, form);
+    if (::IsRectEmpty(&bar)) continue;
+    PictureProbe probe{name + (id == OBJID_VSCROLL ? ": the vertical bar" : ": the horizontal bar"),
+                       bar};
+    probe.detailed = true;
+    probes->push_back(probe);
+  }
+}
+
+inline BOOL CALLBACK AddVisibleChild(HWND hwnd, LPARAM lParam) {
+  if (::IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+  return TRUE;
+}
+
+// The probes of `root` and of every visible window below it.
+inline std::vector<PictureProbe> WindowTreeProbes(HWND root, HWND form) {
+  std::vector<HWND> windows = {root};
+  ::EnumChildWindows(root, &AddVisibleChild, reinterpret_cast<LPARAM>(&windows));
+  std::vector<PictureProbe> probes;
+  for (HWND hwnd : windows) AddWindowProbes(hwnd, form, &probes);
+  return probes;
+}
+
 }  // namespace zel::testing
