@@ -163,15 +163,25 @@ struct BorderCase {
   int outerLeft;         // system colour of the left edge's outer pixel, -1: themed or custom
 };
 
-TEST(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
-  ASSERT_EQ(Regsvr32(), 0) << "regsvr32 of the probe DLL failed";
-  HostForm form;
-  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr), FormMode::Run));
-  HostedControl* control = form.AddControl(olebaseprobe::kProgId, RECT{30, 40, 130, 100});
-  ASSERT_NE(control, nullptr);
+// The probe alone on a run-time form, for the print tests.
+class OleBasePrint : public ::testing::Test {
+ protected:
+  void Host(const RECT& rect) {
+    ASSERT_EQ(Regsvr32(), 0) << "regsvr32 of the probe DLL failed";
+    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr), FormMode::Run));
+    m_control = m_form.AddControl(olebaseprobe::kProgId, rect);
+    ASSERT_NE(m_control, nullptr);
+  }
+  HostForm m_form;
+  HostedControl* m_control = nullptr;
+};
+
+TEST_F(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
+  ASSERT_NO_FATAL_FAILURE(Host(RECT{30, 40, 130, 100}));
+  HostedControl* control = m_control;
   HWND h = control->window();
-  ::ShowWindow(form.hwnd(), SW_SHOWNA);
-  const zel::testing::ScreenRead screen(form.hwnd(), h);
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), h);
   ASSERT_TRUE(screen.visible()) << "another window stays over the control";
   const BorderCase cases[] = {
       {L"None", 0, COLOR_BTNFACE},          {L"Bevel Sunken", 2, COLOR_BTNSHADOW},
@@ -232,12 +242,9 @@ TEST(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
 
 // A control's standard scroll bars print as its window shows them: arrows,
 // track and the thumb at its place.
-TEST(OleBasePrint, StandardScrollBarsPrintAsTheWindowShowsThem) {
-  ASSERT_EQ(Regsvr32(), 0) << "regsvr32 of the probe DLL failed";
-  HostForm form;
-  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr), FormMode::Run));
-  HostedControl* control = form.AddControl(olebaseprobe::kProgId, RECT{30, 40, 190, 160});
-  ASSERT_NE(control, nullptr);
+TEST_F(OleBasePrint, StandardScrollBarsPrintAsTheWindowShowsThem) {
+  ASSERT_NO_FATAL_FAILURE(Host(RECT{30, 40, 190, 160}));
+  HostedControl* control = m_control;
   HWND h = control->window();
   ASSERT_TRUE(control->SetProperty(L"Border", L"Flat").ok());
   ::SetWindowLongW(h, GWL_STYLE, ::GetWindowLongW(h, GWL_STYLE) | WS_VSCROLL | WS_HSCROLL);
@@ -246,8 +253,8 @@ TEST(OleBasePrint, StandardScrollBarsPrintAsTheWindowShowsThem) {
   ::SetScrollInfo(h, SB_HORZ, &si, FALSE);
   ::SetWindowPos(h, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  ::ShowWindow(form.hwnd(), SW_SHOWNA);
-  const zel::testing::ScreenRead screen(form.hwnd(), h);
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), h);
   ASSERT_TRUE(screen.visible()) << "another window stays over the control";
   ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   auto image = control->Capture(WM_PRINT, false);
