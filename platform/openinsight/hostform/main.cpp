@@ -441,7 +441,6 @@ int CompareCells(const Page& page, size_t number, const wchar_t* when,
     const HWND hwnd = page.form->hwnd();
     zel::testing::ScreenReadOptions options;
     options.repaint = false;
-    options.settleMs = 500;
     auto screen = zel::testing::ReadScreen(hwnd, hwnd, options);
     auto printed = page.form->Capture();
     if (!screen || !printed) {
