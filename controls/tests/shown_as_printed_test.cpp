@@ -53,7 +53,7 @@ TEST_P(ShownAsPrinted, EveryWindowOfTheControlShowsAsItPrints) {
   ::SetWindowPos(m_form.hwnd(), nullptr, 40, 40, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   ::ShowWindow(m_form.hwnd(), SW_SHOWNOACTIVATE);
-  zel::testing::PumpFor(300);
+  zel::testing::PumpFor(50);
 
   if (c.act != nullptr) {
     c.act(m_control);
@@ -79,6 +79,30 @@ void EditCell(zel::host::HostedControl* control) {
 }
 
 const ShownCase kCases[] = {
+    {"Editor",
+     L"ZEL.Editor.1",
+     {300, 120},
+     {L"ShowLineNumbers=1",
+      L"Text=Function Greet(Name)@CRLF* Says hello, or hello to the world, and a long line at "
+      L"that@CRLFIf Len(Name) Then@CRLF   Text = \"Hello, \" : Name@CRLFEnd Else@CRLF   GoSub "
+      L"World@CRLFEnd@CRLFReturn Text@CRLF@CRLFWorld:@CRLF   Text = \"Hello, world\"@CRLFReturn"}},
+    {"Tree",
+     L"ZEL.Tree.1",
+     {200, 80},
+     {L"Border=XP", L"DefExpanded=1",
+      L"ItemList=1@VMA@VMFirst@FM2@VMB@VMSecond@FM2@VMC@VMThird@FM1@VMD@VMFourth@FM1@VME@VMFifth@"
+      L"FM1"
+      L"@VMF@VMSixth"}},
+    {"Panel",
+     L"ZEL.Panel.1",
+     {200, 120},
+     {L"Border=XP", L"Background=Vertical(Gradient(Window, 3DShadow))", L"Height=360"}},
+    {"EditTable",
+     L"ZEL.EditTable.1",
+     {300, 100},
+     {L"Dimension=4@FM8", L"TitleList=Name@VMCity@VMCountry@VMSince",
+      L"LIST=Ada@VMLondon@VMEngland@VM1815@FMAlan@VMWilmslow@VMEngland@VM1912@FMGrace@VMNew "
+      L"York@VMUSA@VM1906"}},
     {"ReportTable",
      L"ZEL.ReportTable.1",
      {300, 120},

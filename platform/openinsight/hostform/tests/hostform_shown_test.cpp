@@ -163,7 +163,7 @@ TEST_F(ShownForm, TheFormsEditAndListBoxesPrintWithTheirFramesAndTextsInPlace)
         probes.push_back(edge);
     }
     std::unique_ptr<DibTarget> printed;
-    zel::testing::ExpectShownAsPrinted(m_form, probes, {}, nullptr, &printed);
+    zel::testing::ExpectShownAsPrinted(m_form, probes, {}, &printed);
     ASSERT_NE(printed, nullptr);
     const RECT window = InForm(edit);
     EXPECT_NE(printed->Pixel(window.left, window.top + 10), GetSysColor(COLOR_WINDOW))

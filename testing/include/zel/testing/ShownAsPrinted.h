@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <ios>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,26 +18,23 @@ namespace zel::testing {
 
 // An area of the form's client area that must show as it prints: at most
 // one pixel in fifty may differ by more than `tolerance` on a channel
-// (antialiased edges, a caret). With `at` inside the form, the point shows
-// `expected` on both paths (CLR_INVALID: whatever the print shows); with
-// `detailed`, the printed area is not one flat colour (arrows, a thumb,
-// text).
+// (antialiased edges, a caret). With `at` inside the form, that point shows
+// the very colour it prints (a frame's, a face's); with `detailed`, the
+// printed area is not one flat colour (arrows, a thumb, text).
 struct PictureProbe {
   std::string what;
   RECT area = {};
   POINT at = {-1, -1};
-  COLORREF expected = CLR_INVALID;
   bool detailed = false;
   int tolerance = 24;
 };
 
 // The probes on the screen and in print, each one a failure of the test
-// where the two differ. Both pictures are left in `screen` and `printed`
-// when given.
+// where the two differ. The printed picture is left in `printedOut` when
+// given.
 inline void ExpectShownAsPrinted(const zel::host::HostForm& form,
                                  const std::vector<PictureProbe>& probes,
                                  const ScreenReadOptions& options = {},
-                                 std::unique_ptr<DibTarget>* screenOut = nullptr,
                                  std::unique_ptr<DibTarget>* printedOut = nullptr) {
   auto screen = ReadScreen(form.hwnd(), form.hwnd(), options);
   auto printed = form.Capture();
@@ -53,16 +51,12 @@ inline void ExpectShownAsPrinted(const zel::host::HostForm& form,
     if (probe.at.x >= 0) {
       const COLORREF shown = screen->Pixel(probe.at.x, probe.at.y);
       const COLORREF print = printed->Pixel(probe.at.x, probe.at.y);
-      const COLORREF want = probe.expected == CLR_INVALID ? print : probe.expected;
-      EXPECT_EQ(print, want) << std::hex << "printed 0x" << print << " at " << std::dec
-                             << probe.at.x << "," << probe.at.y;
-      EXPECT_EQ(shown, want) << std::hex << "shown 0x" << shown << " at " << std::dec << probe.at.x
-                             << "," << probe.at.y;
+      EXPECT_EQ(shown, print) << std::hex << "shown 0x" << shown << ", printed 0x" << print
+                              << " at " << std::dec << probe.at.x << "," << probe.at.y;
     }
     if (probe.detailed)
       EXPECT_FALSE(printed->IsUniform(r, printed->Pixel(r.left, r.top), 8)) << "printed flat";
   }
-  if (screenOut) *screenOut = std::move(screen);
   if (printedOut) *printedOut = std::move(printed);
 }
 
