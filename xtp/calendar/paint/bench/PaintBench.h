@@ -13,6 +13,10 @@
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarDayViewDay.h"
+#include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
@@ -93,6 +97,42 @@ inline std::vector<Box> BoxesInSight(CXTPCalendarView* pView) {
     }
   }
   return boxes;
+}
+
+// The timeline's drawn boxes that the window shows.
+inline std::vector<Box> TimelineBoxesInSight(CXTPCalendarTimeLineView* pTimeLine) {
+  std::vector<Box> boxes;
+  const CRect rcAll(0, 0, kWidth, kHeight);
+  for (int g = 0; g < pTimeLine->GetGroupsCount(); ++g) {
+    CXTPCalendarTimeLineViewGroup* pGroup = pTimeLine->GetGroup(g);
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+      CXTPCalendarTimeLineViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+      const CRect rc = pViewEvent->GetDrawnRect();
+      CRect rcSeen;
+      if (!rc.IsRectEmpty() && rcSeen.IntersectRect(&rc, &rcAll))
+        boxes.push_back({pViewEvent->GetEvent(), rc});
+    }
+  }
+  return boxes;
+}
+
+// The timeline's cells: its scale's intervals stand for them.
+inline std::vector<CRect> TimelineCells(CXTPCalendarTimeLineView* pTimeLine) {
+  std::vector<CRect> cells;
+  const CRect rcScale = pTimeLine->GetTimeScale()->GetRect();
+  for (int x = 0; x < kWidth; x += 31) cells.push_back(CRect(x, rcScale.top, x + 31, rcScale.bottom));
+  return cells;
+}
+
+// The day view's time cells in sight.
+inline std::vector<CRect> DayViewCells(CXTPCalendarDayView* pDayView) {
+  std::vector<CRect> cells;
+  for (int d = 0; d < pDayView->GetViewDayCount(); ++d) {
+    CXTPCalendarDayViewGroup* pGroup = pDayView->GetViewDay(d)->GetViewGroup(0);
+    for (int r = 0; r < pDayView->GetVisibleRowCount(); ++r)
+      cells.push_back(pGroup->GetCellRect(pDayView->GetTopRow() + r));
+  }
+  return cells;
 }
 
 // The shown days of a laid-out view; the timeline reads the 45 days either
