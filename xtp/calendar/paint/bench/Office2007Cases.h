@@ -62,7 +62,7 @@ using zel::testing::MedianSeconds;
 constexpr int kRounds = 9;
 constexpr double kRatioTarget = 6;
 
-enum class View { kWorkWeek, kDay, kMonth, kWeek, kTimeline };
+using View = Kind;
 enum class Extras { kNone, kOtherDays, kHidden };
 
 class BenchTheme : public CXTPCalendarThemeOffice2007 {
@@ -164,35 +164,8 @@ class Calendar {
     parent.Detach();
     m_pTheme = new BenchTheme();
     m_calendar->SetTheme(m_pTheme);
-    if (view == View::kWorkWeek || view == View::kDay) {
-      CXTPCalendarDayView* pDayView = m_calendar->GetDayView();
-      m_calendar->SetActiveView(pDayView);
-      if (view == View::kDay)
-        pDayView->ShowDay(kMonday);
-      else
-        pDayView->ShowWorkingDays(kMonday);
-      m_pView = pDayView;
-    } else if (view == View::kTimeline) {
-      CXTPCalendarTimeLineView* pTimeLine = m_calendar->GetTimeLineView();
-      m_calendar->SetActiveView(pTimeLine);
-      pTimeLine->SetTimeScaleID(xtpTSPID_Day);
-      pTimeLine->SetStartViewDate(kMonday + COleDateTimeSpan(9 / 24.0));
-      m_pView = pTimeLine;
-    } else if (view == View::kMonth) {
-      CXTPCalendarMonthView* pMonth = m_calendar->GetMonthView();
-      m_calendar->SetActiveView(pMonth);
-      pMonth->GetGrid()->SetWeeksCount(6);
-      pMonth->ShowDay(kMonday, FALSE);
-      m_dtFirstShown = pMonth->GetViewDayDate(0);
-      m_pView = pMonth;
-    } else {
-      m_calendar->GetCalendarOptions()->nFirstDayOfTheWeek = 2;
-      CXTPCalendarWeekView* pWeek = m_calendar->GetWeekView();
-      pWeek->UpdateFirstDayOfWeek();
-      m_calendar->SetActiveView(pWeek);
-      pWeek->ShowDay(kMonday, FALSE);
-      m_pView = pWeek;
-    }
+    m_pView = ShowView(m_calendar.get(), view);
+    if (view == View::kMonth) m_dtFirstShown = m_pView->GetViewDayDate(0);
   }
   ~Calendar() {
     m_calendar->SetTheme(nullptr);

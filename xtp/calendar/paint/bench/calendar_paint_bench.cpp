@@ -73,7 +73,6 @@ using zel::testing::g_sink;
 constexpr int kRuns = 7;
 
 enum class Extras { kOtherDays, kHiddenOnShownDays };
-enum class Kind { kWorkWeek, kDay, kWeek, kMonth, kTimeline };
 
 // The visible events and extras, interleaved so that the visible ones lie
 // among the extras in memory.
@@ -140,37 +139,8 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
   calendar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &parent, 1001);
   parent.Detach();
   calendar->SetPaintTheme(0);
-  CXTPCalendarView* pView = nullptr;
-  COleDateTime dtFirstShown = kMonday;
-  if (kind == Kind::kWorkWeek || kind == Kind::kDay) {
-    CXTPCalendarDayView* pDayView = calendar->GetDayView();
-    calendar->SetActiveView(pDayView);
-    if (kind == Kind::kDay)
-      pDayView->ShowDay(kMonday);
-    else
-      pDayView->ShowWorkingDays(kMonday);
-    pView = pDayView;
-  } else if (kind == Kind::kWeek) {
-    calendar->GetCalendarOptions()->nFirstDayOfTheWeek = 2;
-    CXTPCalendarWeekView* pWeek = calendar->GetWeekView();
-    pWeek->UpdateFirstDayOfWeek();
-    calendar->SetActiveView(pWeek);
-    pWeek->ShowDay(kMonday, FALSE);
-    pView = pWeek;
-  } else if (kind == Kind::kTimeline) {
-    CXTPCalendarTimeLineView* pTimeLine = calendar->GetTimeLineView();
-    calendar->SetActiveView(pTimeLine);
-    pTimeLine->SetTimeScaleID(xtpTSPID_Day);
-    pTimeLine->SetStartViewDate(kMonday + COleDateTimeSpan(9 / 24.0));
-    pView = pTimeLine;
-  } else {
-    CXTPCalendarMonthView* pMonth = calendar->GetMonthView();
-    calendar->SetActiveView(pMonth);
-    pMonth->GetGrid()->SetWeeksCount(6);
-    pMonth->ShowDay(kMonday, FALSE);
-    dtFirstShown = pMonth->GetViewDayDate(0);
-    pView = pMonth;
-  }
+  CXTPCalendarView* pView = ShowView(calendar.get(), kind);
+  const COleDateTime dtFirstShown = kind == Kind::kMonth ? pView->GetViewDayDate(0) : kMonday;
   StoreEvents(calendar->GetDataProvider(), kind, extras, nTotal, dtFirstShown);
   Dib dib;
   const CRect rcView(0, 0, kWidth, kHeight);
