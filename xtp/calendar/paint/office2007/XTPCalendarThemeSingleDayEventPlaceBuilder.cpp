@@ -315,11 +315,12 @@ BOOL CPlaceBuilder::BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) {
       return count[u];
     });
   }
-  // Timed view events without an event stay unplaced, as the sets leave them.
+  // Timed view events without an event stay unplaced, as the sets leave
+  // them (a view event without an event is never a bar: the events
+  // themselves are not read again).
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
-    if (pViewEvent && !pViewEvent->IsMultiDayEvent() && !pViewEvent->GetEvent())
-      pViewEvent->SetPlace(kNoPlace, 1);
+    if (pViewEvent && !pViewEvent->GetEvent()) pViewEvent->SetPlace(kNoPlace, 1);
   }
   for (int i = 0; i < n; ++i)
     S(i).pViewEvent->SetPlace(static_cast<UINT>(place[static_cast<size_t>(i)]),
