@@ -15,6 +15,9 @@
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/calendar/views/XTPCalendarNotifications.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPResourceImageSets.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 #include "zel/testing/ControlTesting.h"
@@ -275,6 +278,37 @@ TEST_F(Frame, FirstDayOfWeekShowsTheWeekFromItAtOnce) {
     ASSERT_EQ(pView->GetViewDayCount(), 7);
     EXPECT_EQ(pView->GetViewDayDate(0).GetDayOfWeek(), c.dayOfWeek) << CStringA(c.text).GetString();
     EXPECT_EQ(Take(m_p->GetView()), L"FullWeek");
+  }
+}
+
+// The first day of the week changed while another view is shown: the
+// month view switched to next starts on the new first day, in the week
+// that holds the first of its month. The old first day is the weekday of
+// that first, so a grid that only moved its old start on by the change
+// would start after it.
+TEST_F(Frame, MonthViewShowsItsFirstAfterTheFirstDayOfWeekChangedElsewhere) {
+  static const wchar_t* const kDays[] = {nullptr,     L"Sunday",   L"Monday", L"Tuesday",
+                                         L"Wednesday", L"Thursday", L"Friday", L"Saturday"};
+  const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
+  const COleDateTime dtFirst(dtNow.GetYear(), dtNow.GetMonth(), 1, 0, 0, 0);
+  const int nOld = dtFirst.GetDayOfWeek();
+  for (const wchar_t* pszOtherView : {L"Day", L"Week"}) {
+    for (int nNew = 1; nNew <= 7; ++nNew) {
+      SCOPED_TRACE(CStringA(pszOtherView) + " to " + CStringA(kDays[nNew]));
+      m_p->SetFirstDayOfWeek(kDays[nOld]);
+      m_p->SetView(L"Month");
+      m_p->SetView(pszOtherView);
+      m_p->SetFirstDayOfWeek(kDays[nNew]);
+      m_p->SetView(L"Month");
+      auto* pMonth = dynamic_cast<CXTPCalendarMonthView*>(m_p->GetCalendar().GetActiveView());
+      ASSERT_NE(pMonth, nullptr);
+      ASSERT_NE(pMonth->GetGrid(), nullptr);
+      const COleDateTime dtBegin = pMonth->GetViewDayDate(0);
+      EXPECT_EQ(dtBegin.GetDayOfWeek(), nNew);
+      EXPECT_EQ(pMonth->GetGrid()->GetWeekDayOfCol(0), nNew);
+      EXPECT_LE(dtBegin.m_dt, dtFirst.m_dt);
+      EXPECT_GT(dtBegin.m_dt + 7, dtFirst.m_dt);
+    }
   }
 }
 
