@@ -282,32 +282,45 @@ TEST_F(Frame, FirstDayOfWeekShowsTheWeekFromItAtOnce) {
 }
 
 // The first day of the week changed while another view is shown: the
-// month view switched to next starts on the new first day, in the week
-// that holds the first of its month. The old first day is the weekday of
-// that first, so a grid that only moved its old start on by the change
-// would start after it.
-TEST_F(Frame, MonthViewShowsItsFirstAfterTheFirstDayOfWeekChangedElsewhere) {
+// month or week view switched to next starts on the new first day, in the
+// week that holds the day it is to show (the first of the month; today,
+// the day view's date). The old first day is that day's weekday, so a view
+// that only moved its old start on by the change would start after it.
+TEST_F(Frame, ViewsSwitchedToStartOnAFirstDayChangedElsewhere) {
   static const wchar_t* const kDays[] = {nullptr,     L"Sunday",   L"Monday", L"Tuesday",
                                          L"Wednesday", L"Thursday", L"Friday", L"Saturday"};
-  const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
-  const COleDateTime dtFirst(dtNow.GetYear(), dtNow.GetMonth(), 1, 0, 0, 0);
-  const int nOld = dtFirst.GetDayOfWeek();
-  for (const wchar_t* pszOtherView : {L"Day", L"Week"}) {
+  const COleDateTime dtToday = CXTPCalendarUtils::ResetTime(CXTPCalendarUtils::GetCurrentTime());
+  const COleDateTime dtFirst(dtToday.GetYear(), dtToday.GetMonth(), 1, 0, 0, 0);
+  const struct {
+    const wchar_t* view;
+    const wchar_t* other;
+    COleDateTime shown;
+  } cases[] = {{L"Month", L"Day", dtFirst},
+               {L"Month", L"Week", dtFirst},
+               {L"Week", L"Day", dtToday},
+               {L"Week", L"Month", dtToday}};
+  for (const auto& c : cases) {
+    const int nOld = c.shown.GetDayOfWeek();
     for (int nNew = 1; nNew <= 7; ++nNew) {
-      SCOPED_TRACE(CStringA(pszOtherView) + " to " + CStringA(kDays[nNew]));
+      SCOPED_TRACE(CStringA(c.view) + " after " + CStringA(c.other) + ", " + CStringA(kDays[nOld]) +
+                   " to " + CStringA(kDays[nNew]));
+      m_p->SetView(L"Day");
       m_p->SetFirstDayOfWeek(kDays[nOld]);
-      m_p->SetView(L"Month");
-      m_p->SetView(pszOtherView);
+      m_p->SetView(c.view);
+      m_p->SetView(c.other);
       m_p->SetFirstDayOfWeek(kDays[nNew]);
-      m_p->SetView(L"Month");
-      auto* pMonth = dynamic_cast<CXTPCalendarMonthView*>(m_p->GetCalendar().GetActiveView());
-      ASSERT_NE(pMonth, nullptr);
-      ASSERT_NE(pMonth->GetGrid(), nullptr);
-      const COleDateTime dtBegin = pMonth->GetViewDayDate(0);
+      m_p->SetView(c.view);
+      CXTPCalendarView* pView = m_p->GetCalendar().GetActiveView();
+      ASSERT_NE(pView, nullptr);
+      ASSERT_GE(pView->GetViewDayCount(), 7);
+      const COleDateTime dtBegin = pView->GetViewDayDate(0);
       EXPECT_EQ(dtBegin.GetDayOfWeek(), nNew);
-      EXPECT_EQ(pMonth->GetGrid()->GetWeekDayOfCol(0), nNew);
-      EXPECT_LE(dtBegin.m_dt, dtFirst.m_dt);
-      EXPECT_GT(dtBegin.m_dt + 7, dtFirst.m_dt);
+      EXPECT_LE(dtBegin.m_dt, c.shown.m_dt);
+      EXPECT_GT(dtBegin.m_dt + 7, c.shown.m_dt);
+      if (auto* pMonth = dynamic_cast<CXTPCalendarMonthView*>(pView)) {
+        ASSERT_NE(pMonth->GetGrid(), nullptr);
+        EXPECT_EQ(pMonth->GetGrid()->GetWeekDayOfCol(0), nNew);
+      }
     }
   }
 }
