@@ -332,10 +332,11 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   afx_msg void OnSysColorChange();
   afx_msg LRESULT OnThemeChanged();
   afx_msg void OnNcPaint();
-  // WM_PRINT: the frame as WM_NCPAINT paints it and the places of the
-  // scroll bars (PRF_NONCLIENT), the client at its offset (PRF_CLIENT), then
-  // the visible children at theirs (PRF_CHILDREN). The default procedure
-  // would print the standard frame, never the border type's own.
+  // WM_PRINT: the frame as WM_NCPAINT paints it and the standard scroll
+  // bars as they show (PRF_NONCLIENT), the client at its offset
+  // (PRF_CLIENT), then the visible children at theirs (PRF_CHILDREN). The
+  // default procedure would print the standard frame, never the border
+  // type's own.
   afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
@@ -366,9 +367,6 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // The themed ring w wide of DrawBorder over rc, into pDC: from two thin
   // drawings when the theme's ring proved the same drawn so, else whole.
   void DrawThemedRing(CDC* pDC, CZELTheme* pTheme, const CRect& rc, int w, int nState);
-  // What WM_PRINT paints outside the client and inside the ring: the
-  // places of the scroll bars and the box between them.
-  void PrintScrollBarPlaces(CDC* pDC, const CRect& rcInside, const CRect& rcClient);
   BOOL IsFocusableForPassOn(HWND hWnd);
 
   static LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/ZELFormSite.h"
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
 #include "markup/Markup.h"
@@ -549,74 +550,12 @@ void CZELOleBase::DrawFrameRing(CDC* pDC, const CRect& rc) {
   pDC->RestoreDC(nSaved);
 }
 
-void CZELOleBase::PrintScrollBarPlaces(CDC* pDC, const CRect& rcInside, const CRect& rcClient) {
-  HDC hdc = pDC->GetSafeHdc();
-  const int cxArrow = ::GetSystemMetrics(SM_CXVSCROLL);
-  const int cyArrow = ::GetSystemMetrics(SM_CYHSCROLL);
-  if (rcClient.right < rcInside.right) {
-    CRect rcBar(rcClient.right, rcInside.top, rcInside.right, rcClient.bottom);
-    pDC->FillSolidRect(&rcBar, ::GetSysColor(COLOR_SCROLLBAR));
-    CRect rcUp(rcBar.left, rcBar.top, rcBar.right, rcBar.top + cyArrow);
-    CRect rcDown(rcBar.left, rcBar.bottom - cyArrow, rcBar.right, rcBar.bottom);
-    ::DrawFrameControl(hdc, &rcUp, DFC_SCROLL, DFCS_SCROLLUP);
-    ::DrawFrameControl(hdc, &rcDown, DFC_SCROLL, DFCS_SCROLLDOWN);
-  }
-  if (rcClient.bottom < rcInside.bottom) {
-    CRect rcBar(rcInside.left, rcClient.bottom, rcClient.right, rcInside.bottom);
-    pDC->FillSolidRect(&rcBar, ::GetSysColor(COLOR_SCROLLBAR));
-    CRect rcLeft(rcBar.left, rcBar.top, rcBar.left + cxArrow, rcBar.bottom);
-    CRect rcRight(rcBar.right - cxArrow, rcBar.top, rcBar.right, rcBar.bottom);
-    ::DrawFrameControl(hdc, &rcLeft, DFC_SCROLL, DFCS_SCROLLLEFT);
-    ::DrawFrameControl(hdc, &rcRight, DFC_SCROLL, DFCS_SCROLLRIGHT);
-  }
-  if (rcClient.right < rcInside.right && rcClient.bottom < rcInside.bottom) {
-    CRect rcBox(rcClient.right, rcClient.bottom, rcInside.right, rcInside.bottom);
-    pDC->FillSolidRect(&rcBox, ::GetSysColor(COLOR_3DFACE));
-  }
-}
-
 LRESULT CZELOleBase::OnPrint(WPARAM wParam, LPARAM lParam) {
-  auto hdc = reinterpret_cast<HDC>(wParam);
-  HWND hWnd = GetSafeHwnd();
-  if (hdc == nullptr || hWnd == nullptr) return 0;
-  if ((lParam & PRF_CHECKVISIBLE) && !::IsWindowVisible(hWnd)) return 0;
-  CRect rcWindow;
-  ::GetWindowRect(hWnd, &rcWindow);
-  const CRect rc(0, 0, rcWindow.Width(), rcWindow.Height());
-  CRect rcClient;
-  ::GetClientRect(hWnd, &rcClient);
-  ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
-  rcClient.OffsetRect(-rcWindow.left, -rcWindow.top);
-  CDC* pDC = CDC::FromHandle(hdc);
-  if (lParam & PRF_NONCLIENT) {
-    DrawFrameRing(pDC, rc);
-    CRect rcInside = rc;
-    const int w = GetBorderRingWidth(m_nBorderType);
-    rcInside.DeflateRect(w, w);
-    PrintScrollBarPlaces(pDC, rcInside, rcClient);
-  }
-  if (lParam & (PRF_CLIENT | PRF_ERASEBKGND)) {
-    const int nSaved = ::SaveDC(hdc);
-    ::OffsetViewportOrgEx(hdc, rcClient.left, rcClient.top, nullptr);
-    ::IntersectClipRect(hdc, 0, 0, rcClient.Width(), rcClient.Height());
-    if (lParam & PRF_ERASEBKGND) ::SendMessageW(hWnd, WM_ERASEBKGND, wParam, 0);
-    if (lParam & PRF_CLIENT) ::SendMessageW(hWnd, WM_PRINTCLIENT, wParam, lParam);
-    ::RestoreDC(hdc, nSaved);
-  }
-  if (lParam & PRF_CHILDREN) {
-    for (HWND hChild = ::GetWindow(::GetWindow(hWnd, GW_CHILD), GW_HWNDLAST); hChild != nullptr;
-         hChild = ::GetWindow(hChild, GW_HWNDPREV)) {
-      if (!::IsWindowVisible(hChild)) continue;
-      CRect rcChild;
-      ::GetWindowRect(hChild, &rcChild);
-      rcChild.OffsetRect(-rcWindow.left, -rcWindow.top);
-      const int nSaved = ::SaveDC(hdc);
-      ::IntersectClipRect(hdc, rcClient.left, rcClient.top, rcClient.right, rcClient.bottom);
-      ::OffsetViewportOrgEx(hdc, rcChild.left, rcChild.top, nullptr);
-      ::SendMessageW(hChild, WM_PRINT, wParam, lParam | PRF_CHECKVISIBLE);
-      ::RestoreDC(hdc, nSaved);
-    }
-  }
+  ZELPrintWindow(GetSafeHwnd(), reinterpret_cast<HDC>(wParam), lParam,
+                 [](void* pThis, HDC hdc, const RECT& rc) {
+                   static_cast<CZELOleBase*>(pThis)->DrawFrameRing(CDC::FromHandle(hdc), CRect(rc));
+                 },
+                 this);
   return 0;
 }
 

@@ -76,6 +76,23 @@ RECT WindowRectIn(HWND window, HWND reference) {
   return rc;
 }
 
+RECT ClientRectIn(HWND window, HWND reference) {
+  RECT rc = {};
+  ::GetClientRect(window, &rc);
+  ::MapWindowPoints(window, reference, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+RECT ScrollBarRectIn(HWND window, LONG idObject, HWND reference) {
+  SCROLLBARINFO sbi = {sizeof(sbi)};
+  if (!::GetScrollBarInfo(window, idObject, &sbi) ||
+      (sbi.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN)))
+    return RECT{};
+  RECT rc = sbi.rcScrollBar;
+  ::MapWindowPoints(nullptr, reference, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
 int CountDifferences(const DibTarget& a, const DibTarget& b, const RECT& area, int tolerance) {
   const int right = std::min<int>({area.right, a.width(), b.width()});
   const int bottom = std::min<int>({area.bottom, a.height(), b.height()});

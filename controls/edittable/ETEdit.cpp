@@ -1,5 +1,6 @@
 #include "controls/edittable/ETEdit.h"
 
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "server/combo/ComboPopup.h"
 #include "server/ZELMessages.h"
 
@@ -29,6 +30,7 @@ ON_WM_CTLCOLOR_REFLECT()
 ON_WM_ERASEBKGND()
 ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
+ON_MESSAGE(WM_PRINT, OnPrint)
 ON_WM_NCHITTEST()
 ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
@@ -244,6 +246,22 @@ void CETEdit::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
 void CETEdit::OnNcPaint() {
   HDC hdc = ::GetWindowDC(m_hWnd);
   if (!hdc) return;
+  DrawFrame(hdc);
+  ::ReleaseDC(m_hWnd, hdc);
+}
+
+// A print shows the frame as the screen does, and the text inside it: the
+// system's own print leaves the frame out and the client area at the
+// window's corner on some systems.
+LRESULT CETEdit::OnPrint(WPARAM wParam, LPARAM lParam) {
+  const auto frame = [](void* pContext, HDC hdc, const RECT&) {
+    static_cast<const CETEdit*>(pContext)->DrawFrame(hdc);
+  };
+  ZELPrintWindow(m_hWnd, reinterpret_cast<HDC>(wParam), lParam, frame, this);
+  return 0;
+}
+
+void CETEdit::DrawFrame(HDC hdc) const {
   CRect rcWindow, rcClient;
   GetWindowRect(&rcWindow);
   GetClientRect(&rcClient);
@@ -268,7 +286,6 @@ void CETEdit::OnNcPaint() {
     for (const POINT& pt : grip) ::SetPixel(hdc, pt.x, pt.y, m_clrFrame);
   }
   ::RestoreDC(hdc, nSaved);
-  ::ReleaseDC(m_hWnd, hdc);
 }
 
 LRESULT CETEdit::OnNcHitTest(CPoint point) {

@@ -56,6 +56,7 @@ class CETEdit : public CEdit {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
   afx_msg void OnNcPaint();
+  afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
   DECLARE_MESSAGE_MAP()
@@ -67,4 +68,7 @@ class CETEdit : public CEdit {
   void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
   // The list's choice moved by a key: the edit shows its value, selected.
   void MoveListSelection(UINT nChar, UINT nFlags);
+  // The margins' fill and the frame, onto a DC whose origin is the window's
+  // corner.
+  void DrawFrame(HDC hdc) const;
 };

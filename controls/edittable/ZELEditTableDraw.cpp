@@ -165,12 +165,6 @@ void CZELEditTableCtrl::DrawControl(CDC* pDC, const CRect& rcBounds, const CRect
       if (o.first == p) return true;
     return false;
   };
-  const CRect rcClient = m_hWnd ? [&] {
-    CRect rc;
-    GetClientRect(&rc);
-    return rc;
-  }()
-                                : rcBounds;
   int top = 0, rowBand = -1, rowNumber = -1, prevRow = -1;
   const int nLastColLine = static_cast<int>(m_vertGridLines.GetSize()) - 1;
   const int nFirstHeaderColsWidth = IsColumnShown(0) ? GetEffectiveColumnWidth(0) : 0;

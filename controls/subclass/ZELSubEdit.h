@@ -204,6 +204,8 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   // The frame and buttons onto a window DC; bAnimate: cross-fade a look
   // change (the screen), else draw the current looks (a print).
   void PaintNonClient(CDC* pDC, BOOL bAnimate);
+  // The frame of a print: the box's own, then ours over it.
+  static void PrintFrame(void* pContext, HDC hDC, const RECT& rcWindow);
   // Non-client drawing; bCurrent: the current looks, else the previous.
   void DrawNonClient(CDC* pDC, CZELTheme* pCombo, CZELTheme* pSpin, BOOL bThemed, BOOL bCurrent,
                      CRect rect);

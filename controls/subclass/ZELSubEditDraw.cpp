@@ -2,6 +2,7 @@
 
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/graphics/ZELDraw.h"
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "core/graphics/ZELTheme.h"
 
 HBRUSH CZELSubEdit::GetEditBrush(CDC* pDC) {
@@ -58,17 +59,53 @@ LRESULT CZELSubEdit::OnNcPaintMessage(WPARAM, LPARAM) {
   return 0;
 }
 
-// A printed window shows what the screen shows: the buttons and the prompt.
+namespace {
+
+bool WindowHasTheme(HWND hWnd) {
+  using PFNGETWINDOWTHEME = HANDLE(WINAPI*)(HWND);
+  const HMODULE hModule = ::GetModuleHandleW(L"uxtheme.dll");
+  const auto pfn = hModule ? reinterpret_cast<PFNGETWINDOWTHEME>(reinterpret_cast<void*>(
+                                 ::GetProcAddress(hModule, "GetWindowTheme")))
+                           : nullptr;
+  return pfn && pfn(hWnd) != nullptr;
+}
+
+}  // namespace
+
+// A printed window shows what the screen shows: the frame, the buttons and
+// the prompt, and the client area inside the frame, where the system's own
+// print does not always place it.
 LRESULT CZELSubEdit::OnPrintMessage(WPARAM wParam, LPARAM lParam) {
-  const LRESULT lResult = Default();
-  if (!wParam || !(lParam & PRF_NONCLIENT) || (!HasCustomColors() && !IsButtonShown())) return lResult;
-  const HDC hDC = reinterpret_cast<HDC>(wParam);
-  const int nSaved = ::SaveDC(hDC);
-  // The box's own client painting may leave its clip on the DC.
-  ::SelectClipRgn(hDC, nullptr);
-  PaintNonClient(CDC::FromHandle(hDC), FALSE);
-  ::RestoreDC(hDC, nSaved);
-  return lResult;
+  if (!wParam) return Default();
+  ZELPrintWindow(m_hWnd, reinterpret_cast<HDC>(wParam), lParam, &CZELSubEdit::PrintFrame, this);
+  return 0;
+}
+
+void CZELSubEdit::PrintFrame(void* pContext, HDC hDC, const RECT& rcWindow) {
+  auto* pThis = static_cast<CZELSubEdit*>(pContext);
+  if (pThis->HasCustomColors() || pThis->IsButtonShown()) {
+    pThis->PaintNonClient(CDC::FromHandle(hDC), FALSE);
+    return;
+  }
+  // The box's own frame, as it paints it on the screen: themed only where
+  // the window has a theme of its own (a box of the common controls'
+  // version 6).
+  CRect rc(0, 0, rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top);
+  const DWORD dwExStyle = static_cast<DWORD>(::GetWindowLongW(pThis->m_hWnd, GWL_EXSTYLE));
+  const DWORD dwStyle = static_cast<DWORD>(::GetWindowLongW(pThis->m_hWnd, GWL_STYLE));
+  if ((dwExStyle & WS_EX_CLIENTEDGE) && WindowHasTheme(pThis->m_hWnd)) {
+    CZELTheme theme(pThis, L"EDIT");
+    const int nState = !::IsWindowEnabled(pThis->m_hWnd) ? 4
+                       : (dwStyle & ES_READONLY)         ? 6
+                       : ::GetFocus() == pThis->m_hWnd   ? 5
+                                                         : 1;
+    if (theme.GetHandle()) {
+      theme.DrawBackground(CDC::FromHandle(hDC), 1, nState, rc, nullptr);
+      return;
+    }
+  }
+  if (dwExStyle & WS_EX_CLIENTEDGE) ::DrawEdge(hDC, &rc, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  if (dwStyle & WS_BORDER) ::FrameRect(hDC, &rc, ::GetSysColorBrush(COLOR_WINDOWFRAME));
 }
 
 LRESULT CZELSubEdit::OnPrintClientMessage(WPARAM wParam, LPARAM) {
@@ -107,10 +144,12 @@ void CZELSubEdit::PaintNonClient(CDC* pDC, BOOL bAnimate) {
     if (!bCustom) {
       dwDuration = m_animFrame.GetTransitionDuration(&themeCombo, 4);
       if (bOption) {
-        dwDuration = std::max<DWORD>(dwDuration, m_animOption.GetTransitionDuration(&themeCombo, 6));
+        dwDuration =
+            std::max<DWORD>(dwDuration, m_animOption.GetTransitionDuration(&themeCombo, 6));
       } else if (bSpin) {
         dwDuration = std::max<DWORD>(dwDuration, m_animSpinUp.GetTransitionDuration(&themeSpin, 1));
-        dwDuration = std::max<DWORD>(dwDuration, m_animSpinDown.GetTransitionDurationExcept(&themeSpin, 2, 3, 0));
+        dwDuration = std::max<DWORD>(
+            dwDuration, m_animSpinDown.GetTransitionDurationExcept(&themeSpin, 2, 3, 0));
       }
     }
     if (m_animBuffer.Setup(this, pDC, dwDuration, rc)) {
@@ -135,7 +174,9 @@ void CZELSubEdit::PaintNonClient(CDC* pDC, BOOL bAnimate) {
 
 void CZELSubEdit::DrawNonClient(CDC* pDC, CZELTheme* pCombo, CZELTheme* pSpin, BOOL bThemed,
                                 BOOL bCurrent, CRect rect) {
-  auto look = [bCurrent](const CZELAnimationState& a) { return bCurrent ? a.m_nState : a.m_nPrevState; };
+  auto look = [bCurrent](const CZELAnimationState& a) {
+    return bCurrent ? a.m_nState : a.m_nPrevState;
+  };
   DrawFrameBackground(pCombo, pDC, bThemed ? 4 : 0, look(m_animFrame), rect);
   if (IsOptionShown()) {
     DrawOptionButton(pCombo, pDC, bThemed ? 6 : 1, m_bOptionEnabled ? look(m_animOption) : 4,
@@ -149,7 +190,8 @@ void CZELSubEdit::DrawNonClient(CDC* pDC, CZELTheme* pCombo, CZELTheme* pSpin, B
   DrawSpinPart(pSpin, pDC, 2, look(m_animSpinDown), rcDown);
 }
 
-void CZELSubEdit::DrawFrameBackground(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook, CRect rect) {
+void CZELSubEdit::DrawFrameBackground(CZELTheme* pTheme, CDC* pDC, int nPart, int nLook,
+                                      CRect rect) {
   CBrush* pBrush = CBrush::FromHandle(GetEditBrush(pDC));
   if (DrawFrame(pDC, nLook, pBrush, rect)) return;
   if (nPart && CZELTheme::IsThemed() && pTheme && pTheme->GetHandle()) {
@@ -240,10 +282,12 @@ void CZELSubEdit::DrawOptionButton(CZELTheme* pTheme, CDC* pDC, int nPart, int n
 void CZELSubEdit::DrawOptionImage(CDC* pDC, int nLook, CRect rect) {
   const int w = std::min(m_imgOption.GetFrameWidth(), rect.Width());
   const int h = std::min(m_imgOption.GetHeight(), rect.Height());
-  CRect rc(CPoint(rect.left + (rect.Width() - w) / 2, rect.top + (rect.Height() - h) / 2), CSize(w, h));
+  CRect rc(CPoint(rect.left + (rect.Width() - w) / 2, rect.top + (rect.Height() - h) / 2),
+           CSize(w, h));
   if (nLook == 3) rc.OffsetRect(1, 1);
   if (nLook == 4)
-    m_imgOption.DrawDisabled(0, pDC, CZELTheme::IsThemed() ? 1 : 0, ::GetSysColor(COLOR_3DSHADOW), &rc);
+    m_imgOption.DrawDisabled(0, pDC, CZELTheme::IsThemed() ? 1 : 0, ::GetSysColor(COLOR_3DSHADOW),
+                             &rc);
   else
     m_imgOption.Draw(0, pDC, &rc);
 }

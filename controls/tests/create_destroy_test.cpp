@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <psapi.h>
 
 #include <string>
 #include <vector>
 
 #include "server/ZELControlTable.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ProcessMemory.h"
 #include "zel/testing/RegisteredControlTest.h"
 
 namespace {
@@ -46,27 +46,8 @@ BOOL CALLBACK CountWindow(HWND hWnd, LPARAM lParam) {
   return TRUE;
 }
 
-SIZE_T HeapBytesInUse() {
-  HANDLE heaps[256];
-  const DWORD nHeaps = ::GetProcessHeaps(256, heaps);
-  SIZE_T total = 0;
-  for (DWORD i = 0; i < nHeaps && i < 256; ++i) {
-    if (!::HeapLock(heaps[i])) continue;
-    PROCESS_HEAP_ENTRY entry = {};
-    while (::HeapWalk(heaps[i], &entry))
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-    ::HeapUnlock(heaps[i]);
-  }
-  return total;
-}
-
 Counts Measure() {
-  PROCESS_MEMORY_COUNTERS_EX pmc = {};
-  pmc.cb = sizeof(pmc);
-  ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc),
-                         sizeof(pmc));
-  // Wine fills no PrivateUsage: its pagefile usage is the same count there.
-  return {pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage, HeapBytesInUse(),
+  return {zel::testing::PrivateBytes(), zel::testing::HeapBytesInUse(),
           ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS),
           ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS), 0};
 }

@@ -1,5 +1,6 @@
 #include "controls/tree/ZELTreeEdit.h"
 
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "server/ZELMessages.h"
 
 namespace {
@@ -24,6 +25,7 @@ ON_WM_KEYDOWN()
 ON_WM_CHAR()
 ON_WM_KILLFOCUS()
 ON_WM_NCPAINT()
+ON_MESSAGE(WM_PRINT, OnPrint)
 ON_WM_NCCALCSIZE()
 ON_WM_GETMINMAXINFO()
 ON_WM_ERASEBKGND()
@@ -99,6 +101,11 @@ void CZELTreeEdit::OnKillFocus(CWnd* pNewWnd) {
 void CZELTreeEdit::OnNcPaint() {
   HDC hdc = ::GetWindowDC(m_hWnd);
   if (hdc == nullptr) return;
+  DrawFrame(hdc);
+  ::ReleaseDC(m_hWnd, hdc);
+}
+
+void CZELTreeEdit::DrawFrame(HDC hdc) const {
   CRect rcWindow;
   GetWindowRect(&rcWindow);
   rcWindow.OffsetRect(-rcWindow.left, -rcWindow.top);
@@ -112,7 +119,17 @@ void CZELTreeEdit::OnNcPaint() {
   ::FrameRect(hdc, &rcWindow, hBorder);
   ::DeleteObject(hBorder);
   ::RestoreDC(hdc, saved);
-  ::ReleaseDC(m_hWnd, hdc);
+}
+
+// A print shows the frame as the screen does, and the text inside it: the
+// system's own print leaves the frame out and the client area at the
+// window's corner on some systems.
+LRESULT CZELTreeEdit::OnPrint(WPARAM wParam, LPARAM lParam) {
+  const auto frame = [](void* pContext, HDC hdc, const RECT&) {
+    static_cast<const CZELTreeEdit*>(pContext)->DrawFrame(hdc);
+  };
+  ZELPrintWindow(m_hWnd, reinterpret_cast<HDC>(wParam), lParam, frame, this);
+  return 0;
 }
 
 void CZELTreeEdit::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {

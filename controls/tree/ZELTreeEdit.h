@@ -29,6 +29,7 @@ class CZELTreeEdit : public CEdit {
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnKillFocus(CWnd* pNewWnd);
   afx_msg void OnNcPaint();
+  afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
   afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -40,6 +41,8 @@ class CZELTreeEdit : public CEdit {
   BOOL IsMultiLine() const { return (GetStyle() & ES_MULTILINE) != 0; }
   void PassKey(UINT vk, UINT nFlags) const;
   void SetTrackingSize(int minWidth, int minHeight);
+  // The margins' fill and the border, onto a DC whose origin is the window's corner.
+  void DrawFrame(HDC hdc) const;
 
   BOOL m_bAbandoned = FALSE;  // set when the tree abandons the edit; nothing reads it
   BOOL m_bRefuseBlankLines = FALSE;

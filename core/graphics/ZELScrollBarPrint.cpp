@@ -172,6 +172,9 @@ void ZELPrintWindow(HWND hWnd, HDC hdc, LPARAM lParam,
     const int nSaved = ::SaveDC(hdc);
     ::OffsetViewportOrgEx(hdc, rcClient.left, rcClient.top, nullptr);
     ::IntersectClipRect(hdc, 0, 0, rcClient.right - rcClient.left, rcClient.bottom - rcClient.top);
+    // A client paint that resets its clipping (SelectClipRgn with none)
+    // still stays out of the frame and the bars, as on the screen.
+    ::SetMetaRgn(hdc);
     if (lParam & PRF_ERASEBKGND) ::SendMessageW(hWnd, WM_ERASEBKGND, wParam, 0);
     if (lParam & PRF_CLIENT) ::SendMessageW(hWnd, WM_PRINTCLIENT, wParam, lParam);
     ::RestoreDC(hdc, nSaved);

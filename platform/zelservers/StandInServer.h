@@ -46,6 +46,13 @@ struct StandInOptions {
   bool echo = false;         // sync: data also goes back to its sender
 };
 
+// The options of a server that misbehaves that way on every connection.
+inline StandInOptions FaultyOptions(Fault fault, unsigned n = 0) {
+  StandInOptions options;
+  options.fault = {fault, n};
+  return options;
+}
+
 class StandInServer {
  public:
   StandInServer(const StandInServer&) = delete;

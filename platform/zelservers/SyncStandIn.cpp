@@ -35,9 +35,7 @@ void StandInSyncServer::OnMessage(Connection& from, const WireMessage& message) 
 
 unsigned short ClosedPort() {
   StandInSyncServer server;
-  StandInOptions options;
-  options.fault.fault = Fault::kRefuse;
-  return server.Start(options) ? server.Port() : 1;
+  return server.Start(FaultyOptions(Fault::kRefuse)) ? server.Port() : 1;
 }
 
 }  // namespace zel::servers

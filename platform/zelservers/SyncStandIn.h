@@ -24,6 +24,18 @@ class StandInSyncServer : public StandInServer {
   Bytes ResponseKind() const override { return {kSyncResponse}; }
 };
 
+// Two servers that keep a caller waiting until its own time-out: one
+// accepts and never reads or answers, the other ignores CLOSE and keeps
+// the line.
+struct SilentSyncServers {
+  StandInSyncServer stalled;
+  StandInSyncServer keeping;
+  bool Start() {
+    return stalled.Start(FaultyOptions(Fault::kStall)) &&
+           keeping.Start(FaultyOptions(Fault::kNeverClose));
+  }
+};
+
 // A port where nothing listens: a stand-in's port after it stopped (1 when
 // no stand-in could start).
 unsigned short ClosedPort();

@@ -163,15 +163,25 @@ struct BorderCase {
   int outerLeft;         // system colour of the left edge's outer pixel, -1: themed or custom
 };
 
-TEST(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
-  ASSERT_EQ(Regsvr32(), 0) << "regsvr32 of the probe DLL failed";
-  HostForm form;
-  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr), FormMode::Run));
-  HostedControl* control = form.AddControl(olebaseprobe::kProgId, RECT{30, 40, 130, 100});
-  ASSERT_NE(control, nullptr);
+// The probe alone on a run-time form, for the print tests.
+class OleBasePrint : public ::testing::Test {
+ protected:
+  void Host(const RECT& rect) {
+    ASSERT_EQ(Regsvr32(), 0) << "regsvr32 of the probe DLL failed";
+    ASSERT_TRUE(m_form.Create(::GetModuleHandleW(nullptr), FormMode::Run));
+    m_control = m_form.AddControl(olebaseprobe::kProgId, rect);
+    ASSERT_NE(m_control, nullptr);
+  }
+  HostForm m_form;
+  HostedControl* m_control = nullptr;
+};
+
+TEST_F(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
+  ASSERT_NO_FATAL_FAILURE(Host(RECT{30, 40, 130, 100}));
+  HostedControl* control = m_control;
   HWND h = control->window();
-  ::ShowWindow(form.hwnd(), SW_SHOWNA);
-  const zel::testing::ScreenRead screen(form.hwnd(), h);
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), h);
   ASSERT_TRUE(screen.visible()) << "another window stays over the control";
   const BorderCase cases[] = {
       {L"None", 0, COLOR_BTNFACE},          {L"Bevel Sunken", 2, COLOR_BTNSHADOW},
@@ -228,6 +238,52 @@ TEST(OleBasePrint, EveryBorderTypePrintsTheFrameItsWindowShows) {
     std::wstring at;
     EXPECT_TRUE(ringMatches(&at)) << "first differing pixel at " << std::string(at.begin(), at.end());
   }
+}
+
+// A control's standard scroll bars print as its window shows them: arrows,
+// track and the thumb at its place.
+TEST_F(OleBasePrint, StandardScrollBarsPrintAsTheWindowShowsThem) {
+  ASSERT_NO_FATAL_FAILURE(Host(RECT{30, 40, 190, 160}));
+  HostedControl* control = m_control;
+  HWND h = control->window();
+  ASSERT_TRUE(control->SetProperty(L"Border", L"Flat").ok());
+  ::SetWindowLongW(h, GWL_STYLE, ::GetWindowLongW(h, GWL_STYLE) | WS_VSCROLL | WS_HSCROLL);
+  const SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 100, 20, 40, 0};
+  ::SetScrollInfo(h, SB_VERT, &si, FALSE);
+  ::SetScrollInfo(h, SB_HORZ, &si, FALSE);
+  ::SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ::ShowWindow(m_form.hwnd(), SW_SHOWNA);
+  const zel::testing::ScreenRead screen(m_form.hwnd(), h);
+  ASSERT_TRUE(screen.visible()) << "another window stays over the control";
+  ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  auto image = control->Capture(WM_PRINT, false);
+  ASSERT_NE(image, nullptr);
+  RECT window;
+  ::GetWindowRect(h, &window);
+  SCROLLBARINFO vert = {sizeof(vert)}, horz = {sizeof(horz)};
+  ASSERT_TRUE(::GetScrollBarInfo(h, OBJID_VSCROLL, &vert));
+  ASSERT_TRUE(::GetScrollBarInfo(h, OBJID_HSCROLL, &horz));
+  ASSERT_GT(vert.xyThumbBottom, vert.xyThumbTop) << "a thumb to print";
+  // The box where the bars meet is not compared: Wine fills it one pixel
+  // short of its top and left edges, where the print fills it whole.
+  RECT box = {vert.rcScrollBar.left, horz.rcScrollBar.top, vert.rcScrollBar.right,
+              horz.rcScrollBar.bottom};
+  ::OffsetRect(&box, -window.left, -window.top);
+  HDC dc = ::GetWindowDC(h);
+  int differing = 0;
+  std::string first;
+  for (RECT bar : {vert.rcScrollBar, horz.rcScrollBar}) {
+    ::OffsetRect(&bar, -window.left, -window.top);
+    for (int y = bar.top; y < bar.bottom; ++y)
+      for (int x = bar.left; x < bar.right; ++x) {
+        const POINT pt = {x, y};
+        if (::PtInRect(&box, pt) || ::GetPixel(dc, x, y) == image->Pixel(x, y)) continue;
+        if (differing++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+      }
+  }
+  ::ReleaseDC(h, dc);
+  EXPECT_EQ(differing, 0) << "first at " << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, OleBaseHosted,

@@ -525,6 +525,7 @@ class CXTPReportControl : public CWnd, public CXTPAccessible {
   afx_msg void OnNcPaint();
   afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   afx_msg void OnEnable(BOOL bEnable);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

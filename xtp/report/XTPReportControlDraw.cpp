@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "mfc/Win.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManager.h"
@@ -79,6 +80,18 @@ void CXTPReportControl::OnDraw(CDC* pDC) {
     GetClientRect(&rcClient);
     CXTPImageManager::DisableBitmap(pDC->GetSafeHdc(), rcClient);
   }
+}
+
+// The frame, the scroll bars and the client area inside them, as the
+// screen shows them: the system's own print leaves the bars out.
+LRESULT CXTPReportControl::OnPrint(WPARAM wParam, LPARAM lParam) {
+  const auto frame = [](void* pContext, HDC hdc, const RECT& rcWindow) {
+    auto* pThis = static_cast<CXTPReportControl*>(pContext);
+    if (pThis->m_pPaintManager)
+      pThis->m_pPaintManager->DrawWindowFrame(CDC::FromHandle(hdc), rcWindow);
+  };
+  ZELPrintWindow(GetSafeHwnd(), reinterpret_cast<HDC>(wParam), lParam, frame, this);
+  return 0;
 }
 
 void CXTPReportControl::OnNcPaint() {

@@ -313,6 +313,29 @@ TEST_F(CalendarEvents, EnsureVisibleShowsWithoutSelecting) {
   EXPECT_NE(Text(L"SelAppts"), L"C");
 }
 
+// One call, one report: SelectAppt from the day view or from another view
+// reports the new selection once, and a view switch that carries a
+// selection over reports nothing, as the selection has not changed.
+TEST_F(CalendarEvents, SelectApptAndViewSwitchesReportTheSelectionOnce) {
+  RECT rc;
+  ::GetClientRect(m_calendar, &rc);
+  const POINT empty = {(rc.left + rc.right) / 2, rc.bottom - 8};
+  for (const wchar_t* pszView : {L"Day", L"Month", L"Week"}) {
+    SCOPED_TRACE(pszView);
+    Set(L"View", L"Day");
+    ClickAt(empty);
+    Set(L"View", pszView);
+    m_control->ClearEvents();
+    ASSERT_TRUE(m_control->Call(L"SelectAppt", {L"b"}).ok());
+    EXPECT_EQ(Args(L"OnSelChange"), Fields{L"B"});
+    ASSERT_TRUE(m_control->Call(L"SelectAppt", {L"b"}).ok());
+    EXPECT_EQ(Args(L"OnSelChange"), Fields{L"B"});
+    for (const wchar_t* pszNext : {L"Month", L"Day", L"Week", L"Day"}) Set(L"View", pszNext);
+    EXPECT_EQ(Args(L"OnSelChange"), Fields{L"B"});
+    EXPECT_EQ(Text(L"SelAppts"), L"B");
+  }
+}
+
 // Clearing the lists reports no new selection: SelAppts keeps the text of
 // the last report, though the ids in it are no longer mapped.
 TEST_F(CalendarEvents, SelApptsKeepsTheLastReportAfterTheListsAreCleared) {

@@ -15,6 +15,9 @@
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/calendar/views/XTPCalendarNotifications.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/common/XTPCalendarUtils.h"
 #include "xtp/common/XTPResourceImageSets.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2013.h"
 #include "zel/testing/ControlTesting.h"
@@ -275,6 +278,50 @@ TEST_F(Frame, FirstDayOfWeekShowsTheWeekFromItAtOnce) {
     ASSERT_EQ(pView->GetViewDayCount(), 7);
     EXPECT_EQ(pView->GetViewDayDate(0).GetDayOfWeek(), c.dayOfWeek) << CStringA(c.text).GetString();
     EXPECT_EQ(Take(m_p->GetView()), L"FullWeek");
+  }
+}
+
+// The first day of the week changed while another view is shown: the
+// month or week view switched to next starts on the new first day, in the
+// week that holds the day it is to show (the first of the month; today,
+// the day view's date). The old first day is that day's weekday, so a view
+// that only moved its old start on by the change would start after it.
+TEST_F(Frame, ViewsSwitchedToStartOnAFirstDayChangedElsewhere) {
+  static const wchar_t* const kDays[] = {nullptr,     L"Sunday",   L"Monday", L"Tuesday",
+                                         L"Wednesday", L"Thursday", L"Friday", L"Saturday"};
+  const COleDateTime dtToday = CXTPCalendarUtils::ResetTime(CXTPCalendarUtils::GetCurrentTime());
+  const COleDateTime dtFirst(dtToday.GetYear(), dtToday.GetMonth(), 1, 0, 0, 0);
+  const struct {
+    const wchar_t* view;
+    const wchar_t* other;
+    COleDateTime shown;
+  } cases[] = {{L"Month", L"Day", dtFirst},
+               {L"Month", L"Week", dtFirst},
+               {L"Week", L"Day", dtToday},
+               {L"Week", L"Month", dtToday}};
+  for (const auto& c : cases) {
+    const int nOld = c.shown.GetDayOfWeek();
+    for (int nNew = 1; nNew <= 7; ++nNew) {
+      SCOPED_TRACE(CStringA(c.view) + " after " + CStringA(c.other) + ", " + CStringA(kDays[nOld]) +
+                   " to " + CStringA(kDays[nNew]));
+      m_p->SetView(L"Day");
+      m_p->SetFirstDayOfWeek(kDays[nOld]);
+      m_p->SetView(c.view);
+      m_p->SetView(c.other);
+      m_p->SetFirstDayOfWeek(kDays[nNew]);
+      m_p->SetView(c.view);
+      CXTPCalendarView* pView = m_p->GetCalendar().GetActiveView();
+      ASSERT_NE(pView, nullptr);
+      ASSERT_GE(pView->GetViewDayCount(), 7);
+      const COleDateTime dtBegin = pView->GetViewDayDate(0);
+      EXPECT_EQ(dtBegin.GetDayOfWeek(), nNew);
+      EXPECT_LE(dtBegin.m_dt, c.shown.m_dt);
+      EXPECT_GT(dtBegin.m_dt + 7, c.shown.m_dt);
+      if (auto* pMonth = dynamic_cast<CXTPCalendarMonthView*>(pView)) {
+        ASSERT_NE(pMonth->GetGrid(), nullptr);
+        EXPECT_EQ(pMonth->GetGrid()->GetWeekDayOfCol(0), nNew);
+      }
+    }
   }
 }
 

@@ -12,8 +12,7 @@
 
 #include "platform/zelservers/SyncStandIn.h"
 #include "zel/testing/DispatchDriver.h"
-#include "zel/testing/Regsvr32.h"
-#include "zel/testing/TempDir.h"
+#include "zel/testing/RegisteredObjectTest.h"
 #include "zel/testing/LogLines.h"
 
 using zel::servers::Fault;
@@ -60,31 +59,14 @@ class BoxWatch {
   std::thread m_thread;
 };
 
-class SyncObjectTest : public ::testing::Test {
+class SyncObjectTest : public zel::testing::RegisteredObjectTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
-  void SetUp() override {
-    ASSERT_TRUE(s_registered);
-    m_dispatch = zel::testing::CreateByProgId(L"ZEL.DirectConnectSync");
-    ASSERT_NE(m_dispatch, nullptr);
-    wchar_t cwd[MAX_PATH];
-    ::GetCurrentDirectoryW(MAX_PATH, cwd);
-    m_cwd = cwd;
-    ASSERT_TRUE(::SetCurrentDirectoryW(m_dir.Path().c_str()));
-  }
-  void TearDown() override {
-    ::SetCurrentDirectoryW(m_cwd.c_str());
-    if (m_dispatch) m_dispatch->Release();
-  }
+  SyncObjectTest() : RegisteredObjectTest(L"ZEL.DirectConnectSync") {}
 
   long Validate(unsigned short port) {
     return DispatchDriver(m_dispatch).Call(L"Validate", {L"127.0.0.1", static_cast<long>(port)}).Long();
   }
 
-  static inline bool s_registered = false;
-  IDispatch* m_dispatch = nullptr;
-  zel::testing::TempDir m_dir;
-  std::wstring m_cwd;
 };
 
 TEST_F(SyncObjectTest, ValidateLogsEachStep) {
@@ -115,9 +97,7 @@ TEST_F(SyncObjectTest, ValidateLogsEachStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(zel::servers::FaultName(c.fault)) + " " + c.identity);
     StandInSyncServer server;
-    StandInOptions options;
-    options.fault.fault = c.fault;
-    options.fault.n = 3;
+    StandInOptions options = zel::servers::FaultyOptions(c.fault, 3);
     options.identity = c.identity;
     ASSERT_TRUE(server.Start(options));
     EXPECT_EQ(Validate(server.Port()), c.valid);
@@ -169,38 +149,26 @@ TEST_F(SyncObjectTest, QuitEndsTheServer) {
 // Broadcast as long after its record went out; then each call returns.
 // The two calls run side by side, each with an object of its own thread.
 TEST_F(SyncObjectTest, ASilentServerCostsACallFiveSecondsAtMost) {
-  StandInSyncServer stalled;
-  StandInOptions stall;
-  stall.fault.fault = Fault::kStall;
-  ASSERT_TRUE(stalled.Start(stall));
-  StandInSyncServer keeping;
-  StandInOptions neverClose;
-  neverClose.fault.fault = Fault::kNeverClose;
-  ASSERT_TRUE(keeping.Start(neverClose));
-
-  long validated = -1;
-  ULONGLONG validateMs = 0;
-  std::thread other = zel::testing::CallOnOwnThread(L"ZEL.DirectConnectSync", [&](IDispatch* dispatch) {
-    const ULONGLONG start = ::GetTickCount64();
-    validated = DispatchDriver(dispatch).Call(L"Validate", {L"127.0.0.1", static_cast<long>(stalled.Port())}).Long();
-    validateMs = ::GetTickCount64() - start;
-  });
+  zel::servers::SilentSyncServers silent;
+  ASSERT_TRUE(silent.Start());
+  zel::testing::TimedHostCall validate(L"ZEL.DirectConnectSync", L"Validate", L"127.0.0.1",
+                                       silent.stalled.Port());
   BoxWatch watch;
   const ULONGLONG start = ::GetTickCount64();
-  EXPECT_TRUE(DispatchDriver(m_dispatch)
-                  .Call(L"Broadcast", {L"127.0.0.1", static_cast<long>(keeping.Port()), L"ab"})
-                  .ok());
+  const long keepingPort = silent.keeping.Port();
+  EXPECT_TRUE(
+      DispatchDriver(m_dispatch).Call(L"Broadcast", {L"127.0.0.1", keepingPort, L"ab"}).ok());
   const ULONGLONG broadcastMs = ::GetTickCount64() - start;
-  other.join();
-  EXPECT_EQ(validated, 0);
-  EXPECT_GE(validateMs, 4000u);
-  EXPECT_LT(validateMs, 6500u);
+  validate.Join();
+  EXPECT_EQ(validate.answer, 0);
+  EXPECT_GE(validate.ms, 4000u);
+  EXPECT_LT(validate.ms, 6500u);
   EXPECT_GE(broadcastMs, 4000u);
   EXPECT_LT(broadcastMs, 6500u);
   // The record went out before the wait, the close after it.
-  ASSERT_TRUE(keeping.WaitForRecords(2, 1000));
-  EXPECT_EQ(keeping.Records()[0].kind, zel::servers::kSyncData);
-  EXPECT_EQ(keeping.Records()[1].kind, zel::servers::kSyncClose);
+  ASSERT_TRUE(silent.keeping.WaitForRecords(2, 1000));
+  EXPECT_EQ(silent.keeping.Records()[0].kind, zel::servers::kSyncData);
+  EXPECT_EQ(silent.keeping.Records()[1].kind, zel::servers::kSyncClose);
   const auto lines = LogLines(m_dir.Read(kLog));
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[8], "Server Response: Invalid");

@@ -166,7 +166,8 @@ class CZELBorder : public T {
   BYTE m_bHover = 0;
   BYTE m_bNcHover = 0;
   int m_nBorderType = zelBorderNone;
-  CZELAnimationBuffer m_animBuffer;
+  // The frame is in the non-client area: each step of a fade repaints it.
+  CZELAnimationBuffer m_animBuffer{TRUE};
   CZELAnimationState m_animState;
 
  protected:

@@ -55,13 +55,14 @@ void DrawPart(CDC* pDC, CRgn& shape, const CRect& rcPart, const CColorString& cl
 void FillBody(CDC* pDC, CRgn& outer, CRgn& inner, const BodyColors& colors) {
   FillRegion(pDC, outer, colors.fill);
   if (colors.bSelectFrame) FrameRegion(pDC, outer, colors.clrSelect);
-  if (inner.m_hObject) {
-    // The clip region is in device units; the region was built in logical.
-    CPoint org(0, 0);
-    ::GetWindowOrgEx(pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC, &org);
-    inner.OffsetRgn(-org.x, -org.y);
-    pDC->SelectClipRgn(&inner, RGN_AND);
-  }
+  if (inner.m_hObject) ClipToLogicalRegion(pDC, inner);
+}
+
+void ClipToLogicalRegion(CDC* pDC, CRgn& rgn) {
+  POINT org = {0, 0};
+  ::LPtoDP(pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC, &org, 1);
+  rgn.OffsetRgn(org.x, org.y);
+  pDC->SelectClipRgn(&rgn, RGN_AND);
 }
 
 void DrawBands(CDC* pDC, const CRect& rcBody, int nBand, const BodyColors& colors, BOOL bTop,

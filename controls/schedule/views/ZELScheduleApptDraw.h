@@ -48,6 +48,11 @@ void DrawBands(CDC* pDC, const CRect& rcBody, int nBand, const BodyColors& color
 
 void FillRegion(CDC* pDC, CRgn& rgn, COLORREF clr);
 
+// The DC's clipping made what it clips and the region, given in logical
+// units: the region moves by the DC's window and viewport origins (a
+// picture of the window offsets the viewport to the client area).
+void ClipToLogicalRegion(CDC* pDC, CRgn& rgn);
+
 // A two-pixel frame along the region's inside.
 void FrameRegion(CDC* pDC, CRgn& rgn, COLORREF clr);
 

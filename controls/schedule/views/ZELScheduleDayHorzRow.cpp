@@ -4,6 +4,7 @@
 // the paint pass across all rows.
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/model/ZELScheduleTimeBlock.h"
+#include "controls/schedule/views/ZELScheduleApptDraw.h"
 #include "controls/schedule/views/ZELScheduleDayHorz.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
 
@@ -12,14 +13,6 @@ using zel::schedule_day::MinuteOfDay;
 namespace {
 
 int BlockMinute(const CZELDataTime& time) { return (time - CZELDataTime(0, 0)).GetSeconds() / 60; }
-
-// The region moved from logical to device units and made the DC's
-// clipping together with what it already clips.
-void ClipToBands(CDC* pDC, CRgn& rgn) {
-  const CPoint org = pDC->GetWindowOrg();
-  rgn.OffsetRgn(-org.x, -org.y);
-  pDC->SelectClipRgn(&rgn, RGN_AND);
-}
 
 void AddConflictBand(CRgn& rgn, int x0, int top, int x1, int bottom) {
   CRgn band;
@@ -126,7 +119,7 @@ void CZELScheduleDayHorz::DrawConflictMarks(CDC* pDC, CZELScheduleEntity* pEntit
     bAny = TRUE;
   }
   if (!bAny) return;
-  ClipToBands(pDC, rgn);
+  zel::schedule_appt::ClipToLogicalRegion(pDC, rgn);
   FillConflictArea(pDC, rcWork);
 }
 
@@ -160,6 +153,6 @@ void CZELScheduleDayHorz::DrawConflictBands(CDC* pDC, CRect rcClient) {
     }
   }
   if (!bAny) return;
-  ClipToBands(pDC, rgn);
+  zel::schedule_appt::ClipToLogicalRegion(pDC, rgn);
   FillConflictArea(pDC, rcClient);
 }

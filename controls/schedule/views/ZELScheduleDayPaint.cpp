@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/schedule/model/ZELScheduleEntity.h"
+#include "controls/schedule/views/ZELScheduleApptDraw.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
 #include "core/graphics/ColorUtils.h"
@@ -21,14 +22,6 @@ int SecondOfDay(const CZELDataTime& time) { return (time - CZELDataTime(0, 0)).G
 void HLine(CDC* pDC, int x1, int x2, int y) {
   pDC->MoveTo(x1, y);
   pDC->LineTo(x2, y);
-}
-
-// The region moved from logical to device coordinates and made the DC's
-// clipping together with what it already clips.
-void ClipToRegion(CDC* pDC, CRgn& rgn) {
-  const CPoint org = pDC->GetWindowOrg();
-  rgn.OffsetRgn(-org.x, -org.y);
-  pDC->SelectClipRgn(&rgn, RGN_AND);
 }
 
 void AddRect(CRgn& rgn, const CRect& rc) {
@@ -143,7 +136,7 @@ void CZELScheduleDay::Draw(CDC* pDC, CRect rcClient, CRect) {
         if (pArray) AddConflicts(*pArray, &rgn, rcWorkspace);
       }
     }
-    ClipToRegion(pDC, rgn);
+    zel::schedule_appt::ClipToLogicalRegion(pDC, rgn);
     FillConflictArea(pDC, rcClient);
   }
   pDC->RestoreDC(nSaved);
@@ -379,7 +372,7 @@ void CZELScheduleDay::FillColumnConflicts(CDC* pDC, CZELScheduleEntity* pEntity,
     bAny = TRUE;
   }
   if (!bAny) return;
-  ClipToRegion(pDC, rgn);
+  zel::schedule_appt::ClipToLogicalRegion(pDC, rgn);
   FillConflictArea(pDC, rcBody);
 }
 

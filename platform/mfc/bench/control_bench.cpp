@@ -8,7 +8,6 @@
 
 #include <ocidl.h>
 #include <oleauto.h>
-#include <psapi.h>
 #include <stdio.h>
 
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "TestCtrlIds.h"
 #include "zel/testing/Bench.h"
+#include "zel/testing/ProcessMemory.h"
 
 namespace {
 
@@ -38,32 +38,6 @@ std::wstring BinFolder() {
   return s.substr(0, s.find_last_of(L"\\/") + 1);
 }
 
-// Bytes in busy blocks of every heap of the process (the C run time's
-// included): what the objects themselves take, without page rounding.
-SIZE_T HeapBytesInUse() {
-  DWORD nHeaps = ::GetProcessHeaps(0, nullptr);
-  std::vector<HANDLE> heaps(nHeaps + 16);
-  nHeaps = ::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-  SIZE_T total = 0;
-  for (DWORD i = 0; i < nHeaps && i < heaps.size(); ++i) {
-    if (!::HeapLock(heaps[i])) continue;
-    PROCESS_HEAP_ENTRY entry = {};
-    while (::HeapWalk(heaps[i], &entry))
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-    ::HeapUnlock(heaps[i]);
-  }
-  return total;
-}
-
-// Committed private bytes of the process (PagefileUsage: Wine leaves
-// PrivateUsage at 0).
-SIZE_T PrivateBytes() {
-  PROCESS_MEMORY_COUNTERS pmc = {};
-  pmc.cb = sizeof(pmc);
-  if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &pmc, sizeof(pmc))) return 0;
-  return pmc.PagefileUsage;
-}
-
 void Pump() {
   MSG msg;
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -82,12 +56,12 @@ struct Memory {
 template <class Make, class Drop>
 Memory MeasureMemory(Make&& make, Drop&& drop) {
   Pump();
-  const SIZE_T heap0 = HeapBytesInUse();
-  const SIZE_T private0 = PrivateBytes();
+  const SIZE_T heap0 = zel::testing::HeapBytesInUse();
+  const SIZE_T private0 = zel::testing::PrivateBytes();
   make();
   Pump();
-  const SIZE_T heap1 = HeapBytesInUse();
-  const SIZE_T private1 = PrivateBytes();
+  const SIZE_T heap1 = zel::testing::HeapBytesInUse();
+  const SIZE_T private1 = zel::testing::PrivateBytes();
   drop();
   Pump();
   return {(static_cast<double>(heap1) - static_cast<double>(heap0)) / kInstances,

@@ -8,12 +8,64 @@
 #include <vector>
 
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/ScreenRead.h"
 
 namespace zel::host {
 
 namespace {
 
 constexpr LPARAM kPrintFlags = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND;
+
+// An edit or list box of the system's own, not subclassed: the system's
+// default print of such a box leaves out its frame and puts its client area
+// at the window's corner on some systems (Wine), so it is composed as
+// Windows prints it: the frame its styles give it, then the client area at
+// its place.
+bool IsClass(HWND hwnd, const wchar_t* name)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    return lstrcmpiW(cls, name) == 0;
+}
+
+// A window of the system's class `name` that nothing subclasses.
+bool IsSystemClass(HWND hwnd, const wchar_t* name)
+{
+    wchar_t cls[16] = {};
+    GetClassNameW(hwnd, cls, 16);
+    return lstrcmpiW(cls, name) == 0 &&
+           GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == GetClassLongPtrW(hwnd, GCLP_WNDPROC);
+}
+
+bool PrintsByDefault(HWND hwnd)
+{
+    return IsSystemClass(hwnd, L"Edit") || IsSystemClass(hwnd, L"ListBox");
+}
+
+void PrintByDefault(HWND hwnd, HDC dc, int width, int height)
+{
+    RECT rc = {0, 0, width, height};
+    const LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    if (exStyle & WS_EX_CLIENTEDGE)
+        DrawEdge(dc, &rc, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    if (exStyle & WS_EX_STATICEDGE)
+        DrawEdge(dc, &rc, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    if (style & WS_BORDER)
+        FrameRect(dc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
+    RECT client;
+    GetClientRect(hwnd, &client);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    OffsetRect(&client, -window.left, -window.top);
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, client.left, client.top, nullptr);
+    IntersectClipRect(dc, 0, 0, client.right - client.left, client.bottom - client.top);
+    SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    RestoreDC(dc, saved);
+}
 
 // Prints one window into a DIB of its own that starts as what lies under it
 // on dest, then copies the part inside `clip` back. `place` and `clip` are
@@ -30,6 +82,19 @@ void PrintOne(HWND hwnd, HDC dest, const RECT& place, const RECT& clip, bool cli
         SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(own.dc()), 0);
         SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.dc()),
                      PRF_CLIENT | PRF_ERASEBKGND);
+    } else if (PrintsByDefault(hwnd)) {
+        PrintByDefault(hwnd, own.dc(), width, height);
+    } else if (IsClass(hwnd, L"ScrollBar")) {
+        // The system's scroll bar prints nothing of itself on some systems
+        // (Wine), but paints into a DC given with WM_PAINT; a bar of our
+        // own prints itself.
+        zel::testing::DibTarget before(width, height);
+        BitBlt(before.dc(), 0, 0, width, height, own.dc(), 0, 0, SRCCOPY);
+        SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(own.dc()), kPrintFlags);
+        GdiFlush();
+        const RECT all = {0, 0, width, height};
+        if (zel::testing::CountDifferences(own, before, all) == 0)
+            SendMessageW(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(own.dc()), 0);
     } else {
         SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(own.dc()), kPrintFlags);
     }

@@ -10,8 +10,11 @@ namespace zel::host {
 // is printed with WM_PRINT at its place, bottom of the z-order first, clipped
 // to its parent's client area. Every window paints into a DIB of its own
 // that starts as what lies under it, so its handler may move origins and
-// clip regions freely. Works without a display, where PrintWindow leaves the
-// children out.
+// clip regions freely. Where the system's own print falls short (Wine's),
+// an edit or list box that nothing subclasses is composed as Windows prints
+// it (its frame, then its client area at its place), and a scroll bar that
+// prints nothing paints into the picture through WM_PAINT. Works without a
+// display, where PrintWindow leaves the children out.
 bool ComposeWindow(HWND root, HDC dc, bool clientOnly);
 
 // Writes a bitmap as an opaque PNG file.

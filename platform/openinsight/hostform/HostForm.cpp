@@ -70,6 +70,40 @@ const NativeClass kNativeClasses[] = {
     {L"Edit"}, {L"ComboBox"}, {L"Button"}, {L"Static"}, {L"ListBox"},
 };
 
+// The container window's own procedure, kept while the form's runs first.
+const wchar_t kContainerProc[] = L"ZelHostFormContainerProc";
+
+// The container class paints nothing of its own: where its control leaves
+// it uncovered (a control hidden at run time), the form's background shows,
+// on the screen as in the form's picture, not whatever was there before.
+LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kContainerProc));
+    if (msg == WM_ERASEBKGND && wp) {
+        const HDC dc = reinterpret_cast<HDC>(wp);
+        const int saved = SaveDC(dc);
+        for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child))
+                continue;
+            RECT r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+            ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+        }
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(GetParent(hwnd), GCLP_HBRBACKGROUND));
+        FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+        RestoreDC(dc, saved);
+        return 1;
+    }
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        RemovePropW(hwnd, kContainerProc);
+    }
+    return previous ? CallWindowProcW(previous, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+}
+
 } // namespace
 
 const wchar_t* ContainerClass(Container container)
@@ -195,6 +229,8 @@ HostedControl* HostForm::AddControl(const wchar_t* progId, const RECT& rect, Con
         *hr = error ? HRESULT_FROM_WIN32(error) : E_FAIL;
         return nullptr;
     }
+    SetPropW(host, kContainerProc, reinterpret_cast<HANDLE>(GetWindowLongPtrW(host, GWLP_WNDPROC)));
+    SetWindowLongPtrW(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ContainerProc));
     IUnknown* unknown = nullptr;
     *hr = lib->getControl(host, &unknown);
     if (SUCCEEDED(*hr) && !unknown)

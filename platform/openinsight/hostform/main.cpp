@@ -441,7 +441,6 @@ int CompareCells(const Page& page, size_t number, const wchar_t* when,
     const HWND hwnd = page.form->hwnd();
     zel::testing::ScreenReadOptions options;
     options.repaint = false;
-    options.settleMs = 500;
     auto screen = zel::testing::ReadScreen(hwnd, hwnd, options);
     auto printed = page.form->Capture();
     if (!screen || !printed) {
@@ -454,7 +453,7 @@ int CompareCells(const Page& page, size_t number, const wchar_t* when,
         const RECT& r = cell.rect;
         const int area = (r.right - r.left) * (r.bottom - r.top);
         const int n = zel::testing::CountDifferences(*screen, *printed, r, 40);
-        if (n <= std::max(40, area / 200))
+        if (n <= std::max(40, area / 1000))
             continue;
         ++differing;
         std::fwprintf(stdout, L"page %zu %ls: %ls differs in %d of %d pixels\n", number, when,
@@ -489,9 +488,13 @@ int CheckScreen(std::vector<Page>& pages, HINSTANCE instance, const std::wstring
         PumpUntilIdle(3000);
         differing += CompareCells(pages[i], number, L"shown", pictures);
 
+        // Moved toward the screen's inside: the forms in design stand at
+        // its right edge, and a page partly off the screen cannot be read.
         RECT r;
         GetWindowRect(hwnd, &r);
-        SetWindowPos(hwnd, nullptr, r.left + 40, r.top + 24, 0, 0,
+        const int dx = r.right + 40 <= GetSystemMetrics(SM_CXSCREEN) ? 40 : -40;
+        const int dy = r.bottom + 24 <= GetSystemMetrics(SM_CYSCREEN) ? 24 : -24;
+        SetWindowPos(hwnd, nullptr, r.left + dx, r.top + dy, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         PumpUntilIdle(2000);
         differing += CompareCells(pages[i], number, L"after a move", pictures);

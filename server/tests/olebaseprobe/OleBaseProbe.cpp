@@ -8,6 +8,7 @@
 
 #include "server/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "server/ZELOleBase.h"
+#include "core/graphics/ZELTheme.h"
 #include "mfc/ole/ComEntry.h"
 #include "mfc/ole/ControlModule.h"
 #include "mfc/ole/Members.h"
@@ -73,7 +74,18 @@ BOOL COleBaseProbe::COleBaseProbeFactory::UpdateRegistry(BOOL bRegister) {
 
 namespace {
 
-class COleBaseProbeModule : public COleControlModule {};
+// As the library's module does: the theme wrapper bound for the controls.
+class COleBaseProbeModule : public COleControlModule {
+ public:
+  BOOL InitInstance() override {
+    CZELTheme::Initialize();
+    return COleControlModule::InitInstance();
+  }
+  int ExitInstance() override {
+    CZELTheme::Terminate();
+    return COleControlModule::ExitInstance();
+  }
+};
 
 COleBaseProbeModule theModule;
 

@@ -116,17 +116,27 @@ int CompareMoreFirst(int n1, int n2) { return n1 > n2 ? -1 : (n1 < n2 ? 1 : 0); 
 namespace {
 
 // What the day order compares before the subject and the ID.
+// With the subject and the ID: events that start and last alike are told
+// apart by them, and reading them once spares the sort a walk to each
+// event of a crowded day for every comparison.
 struct DayOrderKey {
   const CXTPCalendarEvent* pEvent;
   int nDays;
   BOOL bAllDay;
   COleDateTime dtStart;
   int nMinutes;
+  CString strSubject;
+  DWORD dwEventID;
 };
 
 DayOrderKey MakeDayOrderKey(const CXTPCalendarEvent* pEvent) {
-  return {pEvent, pEvent->GetEventPeriodDays(), pEvent->IsAllDayEvent(), pEvent->GetStartTime(),
-          pEvent->GetDurationMinutes()};
+  return {pEvent,
+          pEvent->GetEventPeriodDays(),
+          pEvent->IsAllDayEvent(),
+          pEvent->GetStartTime(),
+          pEvent->GetDurationMinutes(),
+          pEvent->GetSubject(),
+          pEvent->GetEventID()};
 }
 
 int CompareDayOrderKeys(const DayOrderKey& k1, const DayOrderKey& k2) {
@@ -137,8 +147,8 @@ int CompareDayOrderKeys(const DayOrderKey& k1, const DayOrderKey& k2) {
   if ((n = CompareMoreFirst(k1.bAllDay ? 1 : 0, k2.bAllDay ? 1 : 0)) != 0) return n;
   if (!bStartFirst && (n = CompareDates(k1.dtStart, k2.dtStart)) != 0) return n;
   if ((n = CompareMoreFirst(k1.nMinutes, k2.nMinutes)) != 0) return n;
-  if ((n = CompareSubjects(k1.pEvent->GetSubject(), k2.pEvent->GetSubject())) != 0) return n;
-  return CompareIDs(k1.pEvent->GetEventID(), k2.pEvent->GetEventID());
+  if ((n = CompareSubjects(k1.strSubject, k2.strSubject)) != 0) return n;
+  return CompareIDs(k1.dwEventID, k2.dwEventID);
 }
 
 }  // namespace
@@ -158,17 +168,24 @@ void CXTPCalendarEvents::SortForDays() {
   keys.reserve(static_cast<size_t>(nCount));
   for (INT_PTR i = 0; i < nCount; ++i) {
     const CXTPCalendarEvent* p = m_arEvents[i];
-    keys.push_back(p ? MakeDayOrderKey(p) : DayOrderKey{nullptr, 0, FALSE, COleDateTime(), 0});
+    keys.push_back(p ? MakeDayOrderKey(p)
+                     : DayOrderKey{nullptr, 0, FALSE, COleDateTime(), 0, CString(), 0});
   }
-  // The order is not transitive across all-day and multi-day events (which
-  // pairs compare the start first depends on the pair): a merge sort stays
-  // within the array whatever the comparisons answer.
-  std::stable_sort(keys.begin(), keys.end(), [](const DayOrderKey& a, const DayOrderKey& b) {
+  // The keys stay in place, their indexes are sorted. The order is not
+  // transitive across all-day and multi-day events (which pairs compare
+  // the start first depends on the pair): a merge sort stays within the
+  // array whatever the comparisons answer.
+  std::vector<int> order(keys.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&keys](int nA, int nB) {
+    const DayOrderKey& a = keys[static_cast<size_t>(nA)];
+    const DayOrderKey& b = keys[static_cast<size_t>(nB)];
     if (!a.pEvent || !b.pEvent) return CompareNull(a.pEvent, b.pEvent) < 0;
     return CompareDayOrderKeys(a, b) < 0;
   });
   for (INT_PTR i = 0; i < nCount; ++i)
-    m_arEvents[i] = const_cast<CXTPCalendarEvent*>(keys[static_cast<size_t>(i)].pEvent);
+    m_arEvents[i] = const_cast<CXTPCalendarEvent*>(
+        keys[static_cast<size_t>(order[static_cast<size_t>(i)])].pEvent);
 }
 
 int CXTPCalendarEvents::CompareEventsByStart(const CXTPCalendarEvent* const* ppEv1,

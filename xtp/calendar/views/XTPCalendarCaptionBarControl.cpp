@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/graphics/ZELScrollBarPrint.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/common/XTPBufferDC.h"
 #include "xtp/common/XTPDrawHelpers.h"
@@ -29,6 +30,7 @@ BEGIN_MESSAGE_MAP(CXTPCalendarCaptionBarControl, CWnd)
   ON_WM_DESTROY()
   ON_WM_ENABLE()
   ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+  ON_MESSAGE(WM_PRINT, OnPrint)
 END_MESSAGE_MAP()
 
 const wchar_t CXTPCalendarCaptionBarControl::kClassName[] = L"XTPCalendarCaptionBar";
@@ -140,6 +142,18 @@ LRESULT CXTPCalendarCaptionBarControl::OnPrintClient(WPARAM wParam, LPARAM /*lPa
   CXTPBufferDC buffer(reinterpret_cast<HDC>(wParam), rc);
   m_pTheme->Draw(&buffer);
   return 1;
+}
+
+// The frame as WM_NCPAINT draws it and the client area inside it.
+LRESULT CXTPCalendarCaptionBarControl::OnPrint(WPARAM wParam, LPARAM lParam) {
+  ZELPrintWindow(GetSafeHwnd(), reinterpret_cast<HDC>(wParam), lParam,
+                 [](void* pThis, HDC hDC, const RECT& rc) {
+                   auto* pBar = static_cast<CXTPCalendarCaptionBarControl*>(pThis);
+                   if (pBar->m_pTheme)
+                     pBar->m_pTheme->DrawBorders(CDC::FromHandle(hDC), CRect(rc), pBar->m_rcBorders);
+                 },
+                 this);
+  return 0;
 }
 
 BOOL CXTPCalendarCaptionBarControl::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }

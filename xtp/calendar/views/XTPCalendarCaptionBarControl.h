@@ -51,6 +51,7 @@ class CXTPCalendarCaptionBarControl : public CWnd {
   afx_msg void OnDestroy();
   afx_msg void OnEnable(BOOL bEnable);
   afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
   CRect m_rcBorders;

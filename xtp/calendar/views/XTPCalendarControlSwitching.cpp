@@ -122,6 +122,28 @@ void CXTPCalendarControl::SwitchActiveView(int eViewType) {
         bFromTimeline ? dtTimelineStart : CXTPCalendarUtils::MakeDateTime(dtFrom, dtWorkStart);
     m_pDayView->SetSelection(dtBegin, dtBegin + m_pDayView->GetTimeCellDuration(), FALSE, 0);
   };
+  // The view made active drops its event selection and takes the carried
+  // one again on the way: one announcement at the end, so that only a
+  // real change of the selection reaches the listeners.
+  CXTPCalendarView* pTarget = nullptr;
+  switch (eViewType) {
+    case xtpCalendarDayView:
+    case xtpCalendarWorkWeekView:
+      pTarget = m_pDayView;
+      break;
+    case xtpCalendarWeekView:
+      pTarget = m_bMultiColumnWeek ? static_cast<CXTPCalendarView*>(m_pDayView) : m_pWeekView;
+      break;
+    case xtpCalendarMonthView:
+      pTarget = m_pMonthView;
+      break;
+    case xtpCalendarTimeLineView:
+      pTarget = m_pTimeLineView;
+      break;
+    default:
+      break;
+  }
+  CXTPCalendarView::CSelectionChangedContext selectionChanged(pTarget);
   BOOL bReached = FALSE;
   switch (eViewType) {
     case xtpCalendarDayView:
@@ -325,6 +347,9 @@ BOOL CXTPCalendarControl::EnsureVisibleEvent(DWORD dwEventID, BOOL bSelect) {
   CXTPCalendarEventPtr ptrEvent = pData ? pData->GetEvent(dwEventID) : CXTPCalendarEventPtr();
   if (!ptrEvent) return FALSE;
   const COleDateTime dtStart = ptrEvent->GetStartTime();
+  // The day view drops its event selection on the way and selects the
+  // event again: announced once, at the end, when it changed.
+  CXTPCalendarView::CSelectionChangedContext selectionChanged(m_pDayView);
   // Selected here, the switch carries the event over and shows its day;
   // without selecting, the day is shown below and the selection stays.
   if (bSelect && m_pActiveView) m_pActiveView->SelectEvent(ptrEvent.GetInterfacePtr(), TRUE);

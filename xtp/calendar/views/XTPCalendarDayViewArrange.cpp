@@ -20,6 +20,13 @@ bool IsBefore(const COleDateTime& a, const COleDateTime& b) {
 
 bool IsNull(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::null; }
 
+// A valid date from 1899 on: its number is its place in time.
+bool IsPlain(const COleDateTime& dt) {
+  return dt.GetStatus() == COleDateTime::valid && dt.m_dt >= 0;
+}
+
+constexpr double kRowScanMargin = 1.0 / 86400.0;  // one second
+
 }  // namespace
 
 void CXTPCalendarDayViewGroup::CollectRowEvents(int nRow, CViewEventsList* pList,
@@ -37,20 +44,36 @@ void CXTPCalendarDayViewGroup::CollectRowEvents(int nRow, CViewEventsList* pList
   const COleDateTime b = join(dtCell);
   const COleDateTime e = join(dtCell + pView->GetCellDuration() - COleDateTimeSpan(0, 0, 0, 1));
   COleDateTime dtBegin = b, dtEnd = e;
-  for (int i = 0; i < GetViewEventsCount(); ++i) {
-    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
-    CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
-    if (!pEvent || pViewEvent->IsMultiDayEvent()) continue;
-    const COleDateTime s = pEvent->GetStartTime();
-    const COleDateTime f = pEvent->GetEndTime();
+  auto consider = [&](CXTPCalendarDayViewEvent* pViewEvent, const COleDateTime& s,
+                      const COleDateTime& f) {
     const bool bOverlap = !IsBefore(f, b) && !IsBefore(e, s) && !CXTPCalendarUtils::IsEqual(f, b) &&
                           !CXTPCalendarUtils::IsEqual(s, e);
     const bool bZeroAtEdge = !IsNull(s) && !IsNull(f) && CXTPCalendarUtils::IsEqual(s, f) &&
                              (CXTPCalendarUtils::IsEqual(s, b) || CXTPCalendarUtils::IsEqual(f, e));
-    if (!bOverlap && !bZeroAtEdge) continue;
+    if (!bOverlap && !bZeroAtEdge) return;
     pList->Add(pViewEvent, TRUE);
     if (IsBefore(s, dtBegin)) dtBegin = s;
     if (IsBefore(dtEnd, f)) dtEnd = f;
+  };
+  if (m_bRowScanReady) {
+    // From 1899 on a date orders as its number, so an event ending a
+    // second or more before the row or starting a second or more after it
+    // is left out on two comparisons; the rest take the full test.
+    const bool bPlain = IsPlain(b) && IsPlain(e);
+    const double dLow = b.m_dt - kRowScanMargin, dHigh = e.m_dt + kRowScanMargin;
+    for (const CRowScanEvent& k : m_arRowScan) {
+      if (bPlain && IsPlain(k.dtStart) && IsPlain(k.dtEnd) &&
+          (k.dtEnd.m_dt < dLow || k.dtStart.m_dt > dHigh))
+        continue;
+      consider(k.pViewEvent, k.dtStart, k.dtEnd);
+    }
+  } else {
+    for (int i = 0; i < GetViewEventsCount(); ++i) {
+      CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+      CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+      if (!pEvent || pViewEvent->IsMultiDayEvent()) continue;
+      consider(pViewEvent, pEvent->GetStartTime(), pEvent->GetEndTime());
+    }
   }
   if (pdtBegin) *pdtBegin = dtBegin;
   if (pdtEnd) *pdtEnd = dtEnd;
@@ -88,6 +111,22 @@ void CXTPCalendarDayViewGroup::ArrangeTimedEvents(CDC* pDC) {
   int nColumns = 0;
   // Occupied columns of the current row, by column number.
   std::vector<char> arTaken;
+  m_arRowScan.clear();
+  for (int i = 0; i < GetViewEventsCount(); ++i) {
+    CXTPCalendarDayViewEvent* pViewEvent = GetViewEvent(i);
+    CXTPCalendarEvent* pEvent = pViewEvent ? pViewEvent->GetEvent() : nullptr;
+    if (!pEvent || pViewEvent->IsMultiDayEvent()) continue;
+    m_arRowScan.push_back({pViewEvent, pEvent->GetStartTime(), pEvent->GetEndTime()});
+  }
+  m_bRowScanReady = TRUE;
+  // Dropped however the arrangement ends: it holds no references.
+  struct CDropScan {
+    CXTPCalendarDayViewGroup* pGroup;
+    ~CDropScan() {
+      pGroup->m_bRowScanReady = FALSE;
+      pGroup->m_arRowScan.clear();
+    }
+  } dropScan{this};
   for (int r = 0; r < nRows; ++r) {
     COleDateTime b, e;
     CollectRowEvents(r, &arRow, &b, &e);

@@ -105,8 +105,11 @@ void CXTPCalendarDayViewEvent::AdjustBoxLayout(const CRect& rcEventMax, int nPla
   m_rcEvent = rcTimed;
   int w = rcTimed.Width() / n;
   if (w <= 5) {
-    // Columns too narrow to show merge until one holds more than 5 pixels.
-    while (n > 1 && w <= 5) w = rcTimed.Width() / --n;
+    // Columns too narrow to show merge until one holds more than 5 pixels:
+    // the most columns of at least 6 pixels, worked out at once because a
+    // crowded day has hundreds of columns for each of its events.
+    n = std::clamp(rcTimed.Width() / 6, 1, n);
+    w = rcTimed.Width() / n;
     if (c >= n) {
       m_rcEvent.SetRectEmpty();
       return;

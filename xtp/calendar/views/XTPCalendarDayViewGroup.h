@@ -152,6 +152,16 @@ class CXTPCalendarDayViewGroup
   std::unordered_set<CXTPCalendarDayViewEvent*> m_setClusterEvents;
 
  private:
+  // A timed event's times, copied side by side once per arrangement so
+  // that each row's pass over the events reads one array instead of every
+  // view event and event object (a crowded day has thousands per row).
+  struct CRowScanEvent {
+    CXTPCalendarDayViewEvent* pViewEvent;
+    COleDateTime dtStart, dtEnd;
+  };
+  std::vector<CRowScanEvent> m_arRowScan;
+  BOOL m_bRowScanReady = FALSE;
+
   // Notes, after the layout, the boxes a paint can show and the bars, so
   // that a paint never walks the boxes scrolled out of the cells.
   void CollectDrawnEvents();

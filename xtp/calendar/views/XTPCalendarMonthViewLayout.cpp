@@ -64,6 +64,10 @@ void CXTPCalendarMonthView::AdjustEventTimeMode(CDC* pDC) {
 void CXTPCalendarMonthView::ShowDay(const COleDateTime& dt, BOOL bSelect) {
   if (!m_pGrid) return;
   CXTPCalendarControl::CUpdateContext upd(m_pControl, xtpCalendarUpdateAll);
+  // The week start of a first day changed while another view was shown:
+  // aligned to the old one and only moved on by the change in Populate,
+  // the grid would start up to six days after the date.
+  m_pGrid->UpdateFirstDayOfWeek();
   m_pGrid->SetBeginDate(dt);
   Populate();
   UnselectAllEvents();

@@ -7,10 +7,13 @@
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/model/XTPCalendarResources.h"
+#include "xtp/calendar/model/XTPCalendarViewPart.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 
 IMPLEMENT_DYNAMIC(CXTPCalendarViewGroup, CXTPCalendarWMHandler)
 
@@ -150,6 +153,14 @@ void CXTPCalendarViewGroup::Populate(COleDateTime dtDay) {
 
 void CXTPCalendarViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup) {
   m_rcGroup = rcGroup;
+  // The week and month boxes measure their texts in the day-view event
+  // part's font: selected here once, each measure finds it in the DC
+  // instead of selecting it and the DC's own font back (a third of what
+  // measuring thousands of boxes costs).
+  CXTPCalendarView* pView = m_pViewDay ? m_pViewDay->GetView() : nullptr;
+  CXTPCalendarPainter* pPainter = pView ? pView->GetPaintManager() : nullptr;
+  CXTPCalendarViewPart* pTextPart = pPainter ? pPainter->GetDayViewEventPart() : nullptr;
+  CXTPFontDC fnt(pDC, pTextPart ? pTextPart->GetTextFont() : nullptr);
   for (int i = 0; i < GetViewEventsCount(); ++i)
     if (CXTPCalendarViewEvent* pViewEvent = GetViewEvent_(i))
       pViewEvent->AdjustLayout(pDC, rcGroup, i);

@@ -79,6 +79,9 @@ void CXTPCalendarWeekView::ShowDay(const COleDateTime& dt, BOOL bSelect) {
   CXTPCalendarControl::CUpdateContext updIfNeed(m_pControl, xtpCalendarUpdateRedrawIfNeed);
   CXTPCalendarControl::CUpdateContext upd(m_pControl, xtpCalendarUpdateAll);
   CXTPCalendarControl::CViewChangedContext changed(this);
+  // Aligned to a first day changed while another view was shown, not to
+  // the old one that Populate would only move on by the change.
+  UpdateFirstDayOfWeek();
   m_dtBeginDate = ShiftDateToWeekBegin(CXTPCalendarUtils::ResetTime(dt));
   Populate();
   if (bSelect) SelectDay(CXTPCalendarUtils::ResetTime(dt), 0);

@@ -300,10 +300,7 @@ TEST_F(ListenerTest, ABrokenLineGivesNoRecordAndEveryWaitIsBounded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StandInSyncServer server;
-    StandInOptions options;
-    options.fault.fault = c.fault;
-    options.fault.n = 3;
-    ASSERT_TRUE(server.Start(options));
+    ASSERT_TRUE(server.Start(zel::servers::FaultyOptions(c.fault, 3)));
     {
       Host host;
       ASSERT_TRUE(host.Listen(server.Port()));

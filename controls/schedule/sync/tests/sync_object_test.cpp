@@ -9,15 +9,13 @@
 
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "controls/schedule/model/ZELScheduleMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "platform/zelservers/SyncStandIn.h"
 #include "zel/testing/DispatchDriver.h"
-#include "zel/testing/Regsvr32.h"
-#include "zel/testing/TempDir.h"
+#include "zel/testing/RegisteredObjectTest.h"
 #include "zel/testing/LogLines.h"
 
 using zel::servers::Fault;
@@ -50,22 +48,13 @@ std::vector<std::string> FileLines(const std::string& text) {
   return lines;
 }
 
-class ScheduleSyncTest : public ::testing::Test {
+class ScheduleSyncTest : public zel::testing::RegisteredObjectTest {
  protected:
-  static void SetUpTestSuite() { s_registered = zel::testing::Regsvr32(L"ZelControls.dll") == 0; }
+  ScheduleSyncTest() : RegisteredObjectTest(L"ZEL.ScheduleSync") {}
   void SetUp() override {
-    ASSERT_TRUE(s_registered);
-    m_dispatch = zel::testing::CreateByProgId(L"ZEL.ScheduleSync");
-    ASSERT_NE(m_dispatch, nullptr);
-    wchar_t cwd[MAX_PATH];
-    ::GetCurrentDirectoryW(MAX_PATH, cwd);
-    m_cwd = cwd;
-    ASSERT_TRUE(::SetCurrentDirectoryW(m_dir.Path().c_str()));
+    RegisteredObjectTest::SetUp();
+    if (HasFatalFailure()) return;
     m_fm = FieldMark();
-  }
-  void TearDown() override {
-    ::SetCurrentDirectoryW(m_cwd.c_str());
-    if (m_dispatch) m_dispatch->Release();
   }
 
   zel::testing::DispResult Call(const wchar_t* name, std::initializer_list<VariantArg> args) {
@@ -93,10 +82,6 @@ class ScheduleSyncTest : public ::testing::Test {
     return L"?";
   }
 
-  static inline bool s_registered = false;
-  IDispatch* m_dispatch = nullptr;
-  zel::testing::TempDir m_dir;
-  std::wstring m_cwd;
   std::wstring m_fm;
 };
 
@@ -251,9 +236,7 @@ TEST_F(ScheduleSyncTest, ValidateAnswersOneForTheSyncServerAlone) {
   for (const Case& c : {Case{Fault::kNone, 1}, Case{Fault::kWrongCase, 0}}) {
     SCOPED_TRACE(zel::servers::FaultName(c.fault));
     StandInSyncServer server;
-    StandInOptions options;
-    options.fault.fault = c.fault;
-    ASSERT_TRUE(server.Start(options));
+    ASSERT_TRUE(server.Start(zel::servers::FaultyOptions(c.fault)));
     const auto result = Call(L"Validate", {kHost, static_cast<long>(server.Port())});
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.Long(), c.valid);
@@ -276,34 +259,24 @@ TEST_F(ScheduleSyncTest, ValidateAnswersOneForTheSyncServerAlone) {
 // the line costs a call about five seconds, then the call returns. The two
 // calls run side by side, each with an object of its own thread.
 TEST_F(ScheduleSyncTest, ASilentServerCostsACallFiveSecondsAtMost) {
-  StandInSyncServer stalled;
-  StandInOptions stall;
-  stall.fault.fault = Fault::kStall;
-  ASSERT_TRUE(stalled.Start(stall));
-  StandInSyncServer keeping;
-  StandInOptions neverClose;
-  neverClose.fault.fault = Fault::kNeverClose;
-  ASSERT_TRUE(keeping.Start(neverClose));
-
-  long validated = -1;
-  ULONGLONG validateMs = 0;
-  std::thread other = zel::testing::CallOnOwnThread(L"ZEL.ScheduleSync", [&](IDispatch* dispatch) {
-    const ULONGLONG start = ::GetTickCount64();
-    validated = DispatchDriver(dispatch).Call(L"Validate", {kHost, static_cast<long>(stalled.Port())}).Long();
-    validateMs = ::GetTickCount64() - start;
-  });
+  zel::servers::SilentSyncServers silent;
+  ASSERT_TRUE(silent.Start());
+  zel::testing::TimedHostCall validate(L"ZEL.ScheduleSync", L"Validate", kHost,
+                                       silent.stalled.Port());
   const ULONGLONG start = ::GetTickCount64();
-  EXPECT_TRUE(Call(L"UpdateAppt", {L"U1", kHost, static_cast<long>(keeping.Port()), L"E1" + m_fm + L"A1"}).ok());
+  EXPECT_TRUE(Call(L"UpdateAppt",
+                   {L"U1", kHost, static_cast<long>(silent.keeping.Port()), L"E1" + m_fm + L"A1"})
+                  .ok());
   const ULONGLONG updateMs = ::GetTickCount64() - start;
-  other.join();
-  EXPECT_EQ(validated, 0);
-  EXPECT_GE(validateMs, 4000u);
-  EXPECT_LT(validateMs, 6000u);
+  validate.Join();
+  EXPECT_EQ(validate.answer, 0);
+  EXPECT_GE(validate.ms, 4000u);
+  EXPECT_LT(validate.ms, 6000u);
   EXPECT_GE(updateMs, 4000u);
   EXPECT_LT(updateMs, 6000u);
   // The record went out before the wait.
-  ASSERT_TRUE(keeping.WaitForRecords(2, 1000));
-  EXPECT_EQ(keeping.Records()[0].kind, SYNC_DATA);
+  ASSERT_TRUE(silent.keeping.WaitForRecords(2, 1000));
+  EXPECT_EQ(silent.keeping.Records()[0].kind, SYNC_DATA);
 }
 
 }  // namespace

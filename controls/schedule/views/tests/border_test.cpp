@@ -6,6 +6,7 @@
 #include "ViewTesting.h"
 #include "controls/schedule/views/ZELBorder.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/MessagePump.h"
 #include "zel/testing/RecordingTheme.h"
 
 using zel::testing::DibTarget;
@@ -151,6 +152,25 @@ TEST_F(BorderWindow, ThemedBorderShowsTheStateThatWins) {
   EXPECT_EQ(theme.Calls().back().state, 0);
   EXPECT_EQ(old.target.Pixel(0, 15), StateColour(0));
   EXPECT_TRUE(old.target.IsUniform(RECT{1, 1, 39, 29}, kBack));
+}
+
+// The frame lies outside the client area: the fade's steps repaint it,
+// until the last one shows the new state and the fade ends.
+TEST_F(BorderWindow, AFadeBetweenStatesRunsToItsEndOnTheFrame) {
+  RecordingTheme::Options options = PaintingTheme();
+  options.transitionMs = 100;
+  RecordingTheme theme(options);
+  CZELTheme::OverrideVistaOrGreater(TRUE);
+  wnd.InitThemedBorder();
+  wnd.UpdateWindow();
+  zel::testing::PumpFor(50);
+  wnd.SetFocus();
+  ASSERT_EQ(wnd.m_animState.m_nState, 3);
+  ASSERT_TRUE(zel::testing::PumpUntil([&] { return wnd.m_animBuffer.IsRunning(); }, 1000))
+      << "the state change starts a fade";
+  EXPECT_TRUE(zel::testing::PumpUntil([&] { return !wnd.m_animBuffer.IsRunning(); }, 2000))
+      << "the fade never came to its end";
+  EXPECT_EQ(wnd.m_animState.m_nPrevState, 3);
 }
 
 TEST_F(BorderWindow, HoverFollowsTheMouseUnlessCaptured) {

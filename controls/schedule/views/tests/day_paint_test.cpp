@@ -107,6 +107,26 @@ TEST(ScheduleDayPaint, ColumnConflictBand) {
   EXPECT_TRUE(Near(target->Pixel(52, 370), window));
 }
 
+// A picture of the window (WM_PRINT) offsets the client area inside the
+// frame: the band, clipped to its region, lies where the paint puts it.
+TEST(ScheduleDayPaint, APrintedWindowHasTheConflictBandAtItsPlace) {
+  HostedDay day(400, 900);
+  CZELScheduleEntity* e = day.AddEntity(L"A");
+  day.AddAppt(e, At(9, 0), At(10, 0));
+  day.AddAppt(e, At(9, 30), At(11, 0));
+  auto painted = day.Paint();
+  CRect rcWindow, rcClient = day.Client();
+  day.view.GetWindowRect(&rcWindow);
+  day.view.ClientToScreen(&rcClient);
+  const CPoint offset = rcClient.TopLeft() - rcWindow.TopLeft();
+  ASSERT_GT(offset.y, 0) << "the border's frame";
+  zel::testing::DibTarget printed(rcWindow.Width(), rcWindow.Height());
+  day.view.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(printed.dc()),
+                       PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+  for (int y = 320; y < 470; ++y)
+    EXPECT_EQ(printed.Pixel(52 + offset.x, y + offset.y), painted->Pixel(52, y)) << y;
+}
+
 TEST(ScheduleDayPaint, ConflictsAcrossTheWorkspace) {
   HostedDay day(500, 900);
   CZELScheduleEntity* a = day.AddEntity(L"A");

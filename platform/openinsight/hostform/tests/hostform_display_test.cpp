@@ -2,6 +2,7 @@
 #include "HostForm.h"
 #include "HostProbeRegistration.h"
 #include "zel/testing/MessagePump.h"
+#include "zel/testing/ScreenRead.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,29 @@ TEST_F(DisplayTest, AKeyThroughSendInputReachesTheClickedControl)
     EXPECT_EQ(e.dispid, hostprobe::kEventKeyDown);
     ASSERT_EQ(e.args.size(), 1u);
     EXPECT_EQ(V_I4(&e.args[0].get()), 'K');
+}
+
+// A control that hides its window at run time leaves its container on the
+// form: that place shows the form, after a restore from the icon too, on
+// the screen as in the form's picture.
+TEST_F(DisplayTest, AContainerWhoseControlIsHiddenShowsTheFormAfterARestore)
+{
+    const HWND container = control_->host();
+    ASSERT_NE(control_->window(), nullptr);
+    ShowWindow(control_->window(), SW_HIDE);
+    ShowWindow(form_.hwnd(), SW_MINIMIZE);
+    zel::testing::PumpUntil([] { return false; }, 300);
+    ShowWindow(form_.hwnd(), SW_RESTORE);
+    zel::testing::ScreenReadOptions options;
+    options.repaint = false;
+    auto screen = zel::testing::ReadScreen(form_.hwnd(), form_.hwnd(), options);
+    auto printed = form_.Capture();
+    ASSERT_NE(screen, nullptr) << "the form never came into view";
+    ASSERT_NE(printed, nullptr);
+    const RECT cell = zel::testing::WindowRectIn(container, form_.hwnd());
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_TRUE(screen->IsUniform(cell, face, 8)) << std::hex << screen->Pixel(cell.left + 5, cell.top + 5);
+    EXPECT_TRUE(printed->IsUniform(cell, face, 8)) << std::hex << printed->Pixel(cell.left + 5, cell.top + 5);
 }
 
 class MdiFrameTest : public zel::testing::ProbeTest {};

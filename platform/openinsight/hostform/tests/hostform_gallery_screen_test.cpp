@@ -1,6 +1,6 @@
 // tools/show-controls' gallery on a display: ZelHostForm --check-screen
-// shows each running page, reads it from the screen and compares it, cell by
-// cell, with its printed picture, as shown, after a move, after a cover and
+// shows each page, running and in design, reads it from the screen and
+// compares it, cell by cell, with its printed picture, as shown, after a move, after a cover and
 // after minimising and restoring. Its output names every cell that differs.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -57,11 +57,14 @@ std::vector<std::wstring> GalleryArguments() {
   return args;
 }
 
-TEST(GalleryScreen, EveryPageShowsAsItPrintsAndRepaintsAfterAMoveACoverAndAMinimise) {
+// The gallery's pages checked on the screen, running or (design) open in
+// the designer; the output names each cell that differs.
+void CheckGallery(bool design) {
   ASSERT_EQ(zel::testing::Regsvr32(L"ZelControls.dll"), 0);
   const std::vector<std::wstring> args = GalleryArguments();
   ASSERT_GT(args.size(), 10u) << "no gallery arguments in " << ZEL_GALLERY_ARGS;
   std::wstring command = Quoted(zel::testing::BesideTest(L"ZelHostForm.exe"));
+  if (design) command += L" --design";
   for (const std::wstring& arg : args) command += L" " + Quoted(arg);
   command += L" --check-screen";
   zel::testing::ProcessOptions options;
@@ -70,6 +73,14 @@ TEST(GalleryScreen, EveryPageShowsAsItPrintsAndRepaintsAfterAMoveACoverAndAMinim
   const zel::testing::ProcessResult run = zel::testing::RunProcess(command, options);
   ASSERT_TRUE(run.bFinished) << "ZelHostForm did not end: " << run.output;
   EXPECT_EQ(run.ExitCode(), 0) << zel::testing::WithoutCarriageReturns(run.output);
+}
+
+TEST(GalleryScreen, EveryPageShowsAsItPrintsAndRepaintsAfterAMoveACoverAndAMinimise) {
+  CheckGallery(false);
+}
+
+TEST(GalleryScreen, EveryPageInDesignShowsAsItPrintsAndRepaintsAfterAMoveACoverAndAMinimise) {
+  CheckGallery(true);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/ShownAsPrinted.h"
 
 namespace {
 
@@ -133,6 +134,40 @@ TEST_F(ShownForm, ThePictureShowsTheComboTextsTheFrameAndTheCaptionOfTheScreen)
                         host.top};
     EXPECT_GT(Ink(*picture, strip, face), 30) << "no caption above the Sketch";
     EXPECT_EQ(Differences(*picture, *screen, strip), 0);
+}
+
+// The form's own edit and list boxes print as the screen shows them: their
+// sunken frames, and their texts inside the frames.
+TEST_F(ShownForm, TheFormsEditAndListBoxesPrintWithTheirFramesAndTextsInPlace)
+{
+    const HWND edit = m_form.AddNativeControl(L"Edit", L"An edit box", WS_TABSTOP | ES_AUTOHSCROLL,
+                                              WS_EX_CLIENTEDGE, RECT{10, 10, 190, 34});
+    const HWND list = m_form.AddNativeControl(L"ListBox", L"", WS_TABSTOP | LBS_NOTIFY,
+                                              WS_EX_CLIENTEDGE, RECT{10, 44, 190, 104});
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const wchar_t* item : {L"First", L"Second", L"Third"})
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SetWindowPos(m_form.hwnd(), nullptr, 40, 40, 320, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(m_form.hwnd(), SW_SHOWNOACTIVATE);
+    zel::testing::PumpFor(200);
+
+    std::vector<zel::testing::PictureProbe> probes;
+    for (HWND hwnd : {edit, list}) {
+        const RECT window = InForm(hwnd);
+        probes.push_back({"the box", window});
+        // The sunken edge's outer line, darker than the form.
+        zel::testing::PictureProbe edge{"the frame's left edge",
+                                        RECT{window.left, window.top, window.left + 2, window.bottom},
+                                        POINT{window.left, (window.top + window.bottom) / 2}};
+        probes.push_back(edge);
+    }
+    std::unique_ptr<DibTarget> printed;
+    zel::testing::ExpectShownAsPrinted(m_form, probes, {}, &printed);
+    ASSERT_NE(printed, nullptr);
+    const RECT window = InForm(edit);
+    EXPECT_NE(printed->Pixel(window.left, window.top + 10), GetSysColor(COLOR_WINDOW))
+        << "the edit box printed without its frame";
 }
 
 } // namespace

@@ -103,4 +103,33 @@ inline std::thread CallOnOwnThread(const wchar_t* progId, std::function<void(IDi
   });
 }
 
+// A method called with a host and a port on an object of the ProgID made
+// on a thread of its own (CallOnOwnThread), and timed: its answer as a
+// long and its milliseconds, to be read once Join returned.
+class TimedHostCall {
+ public:
+  TimedHostCall(const wchar_t* progId, const wchar_t* method, const wchar_t* host,
+                unsigned short port)
+      : m_thread(CallOnOwnThread(progId, [this, name = std::wstring(method),
+                                          address = std::wstring(host), port](IDispatch* dispatch) {
+          const ULONGLONG start = ::GetTickCount64();
+          answer = DispatchDriver(dispatch)
+                       .Call(name.c_str(), {address, static_cast<long>(port)})
+                       .Long();
+          ms = ::GetTickCount64() - start;
+        })) {}
+  TimedHostCall(const TimedHostCall&) = delete;
+  TimedHostCall& operator=(const TimedHostCall&) = delete;
+  ~TimedHostCall() { Join(); }
+  void Join() {
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+  long answer = -1;  // -1 when no object could be made
+  ULONGLONG ms = 0;
+
+ private:
+  std::thread m_thread;
+};
+
 }  // namespace zel::testing

@@ -50,6 +50,12 @@ std::unique_ptr<DibTarget> ReadScreen(HWND top, HWND target, const ScreenReadOpt
 // (where it lies in a picture of that client area).
 RECT WindowRectIn(HWND window, HWND reference);
 
+// `window`'s client area, and its standard scroll bar idObject
+// (OBJID_VSCROLL, OBJID_HSCROLL; empty when it shows none), in the client
+// coordinates of `reference`.
+RECT ClientRectIn(HWND window, HWND reference);
+RECT ScrollBarRectIn(HWND window, LONG idObject, HWND reference);
+
 // Pixels of `area` whose colours differ by more than `tolerance` on any
 // channel between two pictures of the same size.
 int CountDifferences(const DibTarget& a, const DibTarget& b, const RECT& area, int tolerance = 0);

@@ -1,5 +1,6 @@
 // The Office 2007 theme's cases of the painting benchmark: the work-week
-// day view, the six-week month view and the week view, each 1000 x 700,
+// and single-day day views, the six-week month view, the week view and the
+// timeline, each 1000 x 700,
 // against the same baseline as the classic cases (PaintBench.h), each
 // figure the median of kRounds runs.
 //   - Work week: 200 visible events of every kind (190 timed boxes of
@@ -8,6 +9,8 @@
 //     week); the extras on days not shown, or on shown days before 6:00
 //     (above the rows in sight). The paint is also given in the flat style,
 //     which draws no shadows, so the shadows' share shows.
+//   - Day: the day view showing one day, its 200 timed events between
+//     8:00 and 14:45; the extras on other days, or before 6:00 of the day.
 //   - Month: 5 events on each of 40 days of the 42 shown; the extras on
 //     days outside the six weeks, or on shown days after the visible ones,
 //     behind the expand buttons. Peer, without a bound: the common month
@@ -16,6 +19,9 @@
 //     or after the visible ones in the day cells, behind the expand
 //     buttons. A 1000 x 700 week shows fewer rows than 200 events need:
 //     the boxes in sight are counted and printed.
+//   - Timeline: the day scale from 9:00 with 200 visible events (20 rows
+//     of 10); the extras beyond the 45 days it reads either side, or
+//     before the visible time of the shown day.
 //   - No events in the shown work week and 20 000 ten weeks and more away, against
 //     the same view over an empty provider; and one timer pass of the
 //     previous/next event buttons' search against the day queries it made.
@@ -44,6 +50,7 @@
 #include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
 #include "xtp/calendar/views/XTPCalendarMonthView.h"
 #include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "zel/testing/Bench.h"
@@ -55,7 +62,7 @@ using zel::testing::MedianSeconds;
 constexpr int kRounds = 9;
 constexpr double kRatioTarget = 6;
 
-enum class View { kWorkWeek, kMonth, kWeek };
+using View = Kind;
 enum class Extras { kNone, kOtherDays, kHidden };
 
 class BenchTheme : public CXTPCalendarThemeOffice2007 {
@@ -105,6 +112,12 @@ inline void StoreVisible(CXTPCalendarData* pData, View view, int v,
     } else {
       StoreMixed(pData, kMonday, At(kMonday, 5, 0), v, TRUE);
     }
+  } else if (view == View::kDay) {
+    const COleDateTime dtStart = At(kMonday, 0, 8 * 60 + (v % 12) * 30);
+    StoreMixed(pData, dtStart, dtStart + COleDateTimeSpan(45 / 1440.0), v);
+  } else if (view == View::kTimeline) {
+    const COleDateTime dtStart = At(kMonday, 0, 9 * 60 + (v % 10) * 90);
+    StoreMixed(pData, dtStart, dtStart + COleDateTimeSpan(30 / 1440.0), v);
   } else if (view == View::kMonth) {
     const int d = v % 40, j = v / 40;
     const COleDateTime dtStart = At(dtFirstShown, d, 8 * 60 + j * 30);
@@ -127,6 +140,11 @@ inline void StoreExtra(CXTPCalendarData* pData, View view, Extras extras, int i,
     dtStart = At(dtFirstShown, nDay, 8 * 60 + nSlot);
   } else if (view == View::kWorkWeek) {
     dtStart = At(kMonday, i % 5, nSlot * 3);
+  } else if (view == View::kDay) {
+    dtStart = At(kMonday, 0, nSlot * 3);
+  } else if (view == View::kTimeline) {
+    // Before 9:00 of the shown day: populated, left of the visible time.
+    dtStart = At(kMonday, 0, nSlot * 4);
   } else if (view == View::kMonth) {
     dtStart = At(dtFirstShown, i % 40, 15 * 60 + nSlot);
   } else {
@@ -146,26 +164,8 @@ class Calendar {
     parent.Detach();
     m_pTheme = new BenchTheme();
     m_calendar->SetTheme(m_pTheme);
-    if (view == View::kWorkWeek) {
-      CXTPCalendarDayView* pDayView = m_calendar->GetDayView();
-      m_calendar->SetActiveView(pDayView);
-      pDayView->ShowWorkingDays(kMonday);
-      m_pView = pDayView;
-    } else if (view == View::kMonth) {
-      CXTPCalendarMonthView* pMonth = m_calendar->GetMonthView();
-      m_calendar->SetActiveView(pMonth);
-      pMonth->GetGrid()->SetWeeksCount(6);
-      pMonth->ShowDay(kMonday, FALSE);
-      m_dtFirstShown = pMonth->GetViewDayDate(0);
-      m_pView = pMonth;
-    } else {
-      m_calendar->GetCalendarOptions()->nFirstDayOfTheWeek = 2;
-      CXTPCalendarWeekView* pWeek = m_calendar->GetWeekView();
-      pWeek->UpdateFirstDayOfWeek();
-      m_calendar->SetActiveView(pWeek);
-      pWeek->ShowDay(kMonday, FALSE);
-      m_pView = pWeek;
-    }
+    m_pView = ShowView(m_calendar.get(), view);
+    if (view == View::kMonth) m_dtFirstShown = m_pView->GetViewDayDate(0);
   }
   ~Calendar() {
     m_calendar->SetTheme(nullptr);
@@ -193,26 +193,26 @@ class Calendar {
   // The rows from 8:00 in sight in the day view.
   void ScrollToMorning(CDC* pDC) {
     Layout(pDC);
-    if (m_view != View::kWorkWeek) return;
+    if (!IsDayView()) return;
     static_cast<CXTPCalendarDayView*>(m_pView)->SetTopRow(16);
     Layout(pDC);
   }
   void Paint(CDC* pDC) { m_calendar->OnDraw(pDC); }
-  // The cells: the day view's time cells in sight, else the days.
+  BOOL IsDayView() const { return m_view == View::kWorkWeek || m_view == View::kDay; }
+  BOOL IsTimeline() const { return m_view == View::kTimeline; }
+  // The cells: the day view's time cells in sight, the timeline's scale
+  // intervals, else the days.
   std::vector<CRect> Cells() const {
+    if (IsDayView()) return DayViewCells(static_cast<CXTPCalendarDayView*>(m_pView));
+    if (IsTimeline()) return TimelineCells(static_cast<CXTPCalendarTimeLineView*>(m_pView));
     std::vector<CRect> cells;
-    if (m_view == View::kWorkWeek) {
-      auto* pDayView = static_cast<CXTPCalendarDayView*>(m_pView);
-      for (int d = 0; d < pDayView->GetViewDayCount(); ++d) {
-        CXTPCalendarDayViewGroup* pGroup = pDayView->GetViewDay(d)->GetViewGroup(0);
-        for (int r = 0; r < pDayView->GetVisibleRowCount(); ++r)
-          cells.push_back(pGroup->GetCellRect(pDayView->GetTopRow() + r));
-      }
-    } else {
-      for (int d = 0; d < m_pView->GetViewDayCount(); ++d)
-        cells.push_back(m_pView->GetViewDay_(d)->GetDayRect());
-    }
+    for (int d = 0; d < m_pView->GetViewDayCount(); ++d)
+      cells.push_back(m_pView->GetViewDay_(d)->GetDayRect());
     return cells;
+  }
+  std::vector<Box> Boxes() const {
+    if (IsTimeline()) return TimelineBoxesInSight(static_cast<CXTPCalendarTimeLineView*>(m_pView));
+    return BoxesInSight(m_pView);
   }
   // Sends the buttons' search timer until the search ends; the ticks sent.
   int FinishSearch() {
@@ -260,11 +260,11 @@ inline Figures Measure(HWND hParent, View view, Extras extras, int nTotal) {
     cal.theme()->SetFlatStyle(FALSE);
   }
   HGDIOBJ hOldFont = ::SelectObject(dib.hdc(), ::GetStockObject(DEFAULT_GUI_FONT));
-  const std::vector<Box> boxes = BoxesInSight(cal.view());
+  const std::vector<Box> boxes = cal.Boxes();
   const EssentialWork baseline(cal.hwnd(), dib.hdc(), boxes, cal.Cells());
   fig.dBaseline = MedianSeconds(kRounds, baseline);
   fig.dLayoutBaseline = LayoutBaseline(kRounds, cal.control()->GetDataProvider(), dib.hdc(),
-                                       ShownDays(cal.view(), FALSE), boxes);
+                                       ShownDays(cal.view(), cal.IsTimeline()), boxes);
   fig.nBoxes = baseline.Boxes();
   fig.nCells = baseline.Cells();
   ::SelectObject(dib.hdc(), hOldFont);
@@ -407,6 +407,8 @@ inline BOOL ReportAll(HWND hParent) {
   bOk &= Report(hParent, View::kWorkWeek, Extras::kHidden, "work week, extras hidden before 6:00",
                 1.5);
   bOk &= ReportNothingInView(hParent);
+  bOk &= Report(hParent, View::kDay, Extras::kOtherDays, "day, extras on other days", 1.25);
+  bOk &= Report(hParent, View::kDay, Extras::kHidden, "day, extras hidden before 6:00", 1.5);
   bOk &= Report(hParent, View::kMonth, Extras::kOtherDays, "month, extras outside the six weeks",
                 1.25);
   bOk &= Report(hParent, View::kMonth, Extras::kHidden,
@@ -415,6 +417,10 @@ inline BOOL ReportAll(HWND hParent) {
   bOk &= Report(hParent, View::kWeek, Extras::kOtherDays, "week, extras in other weeks", 1.25);
   bOk &= Report(hParent, View::kWeek, Extras::kHidden, "week, extras overflowing the day cells",
                 1.5);
+  bOk &= Report(hParent, View::kTimeline, Extras::kOtherDays,
+                "timeline day scale, extras beyond the days it reads", 1.25);
+  bOk &= Report(hParent, View::kTimeline, Extras::kHidden,
+                "timeline day scale, extras before the visible time", 1.5);
   return bOk;
 }
 

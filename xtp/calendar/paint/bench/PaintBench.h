@@ -13,10 +13,19 @@
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
+#include "xtp/calendar/views/XTPCalendarControl.h"
+#include "xtp/calendar/views/XTPCalendarDayView.h"
+#include "xtp/calendar/views/XTPCalendarDayViewDay.h"
+#include "xtp/calendar/views/XTPCalendarDayViewGroup.h"
+#include "xtp/calendar/views/XTPCalendarMonthView.h"
+#include "xtp/calendar/views/XTPCalendarMonthViewGrid.h"
+#include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "zel/testing/Bench.h"
 
 namespace paint_bench {
@@ -24,6 +33,44 @@ namespace paint_bench {
 constexpr int kWidth = 1000, kHeight = 700;
 constexpr int kVisible = 200;
 const COleDateTime kMonday(2026, 3, 16, 0, 0, 0);
+
+// The views the cases lay out and paint.
+enum class Kind { kWorkWeek, kDay, kWeek, kMonth, kTimeline };
+
+// Makes the kind of view the calendar's active one: the work week or the
+// day of kMonday, the week from that Monday, the six weeks around it, or
+// the timeline's day scale from 9:00 that day.
+inline CXTPCalendarView* ShowView(CXTPCalendarControl* pCalendar, Kind kind) {
+  if (kind == Kind::kWorkWeek || kind == Kind::kDay) {
+    CXTPCalendarDayView* pDayView = pCalendar->GetDayView();
+    pCalendar->SetActiveView(pDayView);
+    if (kind == Kind::kDay)
+      pDayView->ShowDay(kMonday);
+    else
+      pDayView->ShowWorkingDays(kMonday);
+    return pDayView;
+  }
+  if (kind == Kind::kWeek) {
+    pCalendar->GetCalendarOptions()->nFirstDayOfTheWeek = 2;
+    CXTPCalendarWeekView* pWeek = pCalendar->GetWeekView();
+    pWeek->UpdateFirstDayOfWeek();
+    pCalendar->SetActiveView(pWeek);
+    pWeek->ShowDay(kMonday, FALSE);
+    return pWeek;
+  }
+  if (kind == Kind::kTimeline) {
+    CXTPCalendarTimeLineView* pTimeLine = pCalendar->GetTimeLineView();
+    pCalendar->SetActiveView(pTimeLine);
+    pTimeLine->SetTimeScaleID(xtpTSPID_Day);
+    pTimeLine->SetStartViewDate(kMonday + COleDateTimeSpan(9 / 24.0));
+    return pTimeLine;
+  }
+  CXTPCalendarMonthView* pMonth = pCalendar->GetMonthView();
+  pCalendar->SetActiveView(pMonth);
+  pMonth->GetGrid()->SetWeeksCount(6);
+  pMonth->ShowDay(kMonday, FALSE);
+  return pMonth;
+}
 
 // A 32-bit DIB section selected into a memory DC.
 class Dib {
@@ -93,6 +140,42 @@ inline std::vector<Box> BoxesInSight(CXTPCalendarView* pView) {
     }
   }
   return boxes;
+}
+
+// The timeline's drawn boxes that the window shows.
+inline std::vector<Box> TimelineBoxesInSight(CXTPCalendarTimeLineView* pTimeLine) {
+  std::vector<Box> boxes;
+  const CRect rcAll(0, 0, kWidth, kHeight);
+  for (int g = 0; g < pTimeLine->GetGroupsCount(); ++g) {
+    CXTPCalendarTimeLineViewGroup* pGroup = pTimeLine->GetGroup(g);
+    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
+      CXTPCalendarTimeLineViewEvent* pViewEvent = pGroup->GetViewEvent(i);
+      const CRect rc = pViewEvent->GetDrawnRect();
+      CRect rcSeen;
+      if (!rc.IsRectEmpty() && rcSeen.IntersectRect(&rc, &rcAll))
+        boxes.push_back({pViewEvent->GetEvent(), rc});
+    }
+  }
+  return boxes;
+}
+
+// The timeline's cells: its scale's intervals stand for them.
+inline std::vector<CRect> TimelineCells(CXTPCalendarTimeLineView* pTimeLine) {
+  std::vector<CRect> cells;
+  const CRect rcScale = pTimeLine->GetTimeScale()->GetRect();
+  for (int x = 0; x < kWidth; x += 31) cells.push_back(CRect(x, rcScale.top, x + 31, rcScale.bottom));
+  return cells;
+}
+
+// The day view's time cells in sight.
+inline std::vector<CRect> DayViewCells(CXTPCalendarDayView* pDayView) {
+  std::vector<CRect> cells;
+  for (int d = 0; d < pDayView->GetViewDayCount(); ++d) {
+    CXTPCalendarDayViewGroup* pGroup = pDayView->GetViewDay(d)->GetViewGroup(0);
+    for (int r = 0; r < pDayView->GetVisibleRowCount(); ++r)
+      cells.push_back(pGroup->GetCellRect(pDayView->GetTopRow() + r));
+  }
+  return cells;
 }
 
 // The shown days of a laid-out view; the timeline reads the 45 days either

@@ -2,15 +2,18 @@
 // Not a test: run by hand
 // (tools/wine-run --prefix P build/i686/bin/xtp_calendar_paint_calendar_paint_bench.exe).
 // Classic paint theme 0. A work-week day view of 1000 x 700 with 200
-// visible events (40 on each day between 8:00 and 14:00), a six-week
-// month view of 1000 x 700 with 200 events meant to be visible (5 on each
-// of 40 days; the cells show as many as their rows hold), and a timeline
-// of 1000 x 700 on the day scale from 9:00 with 200 visible events (20
-// rows of 10), at 200, 2 000 and 20 000 events in all: the extras either
-// on days the view does not show (for the timeline beyond the 45 days it
-// reads either side), or on shown days where they are hidden (before 6:00
-// in the day view, below a cell's last row in the month view, before the
-// visible time of the timeline). Layout
+// visible events (40 on each day between 8:00 and 14:00), the same day
+// view showing one day with all 200 there, a week view of 1000 x 700 with
+// 200 events meant to be visible (from 8:00 on each of its 7 days; the
+// cells show as many as their rows hold), a six-week month view of
+// 1000 x 700 with 200 events meant to be visible (5 on each of 40 days),
+// and a timeline of 1000 x 700 on the day scale from 9:00 with 200
+// visible events (20 rows of 10), at 200, 2 000 and 20 000 events in all:
+// the extras either on days the view does not show (for the timeline
+// beyond the 45 days it reads either side), or on shown days where they
+// are hidden (before 6:00 in the day view, after the visible ones of each
+// day in the week view, below a cell's last row in the month view, before
+// the visible time of the timeline). Layout
 // (Populate + AdjustLayout) is timed apart from the paint (the window's
 // OnDraw into a 32-bit DIB section).
 // The baseline, measured in the same run on the same DIB with the same
@@ -55,6 +58,7 @@
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/views/XTPCalendarViewGroup.h"
+#include "xtp/calendar/views/XTPCalendarWeekView.h"
 #include "xtp/calendar/paint/bench/Office2007Cases.h"
 #include "xtp/calendar/paint/bench/PaintBench.h"
 #include "zel/testing/Bench.h"
@@ -69,7 +73,6 @@ using zel::testing::g_sink;
 constexpr int kRuns = 7;
 
 enum class Extras { kOtherDays, kHiddenOnShownDays };
-enum class Kind { kWorkWeek, kMonth, kTimeline };
 
 // The visible events and extras, interleaved so that the visible ones lie
 // among the extras in memory.
@@ -86,6 +89,11 @@ void StoreEvents(CXTPCalendarData* pData, Kind kind, Extras extras, int nTotal,
       Store(pData, dtFirstShown + COleDateTimeSpan(nDay + (8 * 60 + nSlot) / 1440.0), 30, i);
     } else if (kind == Kind::kWorkWeek) {
       Store(pData, kMonday + COleDateTimeSpan(i % 5 + (nSlot * 3) / 1440.0), 20, i);
+    } else if (kind == Kind::kDay) {
+      Store(pData, kMonday + COleDateTimeSpan((nSlot * 3) / 1440.0), 20, i);
+    } else if (kind == Kind::kWeek) {
+      // After the visible ones of each day, below the cells' rows.
+      Store(pData, kMonday + COleDateTimeSpan(i % 7 + (15 * 60 + nSlot) / 1440.0), 20, i);
     } else if (kind == Kind::kTimeline) {
       // Before 9:00 of the shown day: populated, left of the visible time.
       Store(pData, kMonday + COleDateTimeSpan((nSlot * 4) / 1440.0), 20, i);
@@ -99,6 +107,11 @@ void StoreEvents(CXTPCalendarData* pData, Kind kind, Extras extras, int nTotal,
     } else if (kind == Kind::kWorkWeek) {
       const int d = v % 5, j = v / 5;
       Store(pData, kMonday + COleDateTimeSpan(d + (8 * 60 + (j % 12) * 30) / 1440.0), 45, v);
+    } else if (kind == Kind::kDay) {
+      Store(pData, kMonday + COleDateTimeSpan((8 * 60 + (v % 12) * 30) / 1440.0), 45, v);
+    } else if (kind == Kind::kWeek) {
+      const int d = v % 7, j = v / 7;
+      Store(pData, kMonday + COleDateTimeSpan(d + (8 * 60 + j * 20) / 1440.0), 15, v);
     } else {
       const int d = v % 40, j = v / 40;
       Store(pData, dtFirstShown + COleDateTimeSpan(d + (8 * 60 + j * 30) / 1440.0), 20, v);
@@ -126,27 +139,8 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
   calendar->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &parent, 1001);
   parent.Detach();
   calendar->SetPaintTheme(0);
-  CXTPCalendarView* pView = nullptr;
-  COleDateTime dtFirstShown = kMonday;
-  if (kind == Kind::kWorkWeek) {
-    CXTPCalendarDayView* pDayView = calendar->GetDayView();
-    calendar->SetActiveView(pDayView);
-    pDayView->ShowWorkingDays(kMonday);
-    pView = pDayView;
-  } else if (kind == Kind::kTimeline) {
-    CXTPCalendarTimeLineView* pTimeLine = calendar->GetTimeLineView();
-    calendar->SetActiveView(pTimeLine);
-    pTimeLine->SetTimeScaleID(xtpTSPID_Day);
-    pTimeLine->SetStartViewDate(kMonday + COleDateTimeSpan(9 / 24.0));
-    pView = pTimeLine;
-  } else {
-    CXTPCalendarMonthView* pMonth = calendar->GetMonthView();
-    calendar->SetActiveView(pMonth);
-    pMonth->GetGrid()->SetWeeksCount(6);
-    pMonth->ShowDay(kMonday, FALSE);
-    dtFirstShown = pMonth->GetViewDayDate(0);
-    pView = pMonth;
-  }
+  CXTPCalendarView* pView = ShowView(calendar.get(), kind);
+  const COleDateTime dtFirstShown = kind == Kind::kMonth ? pView->GetViewDayDate(0) : kMonday;
   StoreEvents(calendar->GetDataProvider(), kind, extras, nTotal, dtFirstShown);
   Dib dib;
   const CRect rcView(0, 0, kWidth, kHeight);
@@ -155,7 +149,7 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
     pView->AdjustLayout(dib.dc(), rcView, TRUE);
   };
   layout();
-  if (kind == Kind::kWorkWeek) {
+  if (kind == Kind::kWorkWeek || kind == Kind::kDay) {
     static_cast<CXTPCalendarDayView*>(pView)->SetTopRow(16);
     layout();
   }
@@ -167,30 +161,16 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
   std::vector<CRect> cells;
   if (kind == Kind::kTimeline) {
     auto* pTimeLine = static_cast<CXTPCalendarTimeLineView*>(pView);
-    const CRect rcAll(0, 0, kWidth, kHeight);
-    for (int g = 0; g < pTimeLine->GetGroupsCount(); ++g) {
-      CXTPCalendarTimeLineViewGroup* pGroup = pTimeLine->GetGroup(g);
-      for (int i = 0; i < pGroup->GetViewEventsCount(); ++i) {
-        CXTPCalendarTimeLineViewEvent* pViewEvent = pGroup->GetViewEvent(i);
-        const CRect rc = pViewEvent->GetDrawnRect();
-        CRect rcSeen;
-        if (!rc.IsRectEmpty() && rcSeen.IntersectRect(&rc, &rcAll))
-          boxes.push_back({pViewEvent->GetEvent(), rc});
-      }
-    }
-    // The scale's intervals stand for the cells.
-    const CRect rcScale = pTimeLine->GetTimeScale()->GetRect();
-    for (int x = 0; x < kWidth; x += 31)
-      cells.push_back(CRect(x, rcScale.top, x + 31, rcScale.bottom));
+    boxes = TimelineBoxesInSight(pTimeLine);
+    cells = TimelineCells(pTimeLine);
+  } else {
+    boxes = BoxesInSight(pView);
   }
-  if (kind != Kind::kTimeline) boxes = BoxesInSight(pView);
-  if (kind == Kind::kWorkWeek) {
-    auto* pDayView = static_cast<CXTPCalendarDayView*>(pView);
-    for (int d = 0; d < pDayView->GetViewDayCount(); ++d) {
-      CXTPCalendarDayViewGroup* pGroup = pDayView->GetViewDay(d)->GetViewGroup(0);
-      for (int r = 0; r < pDayView->GetVisibleRowCount(); ++r)
-        cells.push_back(pGroup->GetCellRect(pDayView->GetTopRow() + r));
-    }
+  if (kind == Kind::kWorkWeek || kind == Kind::kDay) {
+    cells = DayViewCells(static_cast<CXTPCalendarDayView*>(pView));
+  } else if (kind == Kind::kWeek) {
+    for (int d = 0; d < pView->GetViewDayCount(); ++d)
+      cells.push_back(pView->GetViewDay_(d)->GetDayRect());
   } else if (kind == Kind::kMonth) {
     CXTPCalendarMonthView::CMonthViewGrid* pGrid =
         static_cast<CXTPCalendarMonthView*>(pView)->GetGrid();
@@ -348,6 +328,12 @@ int wmain() {
                 1.25);
   bOk &= Report(hParent, Kind::kWorkWeek, Extras::kHiddenOnShownDays,
                 "work week, extras hidden before 6:00", 1.5);
+  bOk &= Report(hParent, Kind::kDay, Extras::kOtherDays, "day, extras on other days", 1.25);
+  bOk &= Report(hParent, Kind::kDay, Extras::kHiddenOnShownDays, "day, extras hidden before 6:00",
+                1.5);
+  bOk &= Report(hParent, Kind::kWeek, Extras::kOtherDays, "week, extras in other weeks", 1.25);
+  bOk &= Report(hParent, Kind::kWeek, Extras::kHiddenOnShownDays,
+                "week, extras hidden below the day cells' rows", 1.5);
   bOk &= Report(hParent, Kind::kMonth, Extras::kOtherDays, "month, extras on other days", 1.25);
   bOk &= Report(hParent, Kind::kMonth, Extras::kHiddenOnShownDays,
                 "month, extras hidden below the cells' rows", 1.5);

@@ -46,8 +46,11 @@ void CTODayViewEvent_SingleDay::AdjustLayout(CCmdTarget* pObject, CDC* pDC, cons
   const int W = rcEvent.Width() - kColumnMargin;
   int c = W / nCount;
   if (c <= kNarrowColumnWidth) {
-    // Fewer, wider columns; the boxes beyond them are not shown.
-    while (nCount > 1 && c <= kNarrowColumnWidth) c = W / --nCount;
+    // Fewer, wider columns; the boxes beyond them are not shown. The most
+    // columns wider than the narrow width, found at once: a crowded day
+    // has hundreds of columns for each of its boxes.
+    nCount = std::clamp(W / (kNarrowColumnWidth + 1), 1, nCount);
+    c = W / nCount;
     if (nPlace >= nCount) {
       rcEvent.SetRectEmpty();
       return;

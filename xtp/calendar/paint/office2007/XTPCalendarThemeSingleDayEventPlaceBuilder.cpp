@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <queue>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -198,18 +197,28 @@ BOOL CPlaceBuilder::BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) {
   // Walks the tail in order with the earlier tail events still running at
   // each start: visit(i, largest value they left or -1) returns the value i
   // leaves for the later ones.
+  // The tail in the order its events end. Events end in that order as the
+  // walk reaches later starts; one not yet reached runs past the start
+  // reached, being longer than the test's margin.
+  std::vector<int> endOrder;
+  for (int i = k; i < n; ++i) endOrder.push_back(i);
+  std::sort(endOrder.begin(), endOrder.end(), [&](int a, int b) {
+    return std::make_pair(S(a).dtEnd.m_dt, a) < std::make_pair(S(b).dtEnd.m_dt, b);
+  });
   auto sweep = [&](const std::function<int(int, int)>& visit) {
-    ByEnd byEnd;
-    std::multiset<int> values;
-    std::vector<int> left(static_cast<size_t>(n));
+    // The values left by the running events, largest on top; an entry of
+    // an event that ended is dropped when it comes to the top.
+    std::priority_queue<std::pair<int, int>> values;
+    std::vector<char> ended(static_cast<size_t>(n), 0);
+    size_t nEnded = 0;
     for (int i = k; i < n; ++i) {
-      while (!byEnd.empty() && !runsAt(S(byEnd.top().second).dtEnd, S(i).dtStart)) {
-        values.erase(values.find(left[static_cast<size_t>(byEnd.top().second)]));
-        byEnd.pop();
-      }
-      left[static_cast<size_t>(i)] = visit(i, values.empty() ? -1 : *values.rbegin());
-      values.insert(left[static_cast<size_t>(i)]);
-      byEnd.push({S(i).dtEnd.m_dt, i});
+      for (; nEnded < endOrder.size() && endOrder[nEnded] < i &&
+             !runsAt(S(endOrder[nEnded]).dtEnd, S(i).dtStart);
+           ++nEnded)
+        ended[static_cast<size_t>(endOrder[nEnded])] = 1;
+      while (!values.empty() && ended[static_cast<size_t>(values.top().second)]) values.pop();
+      const int nLeft = visit(i, values.empty() ? -1 : values.top().first);
+      values.push({nLeft, i});
     }
   };
   // The largest value of a range of the spans.
@@ -306,11 +315,12 @@ BOOL CPlaceBuilder::BuildPlacesBySweep(CXTPCalendarDayViewGroup* pGroup) {
       return count[u];
     });
   }
-  // Timed view events without an event stay unplaced, as the sets leave them.
+  // Timed view events without an event stay unplaced, as the sets leave
+  // them (a view event without an event is never a bar: the events
+  // themselves are not read again).
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarDayViewEvent* pViewEvent = pGroup->GetViewEvent(i);
-    if (pViewEvent && !pViewEvent->IsMultiDayEvent() && !pViewEvent->GetEvent())
-      pViewEvent->SetPlace(kNoPlace, 1);
+    if (pViewEvent && !pViewEvent->GetEvent()) pViewEvent->SetPlace(kNoPlace, 1);
   }
   for (int i = 0; i < n; ++i)
     S(i).pViewEvent->SetPlace(static_cast<UINT>(place[static_cast<size_t>(i)]),

@@ -69,6 +69,13 @@ TEST_F(SingleDayLayout, TooManyColumnsShrinkTillFiveFitAndTheRestIsHidden) {
       {0, 1, CRect(100, 0, 135, 0)},
       {1, 2, CRect(117, 0, 134, 0)},
       {0, 0, CRect(100, 0, 135, 0)},
+      // 35 / 5 = 7 fits; 35 / 6 = 5 does not, nor do hundreds of columns.
+      {4, 5, CRect(128, 0, 135, 0)},
+      {0, 6, CRect(100, 0, 107, 0)},
+      {5, 6, CRect()},
+      {4, 700, CRect(128, 0, 135, 0)},
+      {5, 700, CRect()},
+      {699, 700, CRect()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "place " << c.place << " of " << c.count);

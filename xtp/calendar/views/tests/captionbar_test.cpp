@@ -299,6 +299,28 @@ TEST(CaptionBar, PrintingTheWindowShowsWhatTheThemeDraws) {
     EXPECT_EQ(printed.Pixel(pt.x, pt.y), drawn.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
 }
 
+// WM_PRINT gives the whole window: the border line of the frame on top, in
+// the theme's border colour, and the client area under it at its place.
+TEST(CaptionBar, PrintingWithTheFrameDrawsTheBorderAndTheClientBelowIt) {
+  CaptionBarFixture f;
+  Theme& t = f.theme();
+  t.SetResourceImages(XTPResourceImages());
+  CRect rcWindow;
+  f.bar().GetWindowRect(&rcWindow);
+  const CRect rc = f.Client();
+  ASSERT_EQ(rcWindow.Height(), rc.Height() + 1) << "a one-pixel frame on top";
+  zel::testing::DibTarget client(rc.Width(), rc.Height());
+  f.bar().SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(client.dc()), PRF_CLIENT);
+  zel::testing::DibTarget whole(rcWindow.Width(), rcWindow.Height());
+  whole.Fill(0xFF00FF00);
+  f.bar().SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(whole.dc()),
+                      PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+  EXPECT_TRUE(whole.IsUniform(CRect(0, 0, rcWindow.Width(), 1), t.m_clrBorders));
+  for (const CPoint& pt : {CPoint(515, 3), CPoint(515, 26), CPoint(515, rc.Height() - 1),
+                           t.m_pDayButton->GetRect().CenterPoint()})
+    EXPECT_EQ(whole.Pixel(pt.x, pt.y + 1), client.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
+}
+
 TEST(CaptionBar, AProgramsOwnColourOutlivesThemeChanges) {
   CaptionBarFixture f;
   Theme& t = f.theme();

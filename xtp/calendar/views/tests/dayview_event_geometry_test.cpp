@@ -32,6 +32,51 @@ TEST(DayViewEventGeometry, NarrowColumnsMergeAndTheLastEventGetsNoRoom) {
       t.Box(L"c")->HitTest(CPoint(x0 + 12, t.Box(L"a")->GetEventRect().CenterPoint().y), &hit));
 }
 
+// However many columns a cluster has, the merge keeps the most columns of
+// more than 5 pixels; the events beyond them get no room.
+TEST(DayViewEventGeometry, ColumnsMergeToTheMostThatHoldMoreThanFivePixels) {
+  struct Case {
+    int cx;        // the timed events rectangle's width
+    int nEvents;   // overlapping events, one column each
+    int nColumns;  // columns left after the merge
+  } cases[] = {
+      {12, 2, 2}, {11, 2, 1}, {5, 4, 1}, {100, 40, 16}, {101, 17, 16}, {102, 17, 17},
+      {190, 700, 31},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.cx << " pixels, " << k.nEvents << " events");
+    DayViewGroupFixture t;
+    t.Show();
+    for (int i = 0; i < k.nEvents; ++i) {
+      CString strSubject;
+      strSubject.Format(L"e%d", i);
+      StoreEvent(t.data(), OnMonday(10), OnMonday(10, 30), strSubject);
+    }
+    t.Layout();
+    t.Layout(t.view()->GetTimeScaleWidth() + k.cx);
+    ASSERT_EQ(t.Group()->GetTimedEventsRect().Width(), k.cx);
+    const LONG x0 = t.Group()->GetTimedEventsRect().left;
+    const int w = k.cx / k.nColumns;
+    int nPlaced = 0;
+    for (int i = 0; i < k.nEvents; ++i) {
+      CString strSubject;
+      strSubject.Format(L"e%d", i);
+      CXTPCalendarDayViewEvent* pBox = t.Box(strSubject);
+      ASSERT_NE(pBox, nullptr);
+      const UINT c = pBox->GetPlaceColumn();
+      const CRect rc = pBox->GetEventRect();
+      if (static_cast<int>(c) >= k.nColumns) {
+        EXPECT_TRUE(rc.IsRectEmpty()) << "column " << c;
+        continue;
+      }
+      ++nPlaced;
+      EXPECT_EQ(rc.left, x0 + static_cast<LONG>(c) * w) << "column " << c;
+      EXPECT_EQ(rc.right, x0 + static_cast<LONG>(c + 1) * w - 5) << "column " << c;
+    }
+    EXPECT_EQ(nPlaced, k.nColumns);
+  }
+}
+
 TEST(DayViewEventGeometry, ADayOrMoreIsABarAndLessIsABox) {
   struct Case {
     const char* name;
