@@ -180,7 +180,7 @@ class PeerInControlWindows {
     if (!m_hControl || !m_hNotifier) return false;
     const HWND hCalendar = ::CreateWindowExW(0, MONTHCAL_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0,
                                              calendar.cx, calendar.cy, m_hControl,
-                                             reinterpret_cast<HMENU>(3001), hInstance, nullptr);
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(3001)), hInstance, nullptr);
     ::ShowWindow(m_hControl, SW_SHOWNOACTIVATE);
     return hCalendar != nullptr;
   }
