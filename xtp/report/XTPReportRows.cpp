@@ -331,8 +331,36 @@ void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, in
 // NaN, texts of a known string order): the sort moves elements of the
 // values, the record index and the row alone, in the order the general
 // path gives. FALSE, with nothing changed, for any other rows.
-template <size_t N>
-bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
+CXTPReportRecord* SortedRecordOf(CXTPReportRow* pRow) { return pRow->GetRecord(); }
+CXTPReportRecord* SortedRecordOf(CXTPReportRecord* pRecord) { return pRecord; }
+
+void PrefetchSortKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
+  PrefetchKeyItems(pData, nCount, i, nKeyItem);
+}
+// The same walk over records: the record, its item array, the key item
+// and its text.
+void PrefetchSortKeyItems(CXTPReportRecord* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
+  constexpr int kStep = 12;
+  if (i + 4 * kStep < nCount) zel::Prefetch(pData[i + 4 * kStep]);
+  if (nKeyItem < 0) return;
+  auto keyItem = [&](INT_PTR n) -> CXTPReportRecordItem* {
+    const CXTPReportRecord* pRecord = n < nCount ? pData[n] : nullptr;
+    return pRecord && nKeyItem < pRecord->m_arrItems.GetSize() ? pRecord->m_arrItems.GetData()[nKeyItem] : nullptr;
+  };
+  if (i + 3 * kStep < nCount && pData[i + 3 * kStep] && nKeyItem < pData[i + 3 * kStep]->m_arrItems.GetSize())
+    zel::Prefetch(pData[i + 3 * kStep]->m_arrItems.GetData() + nKeyItem);
+  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep))) {
+    zel::Prefetch(pItem);
+    zel::Prefetch(pItem + 64);
+    zel::Prefetch(pItem + sizeof(CXTPReportRecordItem));
+  }
+  if (i + kStep < nCount)
+    if (const CString* pCaption = CXTPReportRecordItemText::PeekPlainCaption(keyItem(i + kStep)))
+      zel::Prefetch(pCaption->GetString());
+}
+
+template <size_t N, class T>
+bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
   struct Key {
     RowSortValue values[N];
     int nRecordIndex;
@@ -345,8 +373,8 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
   const void* pFamilies[N] = {};
   int nStrings[N] = {};
   for (INT_PTR i = 0; i < nCount; i++) {
-    PrefetchKeyItems(pRows, nCount, i, pColumns[0].pColumn->GetItemIndex());
-    CXTPReportRecord* pRecord = pRows[i]->GetRecord();
+    PrefetchSortKeyItems(pRows, nCount, i, pColumns[0].pColumn->GetItemIndex());
+    CXTPReportRecord* pRecord = SortedRecordOf(pRows[i]);
     if (pRecord == nullptr) return false;
     Key& key = keys[static_cast<size_t>(i)];
     key.nRecordIndex = pRecord->GetIndex();
@@ -388,8 +416,8 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
         if (nKinds[c] == RowSortField::kNearNumber && NearRowSortNumbers(d1, d2)) {
           // The rows are still where the keys were taken from.
           const int nItem = pColumns[c].pColumn->GetItemIndex();
-          nResult = AskRowSortItems(pRows[a.nRow]->GetRecord()->GetItem(nItem),
-                                    pRows[b.nRow]->GetRecord()->GetItem(nItem), pColumns[c].pColumn,
+          nResult = AskRowSortItems(SortedRecordOf(pRows[a.nRow])->GetItem(nItem),
+                                    SortedRecordOf(pRows[b.nRow])->GetItem(nItem), pColumns[c].pColumn,
                                     pColumns[c].bGroup);
         } else {
           nResult = CompareRowSortNumbers(d1, d2);
@@ -399,9 +427,27 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
     }
     return a.nRecordIndex > b.nRecordIndex;
   });
-  std::vector<CXTPReportRow*> rows(pRows, pRows + nCount);
+  std::vector<T*> rows(pRows, pRows + nCount);
   for (INT_PTR i = 0; i < nCount; i++) pRows[i] = rows[static_cast<size_t>(keys[static_cast<size_t>(i)].nRow)];
   return true;
+}
+
+// The key columns of the report's order: the group-order columns that
+// sort when grouped, then the sort-order columns.
+std::vector<RowSortColumn> RowSortColumns(CXTPReportColumns* pColumns) {
+  std::vector<RowSortColumn> columns;
+  CXTPReportColumnOrder* pGroups = pColumns->GetGroupsOrder();
+  for (int i = 0; i < pGroups->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pGroups->GetAt(i);
+    if (pColumn && pColumn->m_bAutoSortWhenGrouped)
+      columns.push_back({pColumn, true, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  CXTPReportColumnOrder* pSort = pColumns->GetSortOrder();
+  for (int i = 0; i < pSort->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pSort->GetAt(i);
+    if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  return columns;
 }
 
 bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
@@ -463,17 +509,27 @@ BOOL CXTPReportRows::Contains(const CXTPReportRow* pRow) const {
   return FALSE;
 }
 
+namespace {
+constexpr INT_PTR kReleaseAhead = 8;
+}  // namespace
+
 void CXTPReportRows::Clear(BOOL bResetRows) {
   // Released in the order of their storage: the rows of a sorted list lie
   // at random in memory, and releasing them in list order cost five times
   // as much (every row a cache miss, the heap freeing at random). The list
   // is emptied anyway, so its order is not needed any more.
+  // Rows made in the order they are shown lie in order already, but for
+  // the few steps where their storage went on in another block.
   CXTPReportRow** pFirst = m_arrRows.GetData();
-  CXTPReportRow** pLast = pFirst + m_arrRows.GetSize();
-  if (!std::is_sorted(pFirst, pLast) && !std::is_sorted(pFirst, pLast, std::greater<>()))
-    std::sort(pFirst, pLast, std::greater<>());
-  for (INT_PTR i = m_arrRows.GetSize() - 1; i >= 0; i--) {
-    CXTPReportRow* pRow = m_arrRows[i];
+  const INT_PTR nCount = m_arrRows.GetSize();
+  INT_PTR nDescents = 0;
+  for (INT_PTR i = 1; i < nCount; i++) nDescents += pFirst[i] < pFirst[i - 1];
+  if (nDescents > nCount / 64 && nDescents < nCount - 1 - nCount / 64)
+    std::sort(pFirst, pFirst + nCount, std::greater<>());
+  for (INT_PTR i = nCount - 1; i >= 0; i--) {
+    // Each row releases its record, which lies elsewhere.
+    if (i >= kReleaseAhead && pFirst[i - kReleaseAhead]) zel::Prefetch(pFirst[i - kReleaseAhead]->m_pRecord);
+    CXTPReportRow* pRow = pFirst[i];
     if (pRow == nullptr) continue;
     if (bResetRows) {
       pRow->SetVisible(FALSE);
@@ -681,6 +737,17 @@ void CXTPReportRows::SortBy(XTPReportRowsCompareFunc pCompareFunc) {
                   });
 }
 
+BOOL CXTPReportRows::SortRecordsAsRows(CXTPReportControl* pControl, CXTPReportRecord** pRecords,
+                                       INT_PTR nCount) {
+  if (nCount < 2) return TRUE;
+  CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
+  if (pColumns == nullptr) return FALSE;
+  const std::vector<RowSortColumn> columns = RowSortColumns(pColumns);
+  if (columns.size() == 1) return SortBySmallKeys<1>(pRecords, nCount, columns.data());
+  if (columns.size() == 2) return SortBySmallKeys<2>(pRecords, nCount, columns.data());
+  return FALSE;
+}
+
 void CXTPReportRows::Sort() {
   // The order of CompareRows, with each row's key items fetched once.
   const INT_PTR nCount = m_arrRows.GetSize();
@@ -696,18 +763,7 @@ void CXTPReportRows::Sort() {
     SortBy(CompareRowPointers);
     return;
   }
-  std::vector<RowSortColumn> columns;
-  CXTPReportColumnOrder* pGroups = pColumns->GetGroupsOrder();
-  for (int i = 0; i < pGroups->GetCount(); i++) {
-    CXTPReportColumn* pColumn = pGroups->GetAt(i);
-    if (pColumn && pColumn->m_bAutoSortWhenGrouped)
-      columns.push_back({pColumn, true, pColumn->IsSortedIncreasing() != FALSE});
-  }
-  CXTPReportColumnOrder* pSort = pColumns->GetSortOrder();
-  for (int i = 0; i < pSort->GetCount(); i++) {
-    CXTPReportColumn* pColumn = pSort->GetAt(i);
-    if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
-  }
+  const std::vector<RowSortColumn> columns = RowSortColumns(pColumns);
   const size_t nColumns = columns.size();
   if (nColumns == 0) {
     SortBy(CompareRowPointers);

@@ -63,6 +63,10 @@ class CXTPReportRows : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocato
   // Stable: rows the comparison calls equal keep their order.
   virtual void SortBy(XTPReportRowsCompareFunc pCompareFunc);
   virtual void Sort();
+  // Puts records in the order that Sort gives rows made for them, in
+  // their collection's order, on pControl; FALSE, with nothing changed,
+  // when their keys are not of the kinds compared in place.
+  static BOOL SortRecordsAsRows(CXTPReportControl* pControl, CXTPReportRecord** pRecords, INT_PTR nCount);
   // Flag 8: the text must start the caption; flag 4 is ignored; the rest
   // is the match mode (0 contains, 1 equal ignoring case, 2 the caption
   // ends with the text from its first occurrence, 3 equal).

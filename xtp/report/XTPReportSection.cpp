@@ -57,12 +57,18 @@ void PrefetchRows(const CXTPReportRows* pRows, int nIndex, bool bRecord) {
     zel::Prefetch(pData[nIndex + kPrefetchAhead]->m_pRecord);
 }
 
+// Renumbering a sorted list writes to rows that lie at random in memory:
+// asking for the rows ahead lets those misses overlap.
+constexpr int kRenumberAhead = 16;
+
 // Each row from nFrom on gets its position as child index.
 void RenumberChildIndexesFrom(CXTPReportRows* pRows, int nFrom) {
   CXTPReportRow* const* pData = pRows->m_arrRows.GetData();
   const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
-  for (int i = std::max(nFrom, 0); i < nCount; i++)
+  for (int i = std::max(nFrom, 0); i < nCount; i++) {
+    if (i + kRenumberAhead < nCount) zel::Prefetch(&pData[i + kRenumberAhead]->m_nChildIndex);
     if (pData[i]) pData[i]->m_nChildIndex = i;
+  }
 }
 
 // The header learns how many columns group the rows.
@@ -175,6 +181,48 @@ void CXTPReportSection::BuildTree(CXTPReportRows* pTree, CXTPReportRow* pParentR
   }
 }
 
+BOOL CXTPReportSection::BuildSortedTree() {
+  CXTPReportColumns* pColumns = m_pControl->GetColumns();
+  if (m_pRecords == nullptr || m_pControl->m_pRowsCompareFunc ||
+      (pColumns->GetSortOrder()->GetCount() == 0 && pColumns->GetGroupsOrder()->GetCount() == 0))
+    return FALSE;
+  const int nCount = m_pRecords->GetCount();
+  for (int i = 0; i < nCount; i++) {
+    CXTPReportRecord* pRecord = m_pRecords->GetAt(i);
+    if (pRecord && pRecord->HasChildren()) return FALSE;
+  }
+  const BOOL bFilter = m_bAllowFilter;
+  const CString strFilter = bFilter ? m_pControl->GetFilterText() : CString();
+  const BOOL bPreview = bFilter && m_pControl->IsPreviewMode();
+  std::vector<CXTPReportRecord*> shown;
+  shown.reserve(static_cast<size_t>(nCount));
+  for (int i = 0; i < nCount; i++) {
+    CXTPReportRecord* pRecord = m_pRecords->GetAt(i);
+    if (pRecord == nullptr) continue;
+    const BOOL bFiltered = bFilter && m_pControl->IsRecordFiltered(pRecord, strFilter, bPreview);
+    if (pRecord->IsLocked() || (pRecord->IsVisible() && !bFiltered)) shown.push_back(pRecord);
+  }
+  m_pTree->ReserveSize(nCount);
+  const INT_PTR nShown = static_cast<INT_PTR>(shown.size());
+  const BOOL bSorted = CXTPReportRows::SortRecordsAsRows(m_pControl, shown.data(), nShown);
+  if (bSorted && nShown > 0) {
+    m_arrSortedIndexes.RemoveAll();
+    m_arrSortedIndexes.SetSize(0, nShown);
+  }
+  for (INT_PTR i = 0; i < nShown; i++) {
+    // The records come in the rows' order now, at random in memory.
+    if (i + kPrefetchAhead < nShown) zel::Prefetch(shown[static_cast<size_t>(i + kPrefetchAhead)]);
+    CXTPReportRecord* pRecord = shown[static_cast<size_t>(i)];
+    CXTPReportRow* pRow = m_pControl->CreateRow();
+    pRow->InitRow(m_pControl, this, pRecord);
+    pRow->m_pParentRow = nullptr;
+    m_pTree->Add(pRow);
+    if (bSorted) m_arrSortedIndexes.Add(static_cast<UINT>(pRecord->GetIndex()));
+  }
+  if (!bSorted) SortRows(m_pTree);
+  return TRUE;
+}
+
 void CXTPReportSection::SortRows(CXTPReportRows* pRows) {
   if (pRows == nullptr || pRows->GetCount() == 0 || m_pControl == nullptr) return;
   CXTPReportColumns* pColumns = m_pControl->GetColumns();
@@ -233,8 +281,10 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
     pRow->SetVisible(TRUE);
     m_pRows->SetVirtualMode(pRow, m_pRecords->GetCount());
   } else {
-    BuildTree(m_pTree, nullptr, m_pRecords);
-    SortRows(m_pTree);
+    if (!BuildSortedTree()) {
+      BuildTree(m_pTree, nullptr, m_pRecords);
+      SortRows(m_pTree);
+    }
 
     int nGroupRows = 0;
     CXTPReportColumnOrder* pGroups = SectionGroupsOrder(m_pControl);
@@ -359,7 +409,10 @@ void CXTPReportSection::FlushIndexes() {
   m_nStaleIndexFrom = INT_MAX;
   CXTPReportRow** pRows = m_pRows->m_arrRows.GetData();
   const int nCount = static_cast<int>(m_pRows->m_arrRows.GetSize());
-  for (int i = nFrom; i < nCount; i++) pRows[i]->m_nIndex = i;
+  for (int i = nFrom; i < nCount; i++) {
+    if (i + kRenumberAhead < nCount) zel::Prefetch(&pRows[i + kRenumberAhead]->m_nIndex);
+    pRows[i]->m_nIndex = i;
+  }
 }
 
 CXTPReportSelectedRows* CXTPReportSection::GetOwnSelection() const {

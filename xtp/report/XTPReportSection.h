@@ -138,6 +138,12 @@ class CXTPReportSection : public CCmdTarget {
   // The selection when it indexes this section's rows.
   CXTPReportSelectedRows* GetOwnSelection() const;
   void RenumberFrom(int nStart);
+  // The top level made in the report's order, when no record has children
+  // and the order's keys compare in place: the rows are made, and so lie
+  // in memory, in the order they are shown, and every later walk over the
+  // shown rows reads memory in order. FALSE, with nothing made, when the
+  // rows are to be built and then sorted.
+  BOOL BuildSortedTree();
   void SelectRowIfFocused(CXTPReportRow* pRow, CXTPReportRecord* pFocused, BOOL bSelect);
 };
 
