@@ -29,11 +29,6 @@ BOOL IsEqualOrNull(const COleDateTime& a, const COleDateTime& b) {
   return CXTPCalendarUtils::IsEqual(a, b);
 }
 
-BOOL IsMultiDayViewEvent(CXTPCalendarViewEvent* pViewEvent) {
-  auto* p = static_cast<CXTPCalendarDayViewEvent*>(pViewEvent);
-  return p && p->IsMultiDayEvent();
-}
-
 }  // namespace
 
 CXTPCalendarDayViewGroup::CXTPCalendarDayViewGroup(CXTPCalendarDayViewDay* pViewDay)

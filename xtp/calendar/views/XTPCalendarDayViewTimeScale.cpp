@@ -18,10 +18,6 @@ namespace {
 
 int WholeMinutes(const COleDateTimeSpan& sp) { return CXTPCalendarUtils::GetTotalMinutes(sp); }
 
-int SecondsOfDay(const COleDateTime& dt) {
-  return CXTPCalendarUtils::GetTotalSeconds(CXTPCalendarUtils::GetTimeOfDay(dt));
-}
-
 }  // namespace
 
 void XTP_LC_TIMEFORMAT::Refresh() {
