@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -101,7 +102,7 @@ int CALLBACK CompareRowPointers(const CXTPReportRow** ppRow1, const CXTPReportRo
 // answers; elements that compare equal keep their order. after(a, b) is
 // true when a must come after b.
 template <class T, class After>
-void StableMergeSort(T* pData, INT_PTR nCount, const After& after) {
+void StableMergeSort(T* pData, INT_PTR nCount, const After& after, T* pBuffer = nullptr) {
   if (nCount < 2) return;
   constexpr INT_PTR kRun = 16;
   for (INT_PTR nStart = 0; nStart < nCount; nStart += kRun) {
@@ -117,10 +118,14 @@ void StableMergeSort(T* pData, INT_PTR nCount, const After& after) {
     }
   }
   if (nCount <= kRun) return;
-  std::unique_ptr<T[]> buffer(new (std::nothrow) T[nCount]);
-  if (!buffer) AfxThrowMemoryException();
+  std::unique_ptr<T[]> buffer;
+  if (pBuffer == nullptr) {
+    buffer.reset(new (std::nothrow) T[nCount]);
+    if (!buffer) AfxThrowMemoryException();
+    pBuffer = buffer.get();
+  }
   T* pFrom = pData;
-  T* pTo = buffer.get();
+  T* pTo = pBuffer;
   for (INT_PTR nWidth = kRun; nWidth < nCount; nWidth *= 2) {
     for (INT_PTR nLeft = 0; nLeft < nCount; nLeft += 2 * nWidth) {
       const INT_PTR nMid = std::min(nLeft + nWidth, nCount);
@@ -360,15 +365,23 @@ void PrefetchSortKeyItems(CXTPReportRecord* const* pData, INT_PTR nCount, INT_PT
 }
 
 template <size_t N, class T>
-bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
+bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns,
+                     CXTPReportSortMemory* pMemory = nullptr) {
   struct Key {
     RowSortValue values[N];
     int nRecordIndex;
     int nRow;
   };
+  static_assert(std::is_trivially_copyable_v<Key> && alignof(Key) <= alignof(std::max_align_t));
   std::vector<CString> texts;
-  std::vector<wchar_t> pool;
-  std::vector<Key> keys(static_cast<size_t>(nCount));
+  CXTPReportSortMemory local;
+  if (pMemory == nullptr) pMemory = &local;
+  std::vector<wchar_t>& pool = pMemory->texts;
+  pool.clear();
+  // The keys, then the merge's second array.
+  const size_t nKeyBytes = 2 * sizeof(Key) * static_cast<size_t>(nCount);
+  if (pMemory->keys.size() < nKeyBytes) pMemory->keys.resize(nKeyBytes);
+  Key* const keys = reinterpret_cast<Key*>(pMemory->keys.data());
   int nKinds[N] = {};
   const void* pFamilies[N] = {};
   int nStrings[N] = {};
@@ -376,7 +389,7 @@ bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
     PrefetchSortKeyItems(pRows, nCount, i, pColumns[0].pColumn->GetItemIndex());
     CXTPReportRecord* pRecord = SortedRecordOf(pRows[i]);
     if (pRecord == nullptr) return false;
-    Key& key = keys[static_cast<size_t>(i)];
+    Key& key = keys[i];
     key.nRecordIndex = pRecord->GetIndex();
     key.nRow = static_cast<int>(i);
     for (size_t c = 0; c < N; c++) {
@@ -400,13 +413,13 @@ bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
       }
     }
   }
-  for (Key& key : keys)
+  for (INT_PTR i = 0; i < nCount; i++)
     for (size_t c = 0; c < N; c++)
       if (nKinds[c] == RowSortField::kText)
-        key.values[c].pszText = pool.data() + reinterpret_cast<size_t>(key.values[c].pszText);
+        keys[i].values[c].pszText = pool.data() + reinterpret_cast<size_t>(keys[i].values[c].pszText);
   bool bIncreasing[N];
   for (size_t c = 0; c < N; c++) bIncreasing[c] = pColumns[c].bIncreasing;
-  StableMergeSort(keys.data(), nCount, [&](const Key& a, const Key& b) {
+  StableMergeSort(keys, nCount, [&](const Key& a, const Key& b) {
     for (size_t c = 0; c < N; c++) {
       int nResult;
       if (nKinds[c] == RowSortField::kText) {
@@ -426,7 +439,7 @@ bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
       if (nResult != 0) return bIncreasing[c] ? nResult > 0 : nResult < 0;
     }
     return a.nRecordIndex > b.nRecordIndex;
-  });
+  }, keys + nCount);
   std::vector<T*> rows(pRows, pRows + nCount);
   for (INT_PTR i = 0; i < nCount; i++) pRows[i] = rows[static_cast<size_t>(keys[static_cast<size_t>(i)].nRow)];
   return true;
@@ -513,13 +526,13 @@ namespace {
 constexpr INT_PTR kReleaseAhead = 8;
 }  // namespace
 
-void CXTPReportRows::Clear(BOOL bResetRows) {
-  // Released in the order of their storage: the rows of a sorted list lie
-  // at random in memory, and releasing them in list order cost five times
-  // as much (every row a cache miss, the heap freeing at random). The list
-  // is emptied anyway, so its order is not needed any more.
-  // Rows made in the order they are shown lie in order already, but for
-  // the few steps where their storage went on in another block.
+// Released in the order of their storage: the rows of a sorted list lie
+// at random in memory, and releasing them in list order cost five times
+// as much (every row a cache miss, the heap freeing at random). Rows made
+// in the order they are shown lie in order already, but for the few steps
+// where their storage went on in another block. Each row gives up nRefs
+// references, one for each collection that held it.
+void CXTPReportRows::ReleaseInStorageOrder(BOOL bResetRows, int nRefs) {
   CXTPReportRow** pFirst = m_arrRows.GetData();
   const INT_PTR nCount = m_arrRows.GetSize();
   INT_PTR nDescents = 0;
@@ -531,18 +544,52 @@ void CXTPReportRows::Clear(BOOL bResetRows) {
     if (i >= kReleaseAhead && pFirst[i - kReleaseAhead]) zel::Prefetch(pFirst[i - kReleaseAhead]->m_pRecord);
     CXTPReportRow* pRow = pFirst[i];
     if (pRow == nullptr) continue;
-    if (bResetRows) {
-      pRow->SetVisible(FALSE);
-      pRow->SetIndex(-1);
+    for (int n = 0; n < nRefs; n++) {
+      if (bResetRows) {
+        pRow->SetVisible(FALSE);
+        pRow->SetIndex(-1);
+      }
+      pRow->InternalRelease();
     }
-    pRow->InternalRelease();
   }
+}
+
+void CXTPReportRows::ClearRest() {
   m_arrRows.RemoveAll();
   if (m_pVirtualRow) m_pVirtualRow->InternalRelease();
   m_pVirtualRow = nullptr;
   m_nVirtualRowsCount = 0;
   GetScreenRows()->Clear();
   m_nFocusedRow = -1;
+}
+
+void CXTPReportRows::Clear(BOOL bResetRows) {
+  // The list is emptied anyway, so its order is not needed any more.
+  ReleaseInStorageOrder(bResetRows, 1);
+  ClearRest();
+}
+
+void CXTPReportRows::ClearTogether(CXTPReportRows* pShown, CXTPReportRows* pTree) {
+  // A flat list is shown as its tree holds it: one walk releases both
+  // collections' references.
+  auto plain = [](const CXTPReportRows* p) {
+    const std::type_info& type = typeid(*p);
+    return type == typeid(CXTPReportRows) ||
+           type == typeid(CXTPHeapObjectT<CXTPReportRows, CXTPReportAllocatorDefault>);
+  };
+  const INT_PTR nCount = pShown->m_arrRows.GetSize();
+  bool bSame = pShown != pTree && plain(pShown) && plain(pTree) && !pShown->IsVirtualMode() &&
+               !pTree->IsVirtualMode() && pTree->m_arrRows.GetSize() == nCount;
+  if (bSame)
+    bSame = std::equal(pShown->m_arrRows.GetData(), pShown->m_arrRows.GetData() + nCount, pTree->m_arrRows.GetData());
+  if (!bSame) {
+    pShown->Clear(TRUE);
+    pTree->Clear(TRUE);
+    return;
+  }
+  pShown->ReleaseInStorageOrder(TRUE, 2);
+  pShown->ClearRest();
+  pTree->ClearRest();
 }
 
 CXTPReportRow* CXTPReportRows::GetAt(int nIndex) const {
@@ -738,13 +785,13 @@ void CXTPReportRows::SortBy(XTPReportRowsCompareFunc pCompareFunc) {
 }
 
 BOOL CXTPReportRows::SortRecordsAsRows(CXTPReportControl* pControl, CXTPReportRecord** pRecords,
-                                       INT_PTR nCount) {
+                                       INT_PTR nCount, CXTPReportSortMemory* pMemory) {
   if (nCount < 2) return TRUE;
   CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
   if (pColumns == nullptr) return FALSE;
   const std::vector<RowSortColumn> columns = RowSortColumns(pColumns);
-  if (columns.size() == 1) return SortBySmallKeys<1>(pRecords, nCount, columns.data());
-  if (columns.size() == 2) return SortBySmallKeys<2>(pRecords, nCount, columns.data());
+  if (columns.size() == 1) return SortBySmallKeys<1>(pRecords, nCount, columns.data(), pMemory);
+  if (columns.size() == 2) return SortBySmallKeys<2>(pRecords, nCount, columns.data(), pMemory);
   return FALSE;
 }
 

@@ -204,7 +204,7 @@ BOOL CXTPReportSection::BuildSortedTree() {
   }
   m_pTree->ReserveSize(nCount);
   const INT_PTR nShown = static_cast<INT_PTR>(shown.size());
-  const BOOL bSorted = CXTPReportRows::SortRecordsAsRows(m_pControl, shown.data(), nShown);
+  const BOOL bSorted = CXTPReportRows::SortRecordsAsRows(m_pControl, shown.data(), nShown, &m_sortMemory);
   if (bSorted && nShown > 0) {
     m_arrSortedIndexes.RemoveAll();
     m_arrSortedIndexes.SetSize(0, nShown);
@@ -271,9 +271,8 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
   CXTPReportRecord* pFocused = GetFocusedRecord();
   // The focused record must outlive the rows that hold it.
   if (pFocused) pFocused->InternalAddRef();
-  m_pRows->Clear(TRUE);
+  CXTPReportRows::ClearTogether(m_pRows, m_pTree);
   m_nStaleIndexFrom = INT_MAX;
-  m_pTree->Clear(TRUE);
 
   if (IsVirtualMode()) {
     CXTPReportRow* pRow = m_pControl->CreateRow();
@@ -329,20 +328,36 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
     }
 
     m_pRows->ReserveSize(m_pRecords->GetCount() + 10 + nGroupRows);
+    // While every row shows alone (no children shown below it), each is
+    // shown at its place in the tree and numbered once, here; the rows of
+    // the focused record are selected afterwards, in their order.
+    bool bFlat = true;
+    std::vector<CXTPReportRow*> focusedRows;
     for (int i = 0; i < m_pTree->GetCount(); i++) {
       PrefetchRows(m_pTree, i, false);
       CXTPReportRow* pRow = m_pTree->GetAt(i);
-      InsertRow(m_pRows->GetCount(), pRow);
+      const int nAt = m_pRows->GetCount();
+      bFlat = InsertRow(nAt, pRow) == 1 && bFlat;
       pRow->m_nChildIndex = i;
-    }
-    const BOOL bSelect = m_pControl->m_bInitialSelectionEnable;
-    for (int i = 0; i < m_pRows->GetCount(); i++) {
-      PrefetchRows(m_pRows, i, pFocused != nullptr);
-      CXTPReportRow* pRow = m_pRows->GetAt(i);
-      pRow->SetIndex(i);
+      if (!bFlat) continue;
+      pRow->SetIndex(nAt);
       pRow->m_pSection = this;
       pRow->SetVisible(TRUE);
-      SelectRowIfFocused(pRow, pFocused, bSelect);
+      if (pFocused && pRow->GetRecord() == pFocused) focusedRows.push_back(pRow);
+    }
+    const BOOL bSelect = m_pControl->m_bInitialSelectionEnable;
+    if (bFlat) {
+      for (CXTPReportRow* pRow : focusedRows) SelectRowIfFocused(pRow, pFocused, bSelect);
+    } else {
+      for (int i = 0; i < m_pRows->GetCount(); i++) {
+        // Only the row is read: the focused record is found by its address.
+        PrefetchRows(m_pRows, i, false);
+        CXTPReportRow* pRow = m_pRows->GetAt(i);
+        pRow->SetIndex(i);
+        pRow->m_pSection = this;
+        pRow->SetVisible(TRUE);
+        SelectRowIfFocused(pRow, pFocused, bSelect);
+      }
     }
   }
   if (pFocused) pFocused->InternalRelease();
@@ -521,6 +536,7 @@ void CXTPReportSection::ResetContent() {
   m_pRows->Clear(TRUE);
   m_nStaleIndexFrom = INT_MAX;
   m_pTree->Clear(TRUE);
+  m_sortMemory = CXTPReportSortMemory();
 }
 
 void CXTPReportSection::InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord* pParentRecord,

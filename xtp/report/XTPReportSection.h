@@ -12,6 +12,7 @@
 #include "mfc/Win.h"
 #include "xtp/base/XTPPaintManagerColor.h"
 #include "xtp/report/XTPReportDefines.h"
+#include "xtp/report/XTPReportRows.h"
 
 class CXTPReportBorder;
 
@@ -144,6 +145,8 @@ class CXTPReportSection : public CCmdTarget {
   // shown rows reads memory in order. FALSE, with nothing made, when the
   // rows are to be built and then sorted.
   BOOL BuildSortedTree();
+
+  CXTPReportSortMemory m_sortMemory;
   void SelectRowIfFocused(CXTPReportRow* pRow, CXTPReportRecord* pFocused, BOOL bSelect);
 };
 

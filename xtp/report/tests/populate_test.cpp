@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "xtp/report/XTPReportAllocators.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/tests/ReportTesting.h"
 
@@ -143,6 +144,7 @@ TEST(ReportPopulate, RowsMadeInTheirOrderMatchRowsSortedAfterwards) {
   // the row compare function, set to the report's own order, takes the
   // populate through building the rows first and sorting them after.
   ReportFixture f;
+  const LONG nLiveRows = CXTPReportRowAllocator::GetLiveCount();
   unsigned nSeed = 17;
   const wchar_t* names[] = {L"Beta", L"alpha", L"ALPHA", L"beta", L"Gamma", L"delta", L"alpha"};
   for (int i = 0; i < 200; i++) {
@@ -183,6 +185,9 @@ TEST(ReportPopulate, RowsMadeInTheirOrderMatchRowsSortedAfterwards) {
     f.report.Populate();
     EXPECT_EQ(DescribeRows(f), made) << c.byName << c.byAmount << c.groupByRegion << c.caseSensitive;
     EXPECT_GT(f.Rows()->GetCount(), 20);
+    // Every row of the populate before is gone, and every shown row is
+    // alive: the groups start expanded, so every row is shown.
+    EXPECT_EQ(nLiveRows + f.Rows()->GetCount(), CXTPReportRowAllocator::GetLiveCount());
   }
 }
 
