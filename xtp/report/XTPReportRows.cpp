@@ -167,6 +167,9 @@ struct RowSortField {
   // close to the others: comparing then touches little memory.
   const wchar_t* pszPooled;
   size_t nPooled;
+  // A group column's text item whose group caption is the column's
+  // caption followed by this text.
+  bool bPlainGroupCaption;
 };
 
 // The family of the report's own number items.
@@ -234,7 +237,7 @@ void PoolRowSortText(RowSortField& field, const CString& strText, std::vector<wc
 
 RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& column,
                               std::vector<CString>& texts, std::vector<wchar_t>& pool) {
-  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, nullptr, kStringsAsk, nullptr, 0};
+  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, nullptr, kStringsAsk, nullptr, 0, false};
   if (pItem == nullptr) return field;
   // A group column compares group captions: plain items fall back to the
   // item comparison, which is what is kept here.
@@ -248,15 +251,22 @@ RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& 
   } else if (type == typeid(CXTPReportRecordItemText) && pItem->m_nSortPriority == -1 &&
              pItem->GetRecord() && pItem->GetRecord()->m_pRecords) {
     field.nKind = RowSortField::kText;
-    texts.push_back(pItem->GetCaption(column.pColumn));
-    field.pText = &texts.back();
+    // A plain caption is read where it is, without a copy.
+    const CString* pCaption = CXTPReportRecordItemText::PeekPlainCaption(pItem);
+    if (pCaption == nullptr) {
+      texts.push_back(pItem->GetCaption(column.pColumn));
+      pCaption = &texts.back();
+    }
+    field.pText = pCaption;
+    // Its group caption is then the column's caption before this one.
+    field.bPlainGroupCaption = column.bGroup && pItem->GetMarkupUIElement() == nullptr;
     field.pRecords = pItem->GetRecord()->m_pRecords;
     field.pFamily = field.pRecords;
     const std::type_info& records = typeid(*field.pRecords);
     if (records == typeid(CXTPReportRecords) ||
         records == typeid(CXTPHeapObjectT<CXTPReportRecords, CXTPReportAllocatorDefault>))
       field.nStrings = field.pRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
-    if (field.nStrings != kStringsAsk) PoolRowSortText(field, texts.back(), pool);
+    if (field.nStrings != kStringsAsk) PoolRowSortText(field, *pCaption, pool);
   } else {
     XTP_REPORTRECORDITEM_SORTKEY key = {};
     if (!pItem->GetSortKey(column.pColumn, &key)) return field;
@@ -385,6 +395,8 @@ bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns,
   int nKinds[N] = {};
   const void* pFamilies[N] = {};
   int nStrings[N] = {};
+  bool bPlainGroups[N];
+  for (size_t c = 0; c < N; c++) bPlainGroups[c] = true;
   for (INT_PTR i = 0; i < nCount; i++) {
     PrefetchSortKeyItems(pRows, nCount, i, pColumns[0].pColumn->GetItemIndex());
     CXTPReportRecord* pRecord = SortedRecordOf(pRows[i]);
@@ -402,6 +414,7 @@ bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns,
         nStrings[c] = field.nStrings;
       }
       if (field.nKind != nKinds[c] || field.pFamily != pFamilies[c]) return false;
+      bPlainGroups[c] = bPlainGroups[c] && field.bPlainGroupCaption;
       if (field.nKind == RowSortField::kNumber || field.nKind == RowSortField::kNearNumber) {
         if (std::isnan(field.dValue)) return false;
         key.values[c].dValue = field.dValue;
@@ -442,6 +455,18 @@ bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns,
   }, keys + nCount);
   std::vector<T*> rows(pRows, pRows + nCount);
   for (INT_PTR i = 0; i < nCount; i++) pRows[i] = rows[static_cast<size_t>(keys[static_cast<size_t>(i)].nRow)];
+  // The leading group columns' texts, in the new order, for the grouping
+  // that follows.
+  size_t nGroupTexts = 0;
+  while (pMemory != &local && nGroupTexts < N && pColumns[nGroupTexts].bGroup && nKinds[nGroupTexts] == RowSortField::kText &&
+         nStrings[nGroupTexts] != kStringsAsk && bPlainGroups[nGroupTexts])
+    nGroupTexts++;
+  pMemory->nGroupTexts = nGroupTexts;
+  pMemory->bCaseSensitive = nGroupTexts > 0 && nStrings[0] == kStringsExact;
+  pMemory->groupTexts.resize(nGroupTexts * static_cast<size_t>(nCount));
+  for (INT_PTR i = 0; i < nCount; i++)
+    for (size_t c = 0; c < nGroupTexts; c++)
+      pMemory->groupTexts[static_cast<size_t>(i) * nGroupTexts + c] = keys[i].values[c].pszText;
   return true;
 }
 
@@ -786,6 +811,7 @@ void CXTPReportRows::SortBy(XTPReportRowsCompareFunc pCompareFunc) {
 
 BOOL CXTPReportRows::SortRecordsAsRows(CXTPReportControl* pControl, CXTPReportRecord** pRecords,
                                        INT_PTR nCount, CXTPReportSortMemory* pMemory) {
+  if (pMemory) pMemory->nGroupTexts = 0;
   if (nCount < 2) return TRUE;
   CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
   if (pColumns == nullptr) return FALSE;

@@ -38,6 +38,13 @@ int CompareRowsForInsert(const CXTPReportRow* pRow1, const CXTPReportRow* pRow2)
 struct CXTPReportSortMemory {
   std::vector<unsigned char> keys;
   std::vector<wchar_t> texts;
+  // After a sort of records: the texts of its first nGroupTexts key
+  // columns, for each record in its new order, where those columns group
+  // and each of their items' group caption is the column's caption
+  // followed by that text; compared with case or without.
+  std::vector<const wchar_t*> groupTexts;
+  size_t nGroupTexts = 0;
+  bool bCaseSensitive = false;
 };
 
 class CXTPReportRows : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocator> {

@@ -1,6 +1,7 @@
 #include "xtp/report/XTPReportSection.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <typeinfo>
 #include <vector>
 
@@ -43,6 +44,52 @@ bool SameGroupCaption(CXTPReportRecords* pRecords, const CString& str1, const CS
   if (bBase && str1 == str2) return true;
   return pRecords->CompareStrings(str1, str2) == 0;
 }
+
+// The group captions of rows sorted by their groups' texts: the sort
+// kept, for each row in its order, the texts of the group columns, and
+// each record's group caption there is the column's prefix followed by
+// that text (Known). Same tells, as SameGroupCaption would of the
+// record's group caption, whether a caption is the row's, without the
+// record, its item or a caption made for it.
+class SortedGroupTexts {
+ public:
+  SortedGroupTexts(const CXTPReportSortMemory& memory, int nRows, CXTPReportColumnOrder* pGroups)
+      : m_memory(memory) {
+    const int nLevels = pGroups ? pGroups->GetCount() : 0;
+    if (nRows < 2 || nLevels == 0 || memory.nGroupTexts < static_cast<size_t>(nLevels) ||
+        memory.groupTexts.size() != memory.nGroupTexts * static_cast<size_t>(nRows))
+      return;
+    for (int nLevel = 0; nLevel < nLevels; nLevel++) {
+      CXTPReportColumn* pColumn = pGroups->GetAt(nLevel);
+      // The sort's key columns are the group columns only while each of
+      // them sorts when grouped.
+      if (pColumn == nullptr || !pColumn->m_bAutoSortWhenGrouped) return;
+      CString strPrefix;
+      if (pColumn->GetMarkupUIElement() == nullptr) strPrefix = pColumn->GetCaption() + L": ";
+      if (static_cast<int>(std::wcslen(strPrefix)) != strPrefix.GetLength()) return;
+      m_prefixes.push_back(strPrefix);
+    }
+    m_bKnown = true;
+  }
+  bool IsKnown() const { return m_bKnown; }
+  bool Same(const CString& strCaption, int nRow, int nLevel) const {
+    const CString& strPrefix = m_prefixes[static_cast<size_t>(nLevel)];
+    const int nPrefix = strPrefix.GetLength();
+    const wchar_t* pszText = m_memory.groupTexts[static_cast<size_t>(nRow) * m_memory.nGroupTexts +
+                                                 static_cast<size_t>(nLevel)];
+    const wchar_t* pszCaption = strCaption;
+    if (m_memory.bCaseSensitive)
+      return std::wcsncmp(pszCaption, strPrefix, static_cast<size_t>(nPrefix)) == 0 &&
+             std::wcscmp(pszCaption + nPrefix, pszText) == 0;
+    return ::_wcsnicmp(pszCaption, strPrefix, static_cast<size_t>(nPrefix)) == 0 &&
+           ::_wcsicmp(pszCaption + nPrefix, pszText) == 0;
+  }
+
+ private:
+  const CXTPReportSortMemory& m_memory;
+  std::vector<CString> m_prefixes;
+  bool m_bKnown = false;
+};
 
 // Rows of a sorted list lie at random in memory: asking for the rows (and
 // their records) a few places ahead lets the walks over the list overlap
@@ -181,7 +228,7 @@ void CXTPReportSection::BuildTree(CXTPReportRows* pTree, CXTPReportRow* pParentR
   }
 }
 
-BOOL CXTPReportSection::BuildSortedTree() {
+BOOL CXTPReportSection::BuildSortedTree(bool* pbSortedTexts) {
   CXTPReportColumns* pColumns = m_pControl->GetColumns();
   if (m_pRecords == nullptr || m_pControl->m_pRowsCompareFunc ||
       (pColumns->GetSortOrder()->GetCount() == 0 && pColumns->GetGroupsOrder()->GetCount() == 0))
@@ -220,6 +267,7 @@ BOOL CXTPReportSection::BuildSortedTree() {
     if (bSorted) m_arrSortedIndexes.Add(static_cast<UINT>(pRecord->GetIndex()));
   }
   if (!bSorted) SortRows(m_pTree);
+  *pbSortedTexts = bSorted && nShown >= 2;
   return TRUE;
 }
 
@@ -280,7 +328,8 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
     pRow->SetVisible(TRUE);
     m_pRows->SetVirtualMode(pRow, m_pRecords->GetCount());
   } else {
-    if (!BuildSortedTree()) {
+    bool bSortedTexts = false;
+    if (!BuildSortedTree(&bSortedTexts)) {
       BuildTree(m_pTree, nullptr, m_pRecords);
       SortRows(m_pTree);
     }
@@ -292,15 +341,24 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
       CXTPReportRows* pGroupTree = new CXTPReportRowsHeap();
       pGroupTree->ReserveSize(std::max(300, m_pRecords->GetCount() / (nGroupColumns + 1)));
       CXTPReportRow* pCurrent = nullptr;
+      const SortedGroupTexts sorted(m_sortMemory, bSortedTexts ? m_pTree->GetCount() : -1, pGroups);
       for (int i = 0; i < m_pTree->GetCount(); i++) {
         CXTPReportRow* pRow = m_pTree->GetAt(i);
         CXTPReportRecord* pRecord = pRow->GetRecord();
         CXTPReportRow* pLastGroup = nullptr;
         for (int nLevel = 0; nLevel < nGroupColumns; nLevel++) {
-          const CString strCaption = GroupCaptionOf(pRecord, pGroups->GetAt(nLevel));
           CXTPReportGroupRow* pCurrentGroup =
               pCurrent && pCurrent->IsGroupRow() ? static_cast<CXTPReportGroupRow*>(pCurrent) : nullptr;
-          if (pCurrentGroup && SameGroupCaption(m_pRecords, pCurrentGroup->GetCaption(), strCaption)) {
+          // A row of the group before needs no caption of its own.
+          CString strCaption;
+          bool bSame;
+          if (sorted.IsKnown()) {
+            bSame = pCurrentGroup && sorted.Same(pCurrentGroup->GetCaption(), i, nLevel);
+          } else {
+            strCaption = GroupCaptionOf(pRecord, pGroups->GetAt(nLevel));
+            bSame = pCurrentGroup && SameGroupCaption(m_pRecords, pCurrentGroup->GetCaption(), strCaption);
+          }
+          if (bSame) {
             pLastGroup = pCurrent;
             if (pCurrent->HasChildren()) {
               CXTPReportRows* pChilds = pCurrent->GetChilds(FALSE);
@@ -308,6 +366,7 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
             }
             continue;
           }
+          if (sorted.IsKnown()) strCaption = GroupCaptionOf(pRecord, pGroups->GetAt(nLevel));
           CXTPReportGroupRow* pGroup = m_pControl->CreateGroupRow();
           pGroup->InitRow(m_pControl, this, nullptr);
           pGroup->SetCaption(strCaption);

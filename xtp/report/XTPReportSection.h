@@ -144,7 +144,9 @@ class CXTPReportSection : public CCmdTarget {
   // in memory, in the order they are shown, and every later walk over the
   // shown rows reads memory in order. FALSE, with nothing made, when the
   // rows are to be built and then sorted.
-  BOOL BuildSortedTree();
+  // *pbSortedTexts: the sort memory holds the group columns' texts of
+  // the rows made, in their order.
+  BOOL BuildSortedTree(bool* pbSortedTexts);
 
   CXTPReportSortMemory m_sortMemory;
   void SelectRowIfFocused(CXTPReportRow* pRow, CXTPReportRecord* pFocused, BOOL bSelect);

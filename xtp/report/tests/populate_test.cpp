@@ -150,7 +150,8 @@ TEST(ReportPopulate, RowsMadeInTheirOrderMatchRowsSortedAfterwards) {
   for (int i = 0; i < 200; i++) {
     nSeed = nSeed * 1103515245u + 12345u;
     wchar_t szRegion[16];
-    swprintf(szRegion, 16, L"R%u", (nSeed >> 20) % 4);
+    // Regions that differ only in case are one group or two.
+    swprintf(szRegion, 16, L"%c%u", (nSeed >> 24) % 2 ? L'R' : L'r', (nSeed >> 20) % 4);
     CXTPReportRecord* pRecord = f.Add(names[(nSeed >> 8) % 7], static_cast<double>((nSeed >> 12) % 9), szRegion);
     if ((nSeed >> 4) % 11 == 0) pRecord->SetVisible(FALSE);
     if ((nSeed >> 4) % 13 == 0) pRecord->SetLocked(TRUE);
