@@ -186,6 +186,9 @@ class CXTPCommandBar : public CWnd,
   virtual CXTPCommandBar* Clone(BOOL bRecursive = FALSE);
   // The bar's saved record (its controls' in the section "Controls").
   virtual void DoPropExchange(CXTPPropExchange* pPX);
+  // Whether the record of the bar's own class has exchanged "Customizable"
+  // through pPX already, as a key that the bar record then leaves alone.
+  virtual BOOL HoldsCustomizableKey(CXTPPropExchange* /*pPX*/) const { return FALSE; }
   // Saving a layout: the bar once, then the popup bars its controls open;
   // popup bars without an id of their own are numbered from nID on.
   virtual void GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,

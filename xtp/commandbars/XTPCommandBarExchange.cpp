@@ -40,7 +40,8 @@ void CXTPCommandBar::DoPropExchange(CXTPPropExchange* pPX) {
   ExchangeIntAs(pPX, L"Flags", m_dwFlags, 0);
   ExchangeIntAs(pPX, L"Style", m_dwStyle, 0);
   pPX->ExchangeProp(L"Title", VT_LPSTR, &m_strTitle, L"");
-  pPX->ExchangeProp(L"Customizable", VT_BOOL, &m_bCustomizable, &bTrue);
+  if (!HoldsCustomizableKey(pPX))
+    pPX->ExchangeProp(L"Customizable", VT_BOOL, &m_bCustomizable, &bTrue);
   ExchangeIntAs(pPX, L"MRUWidth", m_nMRUWidth, 0);
   if (nSchema > 2) ExchangeSize(pPX, L"IconSize", m_szIcons);
   if (pPX->IsLoading())

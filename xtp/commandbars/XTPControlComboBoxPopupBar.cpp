@@ -416,7 +416,10 @@ void CXTPControlComboBoxList::DoPropExchange(CXTPPropExchange* pPX) {
   int nZero = 0;
   if (pPX->IsLoading()) {
     CreateListBox();
-    const DWORD nCount = section->LoadCount();
+    // A text store leaves empty items out: its count is bounded by those
+    // it holds.
+    const DWORD nCount = section->CountNumberedValues(section->LoadCount(), L"Item",
+                                                      nSchema >= 37 ? L"ItemData" : nullptr);
     for (DWORD i = 0; i < nCount; ++i) {
       CString strItem;
       strName.Format(L"Item%i", static_cast<int>(i));

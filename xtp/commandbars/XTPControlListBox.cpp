@@ -241,11 +241,13 @@ void CXTPControlListBox::DoPropExchange(CXTPPropExchange* pPX) {
   CXTPPropExchangeSection secItems(pPX->GetSection(L"Items"));
   if (pPX->IsLoading()) {
     SetMultiplSel(bMultiplSel);
-    const DWORD nCount = secItems->LoadCount();
+    // A text store leaves empty items out: its count is bounded by those
+    // it holds.
+    const DWORD nCount = secItems->CountNumberedValues(secItems->LoadCount(), L"Item");
     for (DWORD i = 0; i < nCount && m_pListBox->GetSafeHwnd(); ++i) {
       CString strName, strItem;
       strName.Format(L"Item%i", static_cast<int>(i));
-      // A count the store holds no items for (a damaged stream) ends the loop.
+      // A count the stream holds no items for (a damaged stream) ends the loop.
       if (!secItems->ExchangeProp(strName, VT_LPSTR, &strItem, L"")) break;
       if (m_pListBox->AddString(strItem) < 0) break;
     }

@@ -244,6 +244,20 @@ CXTPPropExchangeEnumerator* CXTPPropExchange::CreateEnumerator(LPCTSTR pszSectio
 
 DWORD CXTPPropExchange::NumberedSectionLimit(LPCTSTR) { return 0xFFFFFFFF; }
 
+DWORD CXTPPropExchange::NumberedValueLimit(LPCTSTR) { return 0xFFFFFFFF; }
+
+DWORD CXTPPropExchange::CountNumberedValues(DWORD nCount, LPCTSTR pszPrefix,
+                                            LPCTSTR pszOtherPrefix) {
+  if (nCount == 0) return 0;
+  DWORD nLimit = NumberedValueLimit(pszPrefix);
+  if (pszOtherPrefix) {
+    const DWORD nOther = NumberedValueLimit(pszOtherPrefix);
+    if (nOther > nLimit) nLimit = nOther;
+  }
+  if (nCount <= nLimit || nCount - nLimit <= XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL) return nCount;
+  return nLimit;
+}
+
 DWORD CXTPPropExchange::NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix, BOOL bNoCase) {
   const size_t nPrefix = wcslen(pszPrefix);
   if ((bNoCase ? _wcsnicmp(pszName, pszPrefix, nPrefix) : wcsncmp(pszName, pszPrefix, nPrefix)) != 0)

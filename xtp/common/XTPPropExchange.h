@@ -28,6 +28,11 @@
 
 class CXTPPropExchange;
 
+// The most objects without a section of their own that a text store's
+// list may end with (objects of the base class with nothing but defaults),
+// and the most values a text store may leave out after the last it holds.
+constexpr DWORD XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL = 4096;
+
 // Numbered sub-sections of a container: "<name>0", "<name>1", ... after a
 // count.
 class CXTPPropExchangeEnumerator {
@@ -136,6 +141,15 @@ class CXTPPropExchange : public CCmdTarget {
   // holds below this one; (DWORD)-1 where it cannot tell without reading
   // them (the binary stream).
   virtual DWORD NumberedSectionLimit(LPCTSTR pszSection);
+  // The same for the values "<pszPrefix><n>" of this section.
+  virtual DWORD NumberedValueLimit(LPCTSTR pszPrefix);
+  // Loading numbered values after their stored count: how many to read.
+  // A text store leaves out the values that equal their defaults, so
+  // those it lacks load as defaults, up to
+  // XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL after the last it holds under
+  // either prefix; a count beyond that is damage, and the list ends at
+  // the last value held.
+  DWORD CountNumberedValues(DWORD nCount, LPCTSTR pszPrefix, LPCTSTR pszOtherPrefix = nullptr);
   // "Schema" into m_nSchema: the current schema when saving, 32 when a
   // text store holds none.
   virtual void ExchangeSchemaProp();

@@ -125,6 +125,32 @@ std::vector<wchar_t> CXTPPropExchangeIniFile::SectionNames() {
   return names;
 }
 
+std::vector<wchar_t> CXTPPropExchangeIniFile::KeyNames() {
+  std::vector<wchar_t> names;
+  DWORD n = 0;
+  for (DWORD nSize = kFirstSectionNames;; nSize *= 2) {
+    names.assign(nSize, 0);
+    n = ::GetPrivateProfileStringW(m_strSectionName, nullptr, L"", names.data(), nSize,
+                                   m_strFileName);
+    if (n != nSize - 2 || nSize >= (1u << 26)) break;
+  }
+  names.resize(n + 2, 0);
+  names[n] = names[n + 1] = 0;
+  return names;
+}
+
+DWORD CXTPPropExchangeIniFile::NumberedValueLimit(LPCTSTR pszPrefix) {
+  if (!PrepareStore()) return 0;
+  // Keys match without regard to case.
+  DWORD nLimit = 0;
+  const std::vector<wchar_t> names = KeyNames();
+  for (const wchar_t* p = names.data(); *p; p += wcslen(p) + 1) {
+    const DWORD n = NumberedSectionNumber(p, pszPrefix ? pszPrefix : L"", TRUE);
+    if (n > nLimit) nLimit = n;
+  }
+  return nLimit;
+}
+
 DWORD CXTPPropExchangeIniFile::NumberedSectionLimit(LPCTSTR pszSection) {
   if (!PrepareStore()) return 0;
   CString strPrefix(m_strSectionName);

@@ -26,6 +26,7 @@ class CXTPPropExchangeIniFile : public CXTPPropExchange {
   void ClearSection() override;
   BOOL PrepareStore() override;
   DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
+  DWORD NumberedValueLimit(LPCTSTR pszPrefix) override;
 
   CString m_strSectionName;  // the full name, parents first
   CString m_strFileName;
@@ -34,4 +35,6 @@ class CXTPPropExchangeIniFile : public CXTPPropExchange {
  private:
   // The file's section names, each with its NUL, then one more NUL.
   std::vector<wchar_t> SectionNames();
+  // The keys of this section, each ended by a 0, the list by another.
+  std::vector<wchar_t> KeyNames();
 };

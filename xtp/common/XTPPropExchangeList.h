@@ -46,10 +46,6 @@ struct XTPPropExchangeList {
   DWORD nMaxLoaded = 0xFFFFFFFF;
 };
 
-// The most objects without a section of their own that a text store's
-// list may end with (objects of the base class with nothing but defaults).
-constexpr DWORD XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL = 4096;
-
 template <class T>
 void PX_List(CXTPPropExchange* pPX, const XTPPropExchangeList<T>& list) {
   if (pPX == nullptr) return;

@@ -206,17 +206,26 @@ BOOL CXTPPropExchangeRegistry::MaySkipDefaults() { return TRUE; }
 BOOL CXTPPropExchangeRegistry::StoresBinaryNatively() { return TRUE; }
 
 DWORD CXTPPropExchangeRegistry::NumberedSectionLimit(LPCTSTR pszSection) {
+  return NumberedNameLimit(FALSE, pszSection);
+}
+
+DWORD CXTPPropExchangeRegistry::NumberedValueLimit(LPCTSTR pszPrefix) {
+  return NumberedNameLimit(TRUE, pszPrefix);
+}
+
+DWORD CXTPPropExchangeRegistry::NumberedNameLimit(BOOL bValues, LPCTSTR pszPrefix) {
   if (!PrepareStore()) return 0;
-  // Key names match without regard to case.
+  // Key and value names match without regard to case.
   DWORD nLimit = 0;
   wchar_t szName[256];
   for (DWORD i = 0;; ++i) {
     DWORD cch = 256;
     const LONG lResult =
-        ::RegEnumKeyExW(m_hSectionKey, i, szName, &cch, nullptr, nullptr, nullptr, nullptr);
-    if (lResult == ERROR_MORE_DATA) continue;  // longer than any section name
+        bValues ? ::RegEnumValueW(m_hSectionKey, i, szName, &cch, nullptr, nullptr, nullptr, nullptr)
+                : ::RegEnumKeyExW(m_hSectionKey, i, szName, &cch, nullptr, nullptr, nullptr, nullptr);
+    if (lResult == ERROR_MORE_DATA) continue;  // longer than any numbered name
     if (lResult != ERROR_SUCCESS) break;
-    const DWORD n = NumberedSectionNumber(szName, pszSection ? pszSection : L"", TRUE);
+    const DWORD n = NumberedSectionNumber(szName, pszPrefix ? pszPrefix : L"", TRUE);
     if (n > nLimit) nLimit = n;
   }
   return nLimit;

@@ -24,6 +24,7 @@ class CXTPPropExchangeRegistry : public CXTPPropExchange {
   BOOL MaySkipDefaults() override;
   BOOL StoresBinaryNatively() override;
   DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
+  DWORD NumberedValueLimit(LPCTSTR pszPrefix) override;
 
   HKEY m_hSectionKey;
   HKEY m_hParentKey;
@@ -31,6 +32,8 @@ class CXTPPropExchangeRegistry : public CXTPPropExchange {
   BOOL m_bCloseParentKey;
 
  private:
+  // NumberedSectionLimit over the sub-keys, or over the values.
+  DWORD NumberedNameLimit(BOOL bValues, LPCTSTR pszPrefix);
   struct SectionTag {};
   // A section below hParentKey, which may be null (its parent failed).
   CXTPPropExchangeRegistry(BOOL bLoading, HKEY hParentKey, LPCTSTR pszSection, SectionTag);

@@ -338,6 +338,24 @@ DWORD CXTPPropExchangeXMLNode::NumberedSectionLimit(LPCTSTR pszSection) {
   return nLimit;
 }
 
+DWORD CXTPPropExchangeXMLNode::NumberedValueLimit(LPCTSTR pszPrefix) {
+  // Values are attributes in the compact form, else child elements.
+  if (!m_bCompactMode) return NumberedSectionLimit(pszPrefix);
+  if (!PrepareStore()) return 0;
+  CXTPComPtr<IXMLDOMNamedNodeMap> attributes;
+  if (FAILED(m_pSectionNode->get_attributes(&attributes)) || !attributes) return 0;
+  DWORD nLimit = 0;
+  for (LONG i = 0;; ++i) {
+    CXTPComPtr<IXMLDOMNode> attribute;
+    if (attributes->get_item(i, &attribute) != S_OK || !attribute) break;
+    OutBstr name;
+    if (FAILED(attribute->get_nodeName(&name.bstr))) continue;
+    const DWORD n = NumberedSectionNumber(name.Text(), pszPrefix ? pszPrefix : L"", FALSE);
+    if (n > nLimit) nLimit = n;
+  }
+  return nLimit;
+}
+
 BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR pszFileName) {
   if (pszFileName == nullptr) return FALSE;
   const DWORD dwAttributes = ::GetFileAttributesW(pszFileName);

@@ -51,6 +51,7 @@ class CXTPPropExchangeXMLNode : public CXTPPropExchange {
   BOOL PrepareStore() override;
   CXTPPropExchangeEnumerator* CreateEnumerator(LPCTSTR pszSection) override;
   DWORD NumberedSectionLimit(LPCTSTR pszSection) override;
+  DWORD NumberedValueLimit(LPCTSTR pszPrefix) override;
 
   CXTPComPtr<IXMLDOMDocument> m_pDocument;
   CXTPComPtr<IXMLDOMNode> m_pParentNode;

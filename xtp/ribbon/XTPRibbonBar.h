@@ -119,6 +119,9 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   // than the one measured last marks the bar for a re-layout.
   void UpdateMdiChildControls() override;
   void DoPropExchange(CXTPPropExchange* pPX) override;
+  // In a store of keys, where the ribbon's "Customizable" and the bar
+  // record's would be one key.
+  BOOL HoldsCustomizableKey(CXTPPropExchange* pPX) const override;
   // A customizable ribbon is listed as a menu bar; otherwise only the
   // popups of its own controls go with it.
   void GenerateCommandBarList(DWORD& nID, CXTPCommandBarList* pCommandBarList,

@@ -64,11 +64,25 @@ void CXTPRibbonBar::PropExchangeSystemButton(CXTPPropExchange* pPX) {
   m_pControlSystemButton = pButton;
 }
 
+BOOL CXTPRibbonBar::HoldsCustomizableKey(CXTPPropExchange* pPX) const {
+  // The bar record's key (default TRUE) would remove the ribbon's (default
+  // FALSE) from a section of keys, and with it the tabs on the next load.
+  return pPX->GetSchema() > 23 && pPX->MaySkipDefaults();
+}
+
 void CXTPRibbonBar::DoPropExchange(CXTPPropExchange* pPX) {
   const BOOL bFalse = FALSE;
   pPX->ExchangeProp(L"ShowQuickAccessBelow", VT_BOOL, &m_bShowQuickAccessBelow, &bFalse);
   if (pPX->GetSchema() > 18) pPX->ExchangeProp(L"Minimized", VT_BOOL, &m_bMinimized, &bFalse);
-  if (pPX->GetSchema() > 23) pPX->ExchangeProp(L"Customizable", VT_BOOL, &m_bCustomizable, &bFalse);
+  if (pPX->GetSchema() > 23) {
+    pPX->ExchangeProp(L"Customizable", VT_BOOL, &m_bCustomizable, &bFalse);
+    // Sections of keys written while the bar record's key removed this one
+    // lack it; the tabs they hold say that the ribbon was customizable.
+    if (pPX->IsLoading() && !m_bCustomizable && HoldsCustomizableKey(pPX)) {
+      CXTPPropExchangeSection secTabs(pPX->GetSection(L"Tabs"));
+      if (secTabs->LoadCount() > 0) m_bCustomizable = TRUE;
+    }
+  }
 
   if (m_bCustomizable) {
     CXTPMenuBar::DoPropExchange(pPX);

@@ -45,7 +45,9 @@ CXTPCalendarData::CXTPCalendarData()
       m_pEventCategories(nullptr),
       m_pCustomProperties(nullptr),
       m_nProviderType(xtpCalendarDataProviderUnknown),
-      m_pCalendarOptions(nullptr) {
+      m_pCalendarOptions(nullptr),
+      m_pLink(nullptr) {
+  m_pLink = new CXTPCalendarDataLink(this);
   m_pConnection = new CXTPNotifyConnection();
   m_pLabels = new CXTPCalendarEventLabels();
   m_pLabels->InitDefaultValues();
@@ -57,6 +59,8 @@ CXTPCalendarData::CXTPCalendarData()
 
 CXTPCalendarData::~CXTPCalendarData() {
   ::InterlockedDecrement(&s_nLive);
+  m_pLink->Clear();
+  m_pLink->Release();
   if (m_pCalendarOptions) {
     CXTPCalendarOptions* pOptions = m_pCalendarOptions;
     m_pCalendarOptions = nullptr;

@@ -203,6 +203,10 @@ class CXTPCalendarData : public CCmdTarget {
   // Stores alive in the process: one that outlives its owner is a leak.
   static LONG GetLiveCount();
 
+  // What this provider's own copies of events and patterns hold instead
+  // of a reference (no reference added).
+  CXTPCalendarDataLink* GetLink() const { return m_pLink; }
+
   // Set by the options when they are given to this provider.
   CXTPCalendarOptions* GetCalendarOptions() const { return m_pCalendarOptions; }
 
@@ -263,6 +267,9 @@ class CXTPCalendarData : public CCmdTarget {
   int m_nProviderType;
   CXTPDPCache m_cache;
   CXTPCalendarOptions* m_pCalendarOptions;
+  // Cleared as the provider goes: a derived provider clears it before it
+  // frees its copies.
+  CXTPCalendarDataLink* m_pLink;
 
   friend class CXTPCalendarOptions;
 

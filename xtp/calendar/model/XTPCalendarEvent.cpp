@@ -131,10 +131,22 @@ CXTPCalendarEventCategoryIDs* CXTPCalendarEvent::MakeCategories() const {
 }
 
 CXTPCalendarEvent::~CXTPCalendarEvent() {
-  if (m_pDataProvider) m_pDataProvider->InternalRelease();
+  if (m_pProviderLink)
+    m_pProviderLink->Release();
+  else if (m_pDataProvider)
+    m_pDataProvider->InternalRelease();
   if (m_pCustomProperties) m_pCustomProperties->InternalRelease();
   if (m_pCustomIcons) m_pCustomIcons->InternalRelease();
   if (m_pEventCategoryIDs) m_pEventCategoryIDs->InternalRelease();
+}
+
+void CXTPCalendarEvent::LetGoOfProvider() {
+  if (!m_pProviderLink && m_pDataProvider) {
+    m_pProviderLink = m_pDataProvider->GetLink();
+    m_pProviderLink->AddRef();
+    m_pDataProvider->InternalRelease();
+  }
+  if (m_ptrRPattern) m_ptrRPattern->LetGoOfProvider();
 }
 
 void CXTPCalendarEvent::TouchForCopy() const {
@@ -156,8 +168,9 @@ void CXTPCalendarEvent::SetEventID(DWORD dwEventID) {
 }
 
 CXTPCalendarEventLabel* CXTPCalendarEvent::GetLabel() const {
-  if (!m_pDataProvider) return nullptr;
-  CXTPCalendarEventLabels* pLabels = m_pDataProvider->GetLabelList();
+  CXTPCalendarData* pDataProvider = GetDataProvider();
+  if (!pDataProvider) return nullptr;
+  CXTPCalendarEventLabels* pLabels = pDataProvider->GetLabelList();
   if (!pLabels) return nullptr;
   const int nIndex = pLabels->FindIndex(m_nLabelID);
   return nIndex >= 0 ? pLabels->GetAt(nIndex) : nullptr;
@@ -311,15 +324,16 @@ BOOL CXTPCalendarEvent::Update(CXTPCalendarEvent* pSrc) {
 }
 
 void CXTPCalendarEvent::ResetData() {
-  if (!m_pDataProvider) return;
-  CXTPCalendarEventPtr ptrFresh = m_pDataProvider->CreateNewEvent(m_dwEventID);
+  CXTPCalendarData* pDataProvider = GetDataProvider();
+  if (!pDataProvider) return;
+  CXTPCalendarEventPtr ptrFresh = pDataProvider->CreateNewEvent(m_dwEventID);
   if (!ptrFresh) return;
   ClearRecurrence();
   Update(ptrFresh);
 }
 
 BOOL CXTPCalendarEvent::CopyTo(CXTPCalendarEvent* pDest) {
-  if (!m_pDataProvider || !pDest) return FALSE;
+  if (!GetDataProvider() || !pDest) return FALSE;
   pDest->ResetData();
   return CopyIntoFresh(pDest);
 }
@@ -344,8 +358,9 @@ BOOL CXTPCalendarEvent::CopyIntoFresh(CXTPCalendarEvent* pDest) {
 CXTPCalendarEventPtr CXTPCalendarEvent::CloneEvent() {
   // One named result for every path, returned without a copy (a copy of
   // the holder costs two locked operations).
+  CXTPCalendarData* pDataProvider = GetDataProvider();
   CXTPCalendarEventPtr ptrClone =
-      m_pDataProvider ? NewEventToFill(m_pDataProvider, m_dwEventID) : CXTPCalendarEventPtr();
+      pDataProvider ? NewEventToFill(pDataProvider, m_dwEventID) : CXTPCalendarEventPtr();
   // A new event needs no reset: the provider stores and reads by clones.
   if (ptrClone && !CopyIntoFresh(ptrClone)) ptrClone = nullptr;
   return ptrClone;

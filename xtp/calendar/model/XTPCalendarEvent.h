@@ -8,6 +8,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/win/CmdTarget.h"
+#include "xtp/calendar/model/XTPCalendarDataLink.h"
 #include "xtp/calendar/model/XTPCalendarPtrs.h"
 #include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
 
@@ -179,7 +180,13 @@ class CXTPCalendarEvent : public CCmdTarget {
   // Starts and ends within one second of each other.
   BOOL IsEqualStartEnd(const CXTPCalendarEvent* pEvent) const;
 
-  CXTPCalendarData* GetDataProvider() const { return m_pDataProvider; }
+  // Null once a store's own copy has outlived its store.
+  CXTPCalendarData* GetDataProvider() const {
+    return m_pProviderLink ? m_pProviderLink->Get() : m_pDataProvider;
+  }
+  // For a copy the store files as its own, with its pattern and the
+  // pattern's exceptions: the provider is no longer kept alive by it.
+  void LetGoOfProvider();
   // A copy makes its lists when they are first asked for (empty).
   CXTPCalendarCustomProperties* GetCustomProperties() const {
     return m_pCustomProperties || !(m_nUnmade & kUnmadeProperties) ? m_pCustomProperties
@@ -241,7 +248,9 @@ class CXTPCalendarEvent : public CCmdTarget {
   CXTPCalendarIconIDs* MakeCustomIcons() const;
   CXTPCalendarEventCategoryIDs* MakeCategories() const;
 
+  // Counted, unless the link is set (a store's own copy).
   CXTPCalendarData* m_pDataProvider;
+  CXTPCalendarDataLink* m_pProviderLink = nullptr;
   BOOL m_bMeeting;
   BOOL m_bPrivate;
   DWORD m_dwEventID;

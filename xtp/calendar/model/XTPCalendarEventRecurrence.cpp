@@ -18,15 +18,15 @@ BOOL CXTPCalendarEvent::SetRecurrencePattern(CXTPCalendarRecurrencePattern* pPat
 }
 
 BOOL CXTPCalendarEvent::MakeEventAsRecurrence() {
-  if (m_nRecurrenceState != xtpCalendarRecurrenceNotRecurring || !m_pDataProvider) return FALSE;
+  if (m_nRecurrenceState != xtpCalendarRecurrenceNotRecurring || !GetDataProvider()) return FALSE;
   CXTPCalendarRecurrencePatternPtr ptrPattern =
-      m_pDataProvider->CreateNewRecurrencePattern(m_dwRecurrencePatternID_ToUse);
+      GetDataProvider()->CreateNewRecurrencePattern(m_dwRecurrencePatternID_ToUse);
   if (!ptrPattern) return FALSE;
   return SetRecurrencePattern(ptrPattern);
 }
 
 BOOL CXTPCalendarEvent::UpdateRecurrence(CXTPCalendarRecurrencePattern* pRPattern) {
-  if (m_nRecurrenceState != xtpCalendarRecurrenceMaster || !m_pDataProvider || !m_ptrRPattern ||
+  if (m_nRecurrenceState != xtpCalendarRecurrenceMaster || !GetDataProvider() || !m_ptrRPattern ||
       !pRPattern)
     return FALSE;
   if (!m_ptrRPattern->Update(pRPattern)) return FALSE;
@@ -78,7 +78,8 @@ BOOL CXTPCalendarEvent::MakeAsRException(DWORD dwPatternID) {
 CXTPCalendarRecurrencePatternPtr CXTPCalendarEvent::GetRecurrencePattern() const {
   if (m_nRecurrenceState == xtpCalendarRecurrenceMaster && m_ptrRPattern)
     return m_ptrRPattern->ClonePattern();
-  if (m_pDataProvider) return m_pDataProvider->GetRecurrencePattern(m_dwRecurrencePatternID);
+  if (CXTPCalendarData* pDataProvider = GetDataProvider())
+    return pDataProvider->GetRecurrencePattern(m_dwRecurrencePatternID);
   return CXTPCalendarRecurrencePatternPtr();
 }
 
@@ -91,9 +92,10 @@ CXTPCalendarEventPtr CXTPCalendarEvent::CloneForOccurrence(COleDateTime dtStart,
                                                            COleDateTime dtEnd,
                                                            DWORD dwNewEventID) {
   // One named result, returned without a copy of the holder.
+  CXTPCalendarData* pDataProvider = GetDataProvider();
   CXTPCalendarEventPtr ptrOccurrence =
-      m_nRecurrenceState == xtpCalendarRecurrenceMaster && m_pDataProvider
-          ? NewEventToFill(m_pDataProvider, dwNewEventID)
+      m_nRecurrenceState == xtpCalendarRecurrenceMaster && pDataProvider
+          ? NewEventToFill(pDataProvider, dwNewEventID)
           : CXTPCalendarEventPtr();
   if (ptrOccurrence && !ptrOccurrence->Update(this)) ptrOccurrence = nullptr;
   if (!ptrOccurrence) return ptrOccurrence;

@@ -58,7 +58,11 @@ CXTPCalendarMemoryDataProvider::CXTPCalendarMemoryDataProvider()
   m_nProviderType = xtpCalendarDataProviderMemory;
 }
 
-CXTPCalendarMemoryDataProvider::~CXTPCalendarMemoryDataProvider() { m_DayIndex.Clear(); }
+CXTPCalendarMemoryDataProvider::~CXTPCalendarMemoryDataProvider() {
+  // A copy that outlives the maps finds no half-destroyed provider.
+  m_pLink->Clear();
+  m_DayIndex.Clear();
+}
 
 // --- IDs ---
 
@@ -168,6 +172,8 @@ BOOL CXTPCalendarMemoryDataProvider::StoreCreateEvent(CXTPCalendarEvent* pEvent,
     ptrCopy->SetRecurrencePatternID(dwPatternID);
     pEvent->SetRecurrencePatternID(dwPatternID);
   }
+  // The copy is the store's own: it must not keep the store alive.
+  ptrCopy->LetGoOfProvider();
   m_EventsMap.SetAt(dwID, ptrCopy);
   m_DayIndex.AddEvent(ptrCopy);
   if (pPattern) m_mapPatterns.SetAt(dwPatternID, pPattern);

@@ -27,10 +27,24 @@ CXTPCalendarRecurrencePattern::CXTPCalendarRecurrencePattern(CXTPCalendarData* p
 }
 
 CXTPCalendarRecurrencePattern::~CXTPCalendarRecurrencePattern() {
-  if (m_pDataProvider) m_pDataProvider->InternalRelease();
+  if (m_pProviderLink)
+    m_pProviderLink->Release();
+  else if (m_pDataProvider)
+    m_pDataProvider->InternalRelease();
   if (m_pCustomProperties) m_pCustomProperties->InternalRelease();
   if (m_pExceptions) m_pExceptions->InternalRelease();
   m_arOccReminders.RemoveAll();
+}
+
+void CXTPCalendarRecurrencePattern::LetGoOfProvider() {
+  if (!m_pProviderLink && m_pDataProvider) {
+    m_pProviderLink = m_pDataProvider->GetLink();
+    m_pProviderLink->AddRef();
+    m_pDataProvider->InternalRelease();
+  }
+  const int nCount = m_pExceptions->GetCount();
+  for (int i = 0; i < nCount; ++i)
+    if (CXTPCalendarEvent* pException = m_pExceptions->GetAt(i)) pException->LetGoOfProvider();
 }
 
 // --- Times and the rule ---
@@ -568,6 +582,8 @@ BOOL CXTPCalendarRecurrencePattern::SetException(CXTPCalendarEvent* pException,
   } else {
     CXTPCalendarEventPtr ptrClone = pException->CloneEvent();
     if (!ptrClone) return FALSE;
+    // A store's pattern keeps store copies.
+    if (m_pProviderLink) ptrClone->LetGoOfProvider();
     m_pExceptions->Add(ptrClone);
     pStored = ptrClone;
   }
@@ -610,15 +626,17 @@ void CXTPCalendarRecurrencePattern::SetPatternID(DWORD dwPatternID) {
 }
 
 CXTPCalendarEventPtr CXTPCalendarRecurrencePattern::GetMasterEvent() const {
-  if (!m_pDataProvider) return CXTPCalendarEventPtr();
-  return m_pDataProvider->GetEvent(m_dwMasterEventID);
+  CXTPCalendarData* pDataProvider = GetDataProvider();
+  if (!pDataProvider) return CXTPCalendarEventPtr();
+  return pDataProvider->GetEvent(m_dwMasterEventID);
 }
 
 // --- Copies ---
 
 CXTPCalendarRecurrencePatternPtr CXTPCalendarRecurrencePattern::ClonePattern() {
-  if (!m_pDataProvider) return CXTPCalendarRecurrencePatternPtr();
-  CXTPCalendarRecurrencePatternPtr ptrClone = m_pDataProvider->CreateNewRecurrencePattern(0);
+  CXTPCalendarData* pDataProvider = GetDataProvider();
+  if (!pDataProvider) return CXTPCalendarRecurrencePatternPtr();
+  CXTPCalendarRecurrencePatternPtr ptrClone = pDataProvider->CreateNewRecurrencePattern(0);
   if (!ptrClone) return CXTPCalendarRecurrencePatternPtr();
   ptrClone->SetPatternID(m_dwPatternID);
   ptrClone->SetMasterEventID(m_dwMasterEventID);

@@ -8,6 +8,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/win/CmdTarget.h"
+#include "xtp/calendar/model/XTPCalendarDataLink.h"
 #include "xtp/calendar/model/XTPCalendarPtrs.h"
 #include "xtp/calendar/model/XTPCalendarReminderForOccurrence.h"
 
@@ -134,7 +135,14 @@ class CXTPCalendarRecurrencePattern : public CCmdTarget {
   void GetOccurrenceStartEnd(COleDateTime dtDate, COleDateTime& rdtStart,
                              COleDateTime& rdtEnd) const;
 
-  CXTPCalendarData* GetDataProvider() const { return m_pDataProvider; }
+  // Null once a store's own pattern has outlived its store.
+  CXTPCalendarData* GetDataProvider() const {
+    return m_pProviderLink ? m_pProviderLink->Get() : m_pDataProvider;
+  }
+  // For a pattern the store files as its own: neither it nor its
+  // exceptions, those it holds now and those it takes later, keep the
+  // provider alive.
+  void LetGoOfProvider();
   CXTPCalendarCustomProperties* GetCustomProperties() const { return m_pCustomProperties; }
   CXTPCalendarReminderForOccurrenceArray& GetOccReminders() { return m_arOccReminders; }
 
@@ -143,7 +151,9 @@ class CXTPCalendarRecurrencePattern : public CCmdTarget {
   DWORD m_dwMasterEventID;
   CXTPCalendarReminderForOccurrenceArray m_arOccReminders;
   CXTPCalendarEvents* m_pExceptions;
+  // Counted, unless the link is set (a store's own pattern).
   CXTPCalendarData* m_pDataProvider;
+  CXTPCalendarDataLink* m_pProviderLink = nullptr;
   COleDateTime m_dtStartTime;
   int m_nDurationMinutes;
   XTP_CALENDAR_RECURRENCE_OPTIONS m_Options;

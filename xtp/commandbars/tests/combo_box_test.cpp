@@ -19,6 +19,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
+#include "xtp/common/tests/StoreBytes.h"
 #include "zel/testing/Clipboard.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
@@ -478,6 +479,79 @@ TEST(ComboBoxTest, InCustomizeModeAClickPicksTheComboWithoutOpeningItsList) {
   // Out of customize mode the same click opens the list.
   t.combo->OnClick(FALSE, CPoint(150, 10));
   EXPECT_TRUE(t.combo->IsPopupOpen());
+}
+
+}  // namespace
+
+namespace {
+
+using xtp_testing::Store;
+
+// The list's exchange under a root section of a store.
+xtp_testing::Exchange ListExchange(CXTPControlComboBoxList* pList) {
+  return [pList](CXTPPropExchange* pPX) {
+    pPX->ExchangeSchema();
+    pList->DoPropExchange(pPX);
+  };
+}
+
+// A text store leaves empty items out, so a damaged count would make that
+// many empty items: the count is bounded by the items the store holds, as a
+// list of objects is (a stream ends at its last byte instead). The item
+// data counts as held too.
+TEST(ComboBoxTest, TextStoresBoundADamagedItemCount) {
+  CComboBoxTestBed t(FALSE, {L"first", L"", L"third", L""});
+  t.List()->SetItemData(3, 9);
+  const std::vector<std::wstring> saved = {L"first:0", L":0", L"third:0", L":9"};
+  constexpr DWORD kTail = XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL;
+  const struct {
+    DWORD nCount;
+    size_t nItems;
+  } cases[] = {
+      {4, 4},  {2, 2}, {100000, 4}, {0x7FFFFFFF, 4},
+      // Empty items may end the list, as many as a list of objects may.
+      {4 + kTail, 4 + kTail},
+      {5 + kTail, 4},
+  };
+  for (Store store : {Store::Ini, Store::Registry, Store::Xml}) {
+    const std::string bytes = xtp_testing::SaveBytes(store, L"List", ListExchange(t.List()));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << xtp_testing::StoreSuffix(store) << ", count " << c.nCount);
+      const std::string damaged = xtp_testing::WithCount(store, bytes, 4, c.nCount);
+      ASSERT_TRUE(c.nCount == 4 || damaged != bytes) << "no count in\n" << bytes;
+      CComboBoxTestBed loaded(FALSE);
+      xtp_testing::LoadBytes(store, L"List", damaged, ListExchange(loaded.List()));
+      std::vector<std::wstring> items = Items(loaded.List());
+      ASSERT_EQ(items.size(), c.nItems);
+      items.resize(std::min<size_t>(items.size(), saved.size()));
+      EXPECT_EQ(items, std::vector<std::wstring>(saved.begin(), saved.begin() + items.size()));
+    }
+  }
+}
+
+// Damaged INI files of the list load without crashing or hanging, and make
+// no more items than the numbers the file holds allow.
+TEST(ComboBoxTest, LoadingDamagedIniItemsNeverCrashesOrHangs) {
+  CComboBoxTestBed t(FALSE, {L"first", L"", L"third"});
+  t.List()->SetItemData(0, 5);
+  const std::string bytes = xtp_testing::SaveBytes(Store::Ini, L"List", ListExchange(t.List()));
+  CComboBoxTestBed bed(FALSE);
+  zel::testing::FuzzOptions options;
+  // Each input is a file written and read: the count keeps the run short.
+  options.count = 400;
+  zel::testing::FuzzText(
+      {xtp_testing::detail::Wide(bytes)},
+      [&](const std::wstring& text) -> std::string {
+        bed.List()->ResetContent();
+        xtp_testing::LoadBytes(Store::Ini, L"List", xtp_testing::detail::Utf8(text.data(), text.size()),
+                               ListExchange(bed.List()));
+        const ULONGLONG nBound =
+            static_cast<ULONGLONG>(xtp_testing::NumberLimit(text)) + XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL;
+        return static_cast<ULONGLONG>(bed.List()->GetCount()) <= nBound
+                   ? std::string()
+                   : std::string("more items than the file numbers");
+      },
+      zel::testing::FromEnvironment(options));
 }
 
 }  // namespace

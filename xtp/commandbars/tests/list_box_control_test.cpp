@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
+#include "xtp/common/tests/StoreBytes.h"
 #include "zel/testing/ArchiveBytes.h"
 #include "zel/testing/Fuzz.h"
 
@@ -318,6 +320,84 @@ TEST(PickerRecordsRobustnessTest, DamagedRecordsLoadOrRaiseTheArchiveException) 
         return {};
       },
       options);
+}
+
+}  // namespace
+
+namespace {
+
+xtp_testing::Exchange ListBoxExchange(CXTPControlListBox* pControl) {
+  return [pControl](CXTPPropExchange* pPX) {
+    pPX->ExchangeSchema();
+    pControl->DoPropExchange(pPX);
+  };
+}
+
+std::vector<std::wstring> ListBoxItems(CXTPControlListBox& control) {
+  std::vector<std::wstring> items;
+  for (int i = 0; i < control.GetListCtrl()->GetCount(); ++i) {
+    CString s;
+    control.GetListCtrl()->GetText(i, s);
+    items.push_back(static_cast<LPCWSTR>(s));
+  }
+  return items;
+}
+
+// A text store leaves empty items out: a damaged count is bounded by the
+// items the store holds, as a list of objects is, rather than making that
+// many empty items.
+TEST(ListBoxStoresTest, TextStoresBoundADamagedItemCount) {
+  CXTPControlListBox saved;
+  for (LPCWSTR item : {L"Zeta", L"", L"Mu", L""}) saved.GetListCtrl()->AddString(item);
+  const std::vector<std::wstring> items = ListBoxItems(saved);
+  constexpr DWORD kTail = XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL;
+  const struct {
+    DWORD nCount;
+    size_t nItems;
+  } cases[] = {
+      {4, 4}, {2, 2}, {100000, 3}, {0x7FFFFFFF, 3}, {3 + kTail, 3 + kTail}, {4 + kTail, 3},
+  };
+  for (xtp_testing::Store store :
+       {xtp_testing::Store::Ini, xtp_testing::Store::Registry, xtp_testing::Store::Xml}) {
+    const std::string bytes = xtp_testing::SaveBytes(store, L"List", ListBoxExchange(&saved));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << xtp_testing::StoreSuffix(store) << ", count " << c.nCount);
+      const std::string damaged = xtp_testing::WithCount(store, bytes, 4, c.nCount);
+      ASSERT_TRUE(c.nCount == 4 || damaged != bytes) << "no count in\n" << bytes;
+      CXTPControlListBox loaded;
+      xtp_testing::LoadBytes(store, L"List", damaged, ListBoxExchange(&loaded));
+      std::vector<std::wstring> got = ListBoxItems(loaded);
+      ASSERT_EQ(got.size(), c.nItems);
+      got.resize(std::min(got.size(), items.size()));
+      EXPECT_EQ(got, std::vector<std::wstring>(items.begin(), items.begin() + got.size()));
+    }
+  }
+}
+
+// Damaged INI files of the list box load without crashing or hanging, and
+// make no more items than the numbers the file holds allow.
+TEST(ListBoxStoresTest, LoadingDamagedIniItemsNeverCrashesOrHangs) {
+  CXTPControlListBox saved;
+  for (LPCWSTR item : {L"One", L"", L"Three"}) saved.GetListCtrl()->AddString(item);
+  const std::string bytes = xtp_testing::SaveBytes(xtp_testing::Store::Ini, L"List", ListBoxExchange(&saved));
+  zel::testing::FuzzOptions options;
+  // Each input is a file written and read, into a new window: the count
+  // keeps the run short.
+  options.count = 300;
+  zel::testing::FuzzText(
+      {xtp_testing::detail::Wide(bytes)},
+      [&](const std::wstring& text) -> std::string {
+        CXTPControlListBox loaded;
+        xtp_testing::LoadBytes(xtp_testing::Store::Ini, L"List",
+                               xtp_testing::detail::Utf8(text.data(), text.size()),
+                               ListBoxExchange(&loaded));
+        const ULONGLONG nBound = static_cast<ULONGLONG>(xtp_testing::NumberLimit(text)) +
+                                 XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL;
+        return static_cast<ULONGLONG>(loaded.GetListCtrl()->GetCount()) <= nBound
+                   ? std::string()
+                   : std::string("more items than the file numbers");
+      },
+      zel::testing::FromEnvironment(options));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -249,6 +250,50 @@ inline void LoadBytes(Store store, LPCTSTR pszRoot, const std::string& bytes,
       return;
     }
   }
+}
+
+// Bytes a text store saved, with the first stored count nFrom (its "Count"
+// value) made nTo: a damaged count. Unchanged when there is none.
+inline std::string WithCount(Store store, std::string bytes, DWORD nFrom, DWORD nTo) {
+  std::string from, to;
+  switch (store) {
+    case Store::Ini:
+      from = "Count=" + std::to_string(nFrom) + "\r\n";
+      to = "Count=" + std::to_string(nTo) + "\r\n";
+      break;
+    case Store::Registry:
+      from = "Count=dword:" + std::to_string(nFrom) + "\r\n";
+      to = "Count=dword:" + std::to_string(nTo) + "\r\n";
+      break;
+    case Store::Xml:
+      from = "Count=\"" + std::to_string(nFrom) + "\"";
+      to = "Count=\"" + std::to_string(nTo) + "\"";
+      break;
+    default:
+      return bytes;
+  }
+  const size_t at = bytes.find(from);
+  if (at != std::string::npos) bytes.replace(at, from.size(), to);
+  return bytes;
+}
+
+// One past the largest number written anywhere in a stored text: no
+// numbered value or section a store reads from it lies beyond.
+inline DWORD NumberLimit(const std::wstring& text) {
+  ULONGLONG nMax = 0, n = 0;
+  bool bDigits = false;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const wchar_t ch = i < text.size() ? text[i] : L' ';
+    if (ch >= L'0' && ch <= L'9') {
+      n = std::min<ULONGLONG>(n * 10 + static_cast<ULONGLONG>(ch - L'0'), 0xFFFFFFFFull);
+      bDigits = true;
+    } else if (bDigits) {
+      nMax = std::max(nMax, n + 1);
+      n = 0;
+      bDigits = false;
+    }
+  }
+  return static_cast<DWORD>(std::min<ULONGLONG>(nMax, 0xFFFFFFFFull));
 }
 
 // The name of the file that keeps what a save in the store writes:

@@ -406,6 +406,53 @@ TEST_P(PropExchangeRoundTrip, ObjectsByClassAndEmbeddedArchives) {
   EXPECT_EQ(dataLoaded, data);
 }
 
+// Numbered values after a count: a text store tells how far they reach, so
+// a count beyond what it holds ends there unless the values it lacks, which
+// savers leave out as defaults, are few; the stream cannot tell and keeps
+// the count.
+TEST_P(PropExchangeRoundTrip, NumberedValuesBoundTheirCount) {
+  auto save = [](CXTPPropExchange* px) {
+    CXTPPropExchangeSection items(px->GetSection(L"Items"));
+    items->StoreCount(3);
+    const struct {
+      LPCWSTR pszName;
+      int nValue;
+    } values[] = {{L"Item0", 1}, {L"Item5", 2}, {L"ItemData7", 3}, {L"Item9x", 4},
+                  {L"Itemize", 5}, {L"Item", 6}, {L"Other12", 7}};
+    for (const auto& v : values) {
+      int nValue = v.nValue, nZero = 0;
+      items->ExchangeProp(v.pszName, VT_I4, &nValue, &nZero);
+    }
+  };
+  constexpr DWORD kTail = XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL;
+  SaveThenLoad(save, [&](CXTPPropExchange* px) {
+    CXTPPropExchangeSection items(px->GetSection(L"Items"));
+    EXPECT_EQ(items->LoadCount(), 3u);
+    const bool bStream = !m_store->SkipsDefaults();
+    EXPECT_EQ(items->NumberedValueLimit(L"Item"), bStream ? 0xFFFFFFFF : 6u);
+    EXPECT_EQ(items->NumberedValueLimit(L"ItemData"), bStream ? 0xFFFFFFFF : 8u);
+    EXPECT_EQ(items->NumberedValueLimit(L"Missing"), bStream ? 0xFFFFFFFF : 0u);
+    const struct {
+      DWORD nCount;
+      LPCWSTR pszOther;
+      DWORD nText;
+    } cases[] = {
+        {0, nullptr, 0},
+        {3, nullptr, 3},
+        {6 + kTail, nullptr, 6 + kTail},
+        {7 + kTail, nullptr, 6},
+        {0x7FFFFFFF, nullptr, 6},
+        {7 + kTail, L"ItemData", 7 + kTail},
+        {9 + kTail, L"ItemData", 8},
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(items->CountNumberedValues(c.nCount, L"Item", c.pszOther),
+                bStream ? c.nCount : c.nText)
+          << c.nCount << (c.pszOther ? " with item data" : "");
+    }
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PropExchangeRoundTrip,
     ::testing::Values(StoreCase{"Archive", [] { return std::make_unique<ArchiveStore>(); }},

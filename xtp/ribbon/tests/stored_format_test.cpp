@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "xtp/common/tests/StoreBytes.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
@@ -43,9 +45,10 @@ TEST(RibbonStoredFormat, SavesAreTheKeptBytes) {
   }
 }
 
-// The INI file and the registry lose the ribbon's own "Customizable" (default
-// FALSE) to the bar's key of that name (default TRUE), which removes it, so
-// the tabs come back from the archive and the XML file only.
+// Every kept file gives the ribbon back with its tabs and groups: those of
+// the format, and the INI file and the registry as they were saved while the
+// bar record's "Customizable" (default TRUE) removed the ribbon's (default
+// FALSE), which hold the tabs but not the key.
 TEST(RibbonStoredFormat, KeptFilesLoadTheRibbonSaved) {
   std::string stream;
   {
@@ -53,11 +56,13 @@ TEST(RibbonStoredFormat, KeptFilesLoadTheRibbonSaved) {
     Fill(bed);
     stream = xtp_testing::SaveBytes(Store::Archive, L"Ribbon", ExchangeOf(bed));
   }
-  for (Store store : {Store::Archive, Store::Xml}) {
-    const std::string name = xtp_testing::KeptName(kWhat, store);
+  std::vector<std::pair<Store, std::string>> files;
+  for (Store store : xtp_testing::kStores) files.emplace_back(store, xtp_testing::KeptName(kWhat, store));
+  for (Store store : {Store::Ini, Store::Registry})
+    files.emplace_back(store, xtp_testing::KeptName("ribbon_saved_without_its_customizable_key", store));
+  for (const auto& [store, name] : files) {
     SCOPED_TRACE(name);
     RibbonTestBed bed;
-    bed.pRibbon->m_bCustomizable = TRUE;
     xtp_testing::LoadBytes(store, L"Ribbon", xtp_testing::KeptFile(name), ExchangeOf(bed));
     EXPECT_EQ(2, bed.pRibbon->GetTabCount());
     if (bed.pRibbon->GetTabCount() == 2) {
@@ -65,6 +70,45 @@ TEST(RibbonStoredFormat, KeptFilesLoadTheRibbonSaved) {
       EXPECT_EQ(1, bed.pRibbon->GetTab(1)->GetGroups()->GetCount());
     }
     EXPECT_EQ(stream, xtp_testing::SaveBytes(Store::Archive, L"Ribbon", ExchangeOf(bed)));
+  }
+}
+
+// A ribbon saved and loaded through each store comes back as it was:
+// customizable with its tabs, or not customizable without them, whatever
+// the ribbon loaded into was.
+TEST(RibbonStoredFormat, EveryStoreGivesTheTabsBack) {
+  for (BOOL bCustomizable : {TRUE, FALSE}) {
+    std::string stream;
+    std::vector<std::string> saves;
+    {
+      RibbonTestBed bed;
+      Fill(bed);
+      bed.pRibbon->m_bCustomizable = bCustomizable;
+      stream = xtp_testing::SaveBytes(Store::Archive, L"Ribbon", ExchangeOf(bed));
+      for (Store store : xtp_testing::kStores)
+        saves.push_back(xtp_testing::SaveBytes(store, L"Ribbon", ExchangeOf(bed)));
+    }
+    for (size_t i = 0; i < saves.size(); ++i) {
+      for (BOOL bLoadedInto : {TRUE, FALSE}) {
+        const Store store = xtp_testing::kStores[i];
+        SCOPED_TRACE(testing::Message() << xtp_testing::StoreSuffix(store) << ", saved "
+                                        << (bCustomizable ? "customizable" : "fixed")
+                                        << ", loaded into " << (bLoadedInto ? "customizable" : "fixed"));
+        RibbonTestBed bed;
+        bed.pRibbon->m_bCustomizable = bLoadedInto;
+        xtp_testing::LoadBytes(store, L"Ribbon", saves[i], ExchangeOf(bed));
+        EXPECT_EQ(bCustomizable, bed.pRibbon->IsCustomizable());
+        if (bCustomizable) {
+          ASSERT_EQ(2, bed.pRibbon->GetTabCount());
+          EXPECT_EQ(L"&Home", bed.pRibbon->GetTab(0)->GetCaption());
+          EXPECT_EQ(3, bed.pRibbon->GetTab(0)->GetGroups()->GetCount());
+          EXPECT_EQ(1, bed.pRibbon->GetTab(1)->GetGroups()->GetCount());
+          EXPECT_EQ(stream, xtp_testing::SaveBytes(Store::Archive, L"Ribbon", ExchangeOf(bed)));
+        } else {
+          EXPECT_EQ(0, bed.pRibbon->GetTabCount());
+        }
+      }
+    }
   }
 }
 

@@ -306,3 +306,99 @@ TEST_F(Provider, IsEventExistsAsksForTheEventOrItsPattern) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store whose own copies a test can reach.
+class CExposedStore : public CXTPCalendarMemoryDataProvider {
+ public:
+  CXTPCalendarEvent* StoredEvent(DWORD dwID) const { return m_EventsMap.Get(dwID); }
+};
+
+// A plain event and a daily series of five from 3 June 2024 with one
+// occurrence moved and one deleted, read back day by day.
+void FillWithSeriesAndExceptions(CXTPCalendarData& dp) {
+  ASSERT_TRUE(dp.AddEvent(MakeEvent(dp, 1, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10))));
+  ASSERT_TRUE(dp.AddEvent(MakeDailyMaster(dp, 2, 20, Day(2024, 6, 3), 9, 30, 5)));
+  CXTPCalendarEventsPtr ptrDay = dp.GetDayEvents(Day(2024, 6, 4));
+  ASSERT_TRUE(ptrDay && ptrDay->GetCount() == 1);
+  CXTPCalendarEventPtr ptrMoved = ptrDay->GetAt(0)->CloneEvent();
+  ASSERT_TRUE(ptrMoved->MakeAsRException());
+  ptrMoved->SetStartTime(Day(2024, 6, 4, 15));
+  ptrMoved->SetEndTime(Day(2024, 6, 4, 16));
+  ASSERT_TRUE(dp.ChangeEvent(ptrMoved));
+  ptrDay = dp.GetDayEvents(Day(2024, 6, 5));
+  ASSERT_TRUE(ptrDay && ptrDay->GetCount() == 1);
+  ASSERT_TRUE(dp.DeleteEvent(ptrDay->GetAt(0)));
+  CXTPCalendarRecurrencePatternPtr ptrPattern = dp.GetRecurrencePattern(20);
+  ASSERT_TRUE(ptrPattern);
+  ASSERT_EQ(ptrPattern->GetOwnExceptions()->GetCount(), 2);
+  for (int nDay = 1; nDay <= 8; ++nDay) dp.GetDayEvents(Day(2024, 6, nDay));
+}
+
+// Released without Close, a store goes with its events, series and
+// exceptions, and with those of its cache, whatever the cache mode. An
+// event the application keeps holds it until it goes too.
+TEST(HeapProvider, GoesWithItsEventsSeriesAndExceptions) {
+  struct Case {
+    int nCacheMode;
+    BOOL bKeepCopies;
+  } cases[] = {{0, FALSE}, {1, FALSE}, {2, FALSE}, {0, TRUE}, {1, TRUE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "cache mode " << k.nCacheMode
+                                    << (k.bKeepCopies ? ", copies kept" : ""));
+    const LONG nBefore = CXTPCalendarData::GetLiveCount();
+    auto* pDP = new CXTPCalendarMemoryDataProvider;
+    ASSERT_TRUE(pDP->Open());
+    if (k.nCacheMode) pDP->SetCacheMode(k.nCacheMode);
+    FillWithSeriesAndExceptions(*pDP);
+    CXTPCalendarEventPtr ptrMaster, ptrOccurrence;
+    if (k.bKeepCopies) {
+      ptrMaster = pDP->GetEvent(2);
+      CXTPCalendarEventsPtr ptrDay = pDP->GetDayEvents(Day(2024, 6, 6));
+      ASSERT_TRUE(ptrDay && ptrDay->GetCount() == 1);
+      ptrOccurrence = ptrDay->GetAt(0);
+    }
+    pDP->InternalRelease();
+    if (k.bKeepCopies) {
+      EXPECT_GT(CXTPCalendarData::GetLiveCount(), nBefore);
+      CXTPCalendarRecurrencePatternPtr ptrPattern = ptrOccurrence->GetRecurrencePattern();
+      ASSERT_TRUE(ptrPattern);
+      EXPECT_EQ(ptrPattern->GetOwnExceptions()->GetCount(), 2);
+      CXTPCalendarEventPtr ptrStoredMaster = ptrPattern->GetMasterEvent();
+      ASSERT_TRUE(ptrStoredMaster);
+      EXPECT_EQ(ptrStoredMaster->GetSubject(), ptrMaster->GetSubject());
+      ASSERT_TRUE(ptrMaster->GetDataProvider()->ChangeEvent(ptrMaster));
+      ptrMaster = nullptr;
+      EXPECT_GT(CXTPCalendarData::GetLiveCount(), nBefore);
+      ptrPattern = nullptr;
+      ptrStoredMaster = nullptr;
+      ptrOccurrence = nullptr;
+    }
+    EXPECT_EQ(CXTPCalendarData::GetLiveCount(), nBefore);
+  }
+}
+
+// One of the store's own copies that outlives the store answers as an
+// event without a provider does.
+TEST(HeapProvider, ItsOwnCopyFailsCleanlyOnceItHasGone) {
+  const LONG nBefore = CXTPCalendarData::GetLiveCount();
+  auto* pDP = new CExposedStore;
+  ASSERT_TRUE(pDP->Open());
+  FillWithSeriesAndExceptions(*pDP);
+  CXTPCalendarEventPtr ptrOwn(pDP->StoredEvent(2), TRUE);
+  ASSERT_TRUE(ptrOwn);
+  EXPECT_EQ(ptrOwn->GetDataProvider(), pDP);
+  EXPECT_TRUE(ptrOwn->GetLabel());
+  EXPECT_TRUE(ptrOwn->CloneEvent());
+  pDP->InternalRelease();
+  EXPECT_EQ(CXTPCalendarData::GetLiveCount(), nBefore);
+  EXPECT_FALSE(ptrOwn->GetDataProvider());
+  EXPECT_FALSE(ptrOwn->GetLabel());
+  EXPECT_FALSE(ptrOwn->CloneEvent());
+  EXPECT_FALSE(ptrOwn->GetRecurrencePattern());
+  EXPECT_EQ(ptrOwn->GetRecurrenceState(), xtpCalendarRecurrenceMaster);
+  EXPECT_EQ(ptrOwn->GetSubject(), L"series");
+}
+
+}  // namespace
