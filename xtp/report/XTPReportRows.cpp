@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -101,7 +102,7 @@ int CALLBACK CompareRowPointers(const CXTPReportRow** ppRow1, const CXTPReportRo
 // answers; elements that compare equal keep their order. after(a, b) is
 // true when a must come after b.
 template <class T, class After>
-void StableMergeSort(T* pData, INT_PTR nCount, const After& after) {
+void StableMergeSort(T* pData, INT_PTR nCount, const After& after, T* pBuffer = nullptr) {
   if (nCount < 2) return;
   constexpr INT_PTR kRun = 16;
   for (INT_PTR nStart = 0; nStart < nCount; nStart += kRun) {
@@ -117,10 +118,14 @@ void StableMergeSort(T* pData, INT_PTR nCount, const After& after) {
     }
   }
   if (nCount <= kRun) return;
-  std::unique_ptr<T[]> buffer(new (std::nothrow) T[nCount]);
-  if (!buffer) AfxThrowMemoryException();
+  std::unique_ptr<T[]> buffer;
+  if (pBuffer == nullptr) {
+    buffer.reset(new (std::nothrow) T[nCount]);
+    if (!buffer) AfxThrowMemoryException();
+    pBuffer = buffer.get();
+  }
   T* pFrom = pData;
-  T* pTo = buffer.get();
+  T* pTo = pBuffer;
   for (INT_PTR nWidth = kRun; nWidth < nCount; nWidth *= 2) {
     for (INT_PTR nLeft = 0; nLeft < nCount; nLeft += 2 * nWidth) {
       const INT_PTR nMid = std::min(nLeft + nWidth, nCount);
@@ -162,6 +167,9 @@ struct RowSortField {
   // close to the others: comparing then touches little memory.
   const wchar_t* pszPooled;
   size_t nPooled;
+  // A group column's text item whose group caption is the column's
+  // caption followed by this text.
+  bool bPlainGroupCaption;
 };
 
 // The family of the report's own number items.
@@ -229,7 +237,7 @@ void PoolRowSortText(RowSortField& field, const CString& strText, std::vector<wc
 
 RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& column,
                               std::vector<CString>& texts, std::vector<wchar_t>& pool) {
-  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, nullptr, kStringsAsk, nullptr, 0};
+  RowSortField field = {pItem, RowSortField::kAsk, 0.0, nullptr, nullptr, nullptr, kStringsAsk, nullptr, 0, false};
   if (pItem == nullptr) return field;
   // A group column compares group captions: plain items fall back to the
   // item comparison, which is what is kept here.
@@ -243,15 +251,22 @@ RowSortField MakeRowSortField(CXTPReportRecordItem* pItem, const RowSortColumn& 
   } else if (type == typeid(CXTPReportRecordItemText) && pItem->m_nSortPriority == -1 &&
              pItem->GetRecord() && pItem->GetRecord()->m_pRecords) {
     field.nKind = RowSortField::kText;
-    texts.push_back(pItem->GetCaption(column.pColumn));
-    field.pText = &texts.back();
+    // A plain caption is read where it is, without a copy.
+    const CString* pCaption = CXTPReportRecordItemText::PeekPlainCaption(pItem);
+    if (pCaption == nullptr) {
+      texts.push_back(pItem->GetCaption(column.pColumn));
+      pCaption = &texts.back();
+    }
+    field.pText = pCaption;
+    // Its group caption is then the column's caption before this one.
+    field.bPlainGroupCaption = column.bGroup && pItem->GetMarkupUIElement() == nullptr;
     field.pRecords = pItem->GetRecord()->m_pRecords;
     field.pFamily = field.pRecords;
     const std::type_info& records = typeid(*field.pRecords);
     if (records == typeid(CXTPReportRecords) ||
         records == typeid(CXTPHeapObjectT<CXTPReportRecords, CXTPReportAllocatorDefault>))
       field.nStrings = field.pRecords->IsCaseSensitive() ? kStringsExact : kStringsNoCase;
-    if (field.nStrings != kStringsAsk) PoolRowSortText(field, texts.back(), pool);
+    if (field.nStrings != kStringsAsk) PoolRowSortText(field, *pCaption, pool);
   } else {
     XTP_REPORTRECORDITEM_SORTKEY key = {};
     if (!pItem->GetSortKey(column.pColumn, &key)) return field;
@@ -331,24 +346,62 @@ void PrefetchKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, in
 // NaN, texts of a known string order): the sort moves elements of the
 // values, the record index and the row alone, in the order the general
 // path gives. FALSE, with nothing changed, for any other rows.
-template <size_t N>
-bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn* pColumns) {
+CXTPReportRecord* SortedRecordOf(CXTPReportRow* pRow) { return pRow->GetRecord(); }
+CXTPReportRecord* SortedRecordOf(CXTPReportRecord* pRecord) { return pRecord; }
+
+void PrefetchSortKeyItems(CXTPReportRow* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
+  PrefetchKeyItems(pData, nCount, i, nKeyItem);
+}
+// The same walk over records: the record, its item array, the key item
+// and its text.
+void PrefetchSortKeyItems(CXTPReportRecord* const* pData, INT_PTR nCount, INT_PTR i, int nKeyItem) {
+  constexpr int kStep = 12;
+  if (i + 4 * kStep < nCount) zel::Prefetch(pData[i + 4 * kStep]);
+  if (nKeyItem < 0) return;
+  auto keyItem = [&](INT_PTR n) -> CXTPReportRecordItem* {
+    const CXTPReportRecord* pRecord = n < nCount ? pData[n] : nullptr;
+    return pRecord && nKeyItem < pRecord->m_arrItems.GetSize() ? pRecord->m_arrItems.GetData()[nKeyItem] : nullptr;
+  };
+  if (i + 3 * kStep < nCount && pData[i + 3 * kStep] && nKeyItem < pData[i + 3 * kStep]->m_arrItems.GetSize())
+    zel::Prefetch(pData[i + 3 * kStep]->m_arrItems.GetData() + nKeyItem);
+  if (const char* pItem = reinterpret_cast<const char*>(keyItem(i + 2 * kStep))) {
+    zel::Prefetch(pItem);
+    zel::Prefetch(pItem + 64);
+    zel::Prefetch(pItem + sizeof(CXTPReportRecordItem));
+  }
+  if (i + kStep < nCount)
+    if (const CString* pCaption = CXTPReportRecordItemText::PeekPlainCaption(keyItem(i + kStep)))
+      zel::Prefetch(pCaption->GetString());
+}
+
+template <size_t N, class T>
+bool SortBySmallKeys(T** pRows, INT_PTR nCount, const RowSortColumn* pColumns,
+                     CXTPReportSortMemory* pMemory = nullptr) {
   struct Key {
     RowSortValue values[N];
     int nRecordIndex;
     int nRow;
   };
+  static_assert(std::is_trivially_copyable_v<Key> && alignof(Key) <= alignof(std::max_align_t));
   std::vector<CString> texts;
-  std::vector<wchar_t> pool;
-  std::vector<Key> keys(static_cast<size_t>(nCount));
+  CXTPReportSortMemory local;
+  if (pMemory == nullptr) pMemory = &local;
+  std::vector<wchar_t>& pool = pMemory->texts;
+  pool.clear();
+  // The keys, then the merge's second array.
+  const size_t nKeyBytes = 2 * sizeof(Key) * static_cast<size_t>(nCount);
+  if (pMemory->keys.size() < nKeyBytes) pMemory->keys.resize(nKeyBytes);
+  Key* const keys = reinterpret_cast<Key*>(pMemory->keys.data());
   int nKinds[N] = {};
   const void* pFamilies[N] = {};
   int nStrings[N] = {};
+  bool bPlainGroups[N];
+  for (size_t c = 0; c < N; c++) bPlainGroups[c] = true;
   for (INT_PTR i = 0; i < nCount; i++) {
-    PrefetchKeyItems(pRows, nCount, i, pColumns[0].pColumn->GetItemIndex());
-    CXTPReportRecord* pRecord = pRows[i]->GetRecord();
+    PrefetchSortKeyItems(pRows, nCount, i, pColumns[0].pColumn->GetItemIndex());
+    CXTPReportRecord* pRecord = SortedRecordOf(pRows[i]);
     if (pRecord == nullptr) return false;
-    Key& key = keys[static_cast<size_t>(i)];
+    Key& key = keys[i];
     key.nRecordIndex = pRecord->GetIndex();
     key.nRow = static_cast<int>(i);
     for (size_t c = 0; c < N; c++) {
@@ -361,6 +414,7 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
         nStrings[c] = field.nStrings;
       }
       if (field.nKind != nKinds[c] || field.pFamily != pFamilies[c]) return false;
+      bPlainGroups[c] = bPlainGroups[c] && field.bPlainGroupCaption;
       if (field.nKind == RowSortField::kNumber || field.nKind == RowSortField::kNearNumber) {
         if (std::isnan(field.dValue)) return false;
         key.values[c].dValue = field.dValue;
@@ -372,13 +426,13 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
       }
     }
   }
-  for (Key& key : keys)
+  for (INT_PTR i = 0; i < nCount; i++)
     for (size_t c = 0; c < N; c++)
       if (nKinds[c] == RowSortField::kText)
-        key.values[c].pszText = pool.data() + reinterpret_cast<size_t>(key.values[c].pszText);
+        keys[i].values[c].pszText = pool.data() + reinterpret_cast<size_t>(keys[i].values[c].pszText);
   bool bIncreasing[N];
   for (size_t c = 0; c < N; c++) bIncreasing[c] = pColumns[c].bIncreasing;
-  StableMergeSort(keys.data(), nCount, [&](const Key& a, const Key& b) {
+  StableMergeSort(keys, nCount, [&](const Key& a, const Key& b) {
     for (size_t c = 0; c < N; c++) {
       int nResult;
       if (nKinds[c] == RowSortField::kText) {
@@ -388,8 +442,8 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
         if (nKinds[c] == RowSortField::kNearNumber && NearRowSortNumbers(d1, d2)) {
           // The rows are still where the keys were taken from.
           const int nItem = pColumns[c].pColumn->GetItemIndex();
-          nResult = AskRowSortItems(pRows[a.nRow]->GetRecord()->GetItem(nItem),
-                                    pRows[b.nRow]->GetRecord()->GetItem(nItem), pColumns[c].pColumn,
+          nResult = AskRowSortItems(SortedRecordOf(pRows[a.nRow])->GetItem(nItem),
+                                    SortedRecordOf(pRows[b.nRow])->GetItem(nItem), pColumns[c].pColumn,
                                     pColumns[c].bGroup);
         } else {
           nResult = CompareRowSortNumbers(d1, d2);
@@ -398,10 +452,40 @@ bool SortBySmallKeys(CXTPReportRow** pRows, INT_PTR nCount, const RowSortColumn*
       if (nResult != 0) return bIncreasing[c] ? nResult > 0 : nResult < 0;
     }
     return a.nRecordIndex > b.nRecordIndex;
-  });
-  std::vector<CXTPReportRow*> rows(pRows, pRows + nCount);
+  }, keys + nCount);
+  std::vector<T*> rows(pRows, pRows + nCount);
   for (INT_PTR i = 0; i < nCount; i++) pRows[i] = rows[static_cast<size_t>(keys[static_cast<size_t>(i)].nRow)];
+  // The leading group columns' texts, in the new order, for the grouping
+  // that follows.
+  size_t nGroupTexts = 0;
+  while (pMemory != &local && nGroupTexts < N && pColumns[nGroupTexts].bGroup && nKinds[nGroupTexts] == RowSortField::kText &&
+         nStrings[nGroupTexts] != kStringsAsk && bPlainGroups[nGroupTexts])
+    nGroupTexts++;
+  pMemory->nGroupTexts = nGroupTexts;
+  pMemory->bCaseSensitive = nGroupTexts > 0 && nStrings[0] == kStringsExact;
+  pMemory->groupTexts.resize(nGroupTexts * static_cast<size_t>(nCount));
+  for (INT_PTR i = 0; i < nCount; i++)
+    for (size_t c = 0; c < nGroupTexts; c++)
+      pMemory->groupTexts[static_cast<size_t>(i) * nGroupTexts + c] = keys[i].values[c].pszText;
   return true;
+}
+
+// The key columns of the report's order: the group-order columns that
+// sort when grouped, then the sort-order columns.
+std::vector<RowSortColumn> RowSortColumns(CXTPReportColumns* pColumns) {
+  std::vector<RowSortColumn> columns;
+  CXTPReportColumnOrder* pGroups = pColumns->GetGroupsOrder();
+  for (int i = 0; i < pGroups->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pGroups->GetAt(i);
+    if (pColumn && pColumn->m_bAutoSortWhenGrouped)
+      columns.push_back({pColumn, true, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  CXTPReportColumnOrder* pSort = pColumns->GetSortOrder();
+  for (int i = 0; i < pSort->GetCount(); i++) {
+    CXTPReportColumn* pColumn = pSort->GetAt(i);
+    if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
+  }
+  return columns;
 }
 
 bool CaptionMatches(const CString& strCaption, const CString& strText, BOOL bAtStart, UINT nMode) {
@@ -463,30 +547,74 @@ BOOL CXTPReportRows::Contains(const CXTPReportRow* pRow) const {
   return FALSE;
 }
 
-void CXTPReportRows::Clear(BOOL bResetRows) {
-  // Released in the order of their storage: the rows of a sorted list lie
-  // at random in memory, and releasing them in list order cost five times
-  // as much (every row a cache miss, the heap freeing at random). The list
-  // is emptied anyway, so its order is not needed any more.
+namespace {
+constexpr INT_PTR kReleaseAhead = 8;
+}  // namespace
+
+// Released in the order of their storage: the rows of a sorted list lie
+// at random in memory, and releasing them in list order cost five times
+// as much (every row a cache miss, the heap freeing at random). Rows made
+// in the order they are shown lie in order already, but for the few steps
+// where their storage went on in another block. Each row gives up nRefs
+// references, one for each collection that held it.
+void CXTPReportRows::ReleaseInStorageOrder(BOOL bResetRows, int nRefs) {
   CXTPReportRow** pFirst = m_arrRows.GetData();
-  CXTPReportRow** pLast = pFirst + m_arrRows.GetSize();
-  if (!std::is_sorted(pFirst, pLast) && !std::is_sorted(pFirst, pLast, std::greater<>()))
-    std::sort(pFirst, pLast, std::greater<>());
-  for (INT_PTR i = m_arrRows.GetSize() - 1; i >= 0; i--) {
-    CXTPReportRow* pRow = m_arrRows[i];
+  const INT_PTR nCount = m_arrRows.GetSize();
+  INT_PTR nDescents = 0;
+  for (INT_PTR i = 1; i < nCount; i++) nDescents += pFirst[i] < pFirst[i - 1];
+  if (nDescents > nCount / 64 && nDescents < nCount - 1 - nCount / 64)
+    std::sort(pFirst, pFirst + nCount, std::greater<>());
+  for (INT_PTR i = nCount - 1; i >= 0; i--) {
+    // Each row releases its record, which lies elsewhere.
+    if (i >= kReleaseAhead && pFirst[i - kReleaseAhead]) zel::Prefetch(pFirst[i - kReleaseAhead]->m_pRecord);
+    CXTPReportRow* pRow = pFirst[i];
     if (pRow == nullptr) continue;
-    if (bResetRows) {
-      pRow->SetVisible(FALSE);
-      pRow->SetIndex(-1);
+    for (int n = 0; n < nRefs; n++) {
+      if (bResetRows) {
+        pRow->SetVisible(FALSE);
+        pRow->SetIndex(-1);
+      }
+      pRow->InternalRelease();
     }
-    pRow->InternalRelease();
   }
+}
+
+void CXTPReportRows::ClearRest() {
   m_arrRows.RemoveAll();
   if (m_pVirtualRow) m_pVirtualRow->InternalRelease();
   m_pVirtualRow = nullptr;
   m_nVirtualRowsCount = 0;
   GetScreenRows()->Clear();
   m_nFocusedRow = -1;
+}
+
+void CXTPReportRows::Clear(BOOL bResetRows) {
+  // The list is emptied anyway, so its order is not needed any more.
+  ReleaseInStorageOrder(bResetRows, 1);
+  ClearRest();
+}
+
+void CXTPReportRows::ClearTogether(CXTPReportRows* pShown, CXTPReportRows* pTree) {
+  // A flat list is shown as its tree holds it: one walk releases both
+  // collections' references.
+  auto plain = [](const CXTPReportRows* p) {
+    const std::type_info& type = typeid(*p);
+    return type == typeid(CXTPReportRows) ||
+           type == typeid(CXTPHeapObjectT<CXTPReportRows, CXTPReportAllocatorDefault>);
+  };
+  const INT_PTR nCount = pShown->m_arrRows.GetSize();
+  bool bSame = pShown != pTree && plain(pShown) && plain(pTree) && !pShown->IsVirtualMode() &&
+               !pTree->IsVirtualMode() && pTree->m_arrRows.GetSize() == nCount;
+  if (bSame)
+    bSame = std::equal(pShown->m_arrRows.GetData(), pShown->m_arrRows.GetData() + nCount, pTree->m_arrRows.GetData());
+  if (!bSame) {
+    pShown->Clear(TRUE);
+    pTree->Clear(TRUE);
+    return;
+  }
+  pShown->ReleaseInStorageOrder(TRUE, 2);
+  pShown->ClearRest();
+  pTree->ClearRest();
 }
 
 CXTPReportRow* CXTPReportRows::GetAt(int nIndex) const {
@@ -681,6 +809,18 @@ void CXTPReportRows::SortBy(XTPReportRowsCompareFunc pCompareFunc) {
                   });
 }
 
+BOOL CXTPReportRows::SortRecordsAsRows(CXTPReportControl* pControl, CXTPReportRecord** pRecords,
+                                       INT_PTR nCount, CXTPReportSortMemory* pMemory) {
+  if (pMemory) pMemory->nGroupTexts = 0;
+  if (nCount < 2) return TRUE;
+  CXTPReportColumns* pColumns = pControl ? pControl->GetColumns() : nullptr;
+  if (pColumns == nullptr) return FALSE;
+  const std::vector<RowSortColumn> columns = RowSortColumns(pColumns);
+  if (columns.size() == 1) return SortBySmallKeys<1>(pRecords, nCount, columns.data(), pMemory);
+  if (columns.size() == 2) return SortBySmallKeys<2>(pRecords, nCount, columns.data(), pMemory);
+  return FALSE;
+}
+
 void CXTPReportRows::Sort() {
   // The order of CompareRows, with each row's key items fetched once.
   const INT_PTR nCount = m_arrRows.GetSize();
@@ -696,18 +836,7 @@ void CXTPReportRows::Sort() {
     SortBy(CompareRowPointers);
     return;
   }
-  std::vector<RowSortColumn> columns;
-  CXTPReportColumnOrder* pGroups = pColumns->GetGroupsOrder();
-  for (int i = 0; i < pGroups->GetCount(); i++) {
-    CXTPReportColumn* pColumn = pGroups->GetAt(i);
-    if (pColumn && pColumn->m_bAutoSortWhenGrouped)
-      columns.push_back({pColumn, true, pColumn->IsSortedIncreasing() != FALSE});
-  }
-  CXTPReportColumnOrder* pSort = pColumns->GetSortOrder();
-  for (int i = 0; i < pSort->GetCount(); i++) {
-    CXTPReportColumn* pColumn = pSort->GetAt(i);
-    if (pColumn) columns.push_back({pColumn, false, pColumn->IsSortedIncreasing() != FALSE});
-  }
+  const std::vector<RowSortColumn> columns = RowSortColumns(pColumns);
   const size_t nColumns = columns.size();
   if (nColumns == 0) {
     SortBy(CompareRowPointers);

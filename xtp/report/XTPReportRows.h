@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/report/XTPReportAllocators.h"
@@ -28,6 +30,22 @@ int CompareRows(const CXTPReportRow* pRow1, const CXTPReportRow* pRow2);
 // Where a new row goes: a difference in a later group column puts it first,
 // and the same record index compares equal.
 int CompareRowsForInsert(const CXTPReportRow* pRow1, const CXTPReportRow* pRow2);
+
+// The memory a sort of many rows works in, kept by its owner from one
+// sort to the next: memory that large comes fresh from the system each
+// time, and a populate of many rows then spent more on its first use than
+// on the sort.
+struct CXTPReportSortMemory {
+  std::vector<unsigned char> keys;
+  std::vector<wchar_t> texts;
+  // After a sort of records: the texts of its first nGroupTexts key
+  // columns, for each record in its new order, where those columns group
+  // and each of their items' group caption is the column's caption
+  // followed by that text; compared with case or without.
+  std::vector<const wchar_t*> groupTexts;
+  size_t nGroupTexts = 0;
+  bool bCaseSensitive = false;
+};
 
 class CXTPReportRows : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocator> {
  public:
@@ -63,6 +81,12 @@ class CXTPReportRows : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocato
   // Stable: rows the comparison calls equal keep their order.
   virtual void SortBy(XTPReportRowsCompareFunc pCompareFunc);
   virtual void Sort();
+  // Puts records in the order that Sort gives rows made for them, in
+  // their collection's order, on pControl; FALSE, with nothing changed,
+  // when their keys are not of the kinds compared in place.
+  // pMemory, when given, is kept for the next sort.
+  static BOOL SortRecordsAsRows(CXTPReportControl* pControl, CXTPReportRecord** pRecords, INT_PTR nCount,
+                                CXTPReportSortMemory* pMemory = nullptr);
   // Flag 8: the text must start the caption; flag 4 is ignored; the rest
   // is the match mode (0 contains, 1 equal ignoring case, 2 the caption
   // ends with the text from its first occurrence, 3 equal).
@@ -76,6 +100,8 @@ class CXTPReportRows : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocato
 
   int GetCount() const;
   BOOL IsVirtualMode() const { return m_pVirtualRow != nullptr; }
+  // Clear(TRUE) of the shown rows, then of the tree.
+  static void ClearTogether(CXTPReportRows* pShown, CXTPReportRows* pTree);
 
   CXTPReportRowsArray m_arrRows;
   CXTPReportRow* m_pVirtualRow = nullptr;
@@ -85,4 +111,8 @@ class CXTPReportRows : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAllocato
 
   CXTPReportRows(const CXTPReportRows&) = delete;
   CXTPReportRows& operator=(const CXTPReportRows&) = delete;
+
+ private:
+  void ReleaseInStorageOrder(BOOL bResetRows, int nRefs);
+  void ClearRest();
 };

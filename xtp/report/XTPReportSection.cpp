@@ -1,6 +1,7 @@
 #include "xtp/report/XTPReportSection.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <typeinfo>
 #include <vector>
 
@@ -44,6 +45,52 @@ bool SameGroupCaption(CXTPReportRecords* pRecords, const CString& str1, const CS
   return pRecords->CompareStrings(str1, str2) == 0;
 }
 
+// The group captions of rows sorted by their groups' texts: the sort
+// kept, for each row in its order, the texts of the group columns, and
+// each record's group caption there is the column's prefix followed by
+// that text (Known). Same tells, as SameGroupCaption would of the
+// record's group caption, whether a caption is the row's, without the
+// record, its item or a caption made for it.
+class SortedGroupTexts {
+ public:
+  SortedGroupTexts(const CXTPReportSortMemory& memory, int nRows, CXTPReportColumnOrder* pGroups)
+      : m_memory(memory) {
+    const int nLevels = pGroups ? pGroups->GetCount() : 0;
+    if (nRows < 2 || nLevels == 0 || memory.nGroupTexts < static_cast<size_t>(nLevels) ||
+        memory.groupTexts.size() != memory.nGroupTexts * static_cast<size_t>(nRows))
+      return;
+    for (int nLevel = 0; nLevel < nLevels; nLevel++) {
+      CXTPReportColumn* pColumn = pGroups->GetAt(nLevel);
+      // The sort's key columns are the group columns only while each of
+      // them sorts when grouped.
+      if (pColumn == nullptr || !pColumn->m_bAutoSortWhenGrouped) return;
+      CString strPrefix;
+      if (pColumn->GetMarkupUIElement() == nullptr) strPrefix = pColumn->GetCaption() + L": ";
+      if (static_cast<int>(std::wcslen(strPrefix)) != strPrefix.GetLength()) return;
+      m_prefixes.push_back(strPrefix);
+    }
+    m_bKnown = true;
+  }
+  bool IsKnown() const { return m_bKnown; }
+  bool Same(const CString& strCaption, int nRow, int nLevel) const {
+    const CString& strPrefix = m_prefixes[static_cast<size_t>(nLevel)];
+    const int nPrefix = strPrefix.GetLength();
+    const wchar_t* pszText = m_memory.groupTexts[static_cast<size_t>(nRow) * m_memory.nGroupTexts +
+                                                 static_cast<size_t>(nLevel)];
+    const wchar_t* pszCaption = strCaption;
+    if (m_memory.bCaseSensitive)
+      return std::wcsncmp(pszCaption, strPrefix, static_cast<size_t>(nPrefix)) == 0 &&
+             std::wcscmp(pszCaption + nPrefix, pszText) == 0;
+    return ::_wcsnicmp(pszCaption, strPrefix, static_cast<size_t>(nPrefix)) == 0 &&
+           ::_wcsicmp(pszCaption + nPrefix, pszText) == 0;
+  }
+
+ private:
+  const CXTPReportSortMemory& m_memory;
+  std::vector<CString> m_prefixes;
+  bool m_bKnown = false;
+};
+
 // Rows of a sorted list lie at random in memory: asking for the rows (and
 // their records) a few places ahead lets the walks over the list overlap
 // their cache misses instead of waiting for each.
@@ -57,12 +104,18 @@ void PrefetchRows(const CXTPReportRows* pRows, int nIndex, bool bRecord) {
     zel::Prefetch(pData[nIndex + kPrefetchAhead]->m_pRecord);
 }
 
+// Renumbering a sorted list writes to rows that lie at random in memory:
+// asking for the rows ahead lets those misses overlap.
+constexpr int kRenumberAhead = 16;
+
 // Each row from nFrom on gets its position as child index.
 void RenumberChildIndexesFrom(CXTPReportRows* pRows, int nFrom) {
   CXTPReportRow* const* pData = pRows->m_arrRows.GetData();
   const int nCount = static_cast<int>(pRows->m_arrRows.GetSize());
-  for (int i = std::max(nFrom, 0); i < nCount; i++)
+  for (int i = std::max(nFrom, 0); i < nCount; i++) {
+    if (i + kRenumberAhead < nCount) zel::Prefetch(&pData[i + kRenumberAhead]->m_nChildIndex);
     if (pData[i]) pData[i]->m_nChildIndex = i;
+  }
 }
 
 // The header learns how many columns group the rows.
@@ -175,6 +228,49 @@ void CXTPReportSection::BuildTree(CXTPReportRows* pTree, CXTPReportRow* pParentR
   }
 }
 
+BOOL CXTPReportSection::BuildSortedTree(bool* pbSortedTexts) {
+  CXTPReportColumns* pColumns = m_pControl->GetColumns();
+  if (m_pRecords == nullptr || m_pControl->m_pRowsCompareFunc ||
+      (pColumns->GetSortOrder()->GetCount() == 0 && pColumns->GetGroupsOrder()->GetCount() == 0))
+    return FALSE;
+  const int nCount = m_pRecords->GetCount();
+  for (int i = 0; i < nCount; i++) {
+    CXTPReportRecord* pRecord = m_pRecords->GetAt(i);
+    if (pRecord && pRecord->HasChildren()) return FALSE;
+  }
+  const BOOL bFilter = m_bAllowFilter;
+  const CString strFilter = bFilter ? m_pControl->GetFilterText() : CString();
+  const BOOL bPreview = bFilter && m_pControl->IsPreviewMode();
+  std::vector<CXTPReportRecord*> shown;
+  shown.reserve(static_cast<size_t>(nCount));
+  for (int i = 0; i < nCount; i++) {
+    CXTPReportRecord* pRecord = m_pRecords->GetAt(i);
+    if (pRecord == nullptr) continue;
+    const BOOL bFiltered = bFilter && m_pControl->IsRecordFiltered(pRecord, strFilter, bPreview);
+    if (pRecord->IsLocked() || (pRecord->IsVisible() && !bFiltered)) shown.push_back(pRecord);
+  }
+  m_pTree->ReserveSize(nCount);
+  const INT_PTR nShown = static_cast<INT_PTR>(shown.size());
+  const BOOL bSorted = CXTPReportRows::SortRecordsAsRows(m_pControl, shown.data(), nShown, &m_sortMemory);
+  if (bSorted && nShown > 0) {
+    m_arrSortedIndexes.RemoveAll();
+    m_arrSortedIndexes.SetSize(0, nShown);
+  }
+  for (INT_PTR i = 0; i < nShown; i++) {
+    // The records come in the rows' order now, at random in memory.
+    if (i + kPrefetchAhead < nShown) zel::Prefetch(shown[static_cast<size_t>(i + kPrefetchAhead)]);
+    CXTPReportRecord* pRecord = shown[static_cast<size_t>(i)];
+    CXTPReportRow* pRow = m_pControl->CreateRow();
+    pRow->InitRow(m_pControl, this, pRecord);
+    pRow->m_pParentRow = nullptr;
+    m_pTree->Add(pRow);
+    if (bSorted) m_arrSortedIndexes.Add(static_cast<UINT>(pRecord->GetIndex()));
+  }
+  if (!bSorted) SortRows(m_pTree);
+  *pbSortedTexts = bSorted && nShown >= 2;
+  return TRUE;
+}
+
 void CXTPReportSection::SortRows(CXTPReportRows* pRows) {
   if (pRows == nullptr || pRows->GetCount() == 0 || m_pControl == nullptr) return;
   CXTPReportColumns* pColumns = m_pControl->GetColumns();
@@ -223,9 +319,8 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
   CXTPReportRecord* pFocused = GetFocusedRecord();
   // The focused record must outlive the rows that hold it.
   if (pFocused) pFocused->InternalAddRef();
-  m_pRows->Clear(TRUE);
+  CXTPReportRows::ClearTogether(m_pRows, m_pTree);
   m_nStaleIndexFrom = INT_MAX;
-  m_pTree->Clear(TRUE);
 
   if (IsVirtualMode()) {
     CXTPReportRow* pRow = m_pControl->CreateRow();
@@ -233,8 +328,11 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
     pRow->SetVisible(TRUE);
     m_pRows->SetVirtualMode(pRow, m_pRecords->GetCount());
   } else {
-    BuildTree(m_pTree, nullptr, m_pRecords);
-    SortRows(m_pTree);
+    bool bSortedTexts = false;
+    if (!BuildSortedTree(&bSortedTexts)) {
+      BuildTree(m_pTree, nullptr, m_pRecords);
+      SortRows(m_pTree);
+    }
 
     int nGroupRows = 0;
     CXTPReportColumnOrder* pGroups = SectionGroupsOrder(m_pControl);
@@ -243,15 +341,24 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
       CXTPReportRows* pGroupTree = new CXTPReportRowsHeap();
       pGroupTree->ReserveSize(std::max(300, m_pRecords->GetCount() / (nGroupColumns + 1)));
       CXTPReportRow* pCurrent = nullptr;
+      const SortedGroupTexts sorted(m_sortMemory, bSortedTexts ? m_pTree->GetCount() : -1, pGroups);
       for (int i = 0; i < m_pTree->GetCount(); i++) {
         CXTPReportRow* pRow = m_pTree->GetAt(i);
         CXTPReportRecord* pRecord = pRow->GetRecord();
         CXTPReportRow* pLastGroup = nullptr;
         for (int nLevel = 0; nLevel < nGroupColumns; nLevel++) {
-          const CString strCaption = GroupCaptionOf(pRecord, pGroups->GetAt(nLevel));
           CXTPReportGroupRow* pCurrentGroup =
               pCurrent && pCurrent->IsGroupRow() ? static_cast<CXTPReportGroupRow*>(pCurrent) : nullptr;
-          if (pCurrentGroup && SameGroupCaption(m_pRecords, pCurrentGroup->GetCaption(), strCaption)) {
+          // A row of the group before needs no caption of its own.
+          CString strCaption;
+          bool bSame;
+          if (sorted.IsKnown()) {
+            bSame = pCurrentGroup && sorted.Same(pCurrentGroup->GetCaption(), i, nLevel);
+          } else {
+            strCaption = GroupCaptionOf(pRecord, pGroups->GetAt(nLevel));
+            bSame = pCurrentGroup && SameGroupCaption(m_pRecords, pCurrentGroup->GetCaption(), strCaption);
+          }
+          if (bSame) {
             pLastGroup = pCurrent;
             if (pCurrent->HasChildren()) {
               CXTPReportRows* pChilds = pCurrent->GetChilds(FALSE);
@@ -259,6 +366,7 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
             }
             continue;
           }
+          if (sorted.IsKnown()) strCaption = GroupCaptionOf(pRecord, pGroups->GetAt(nLevel));
           CXTPReportGroupRow* pGroup = m_pControl->CreateGroupRow();
           pGroup->InitRow(m_pControl, this, nullptr);
           pGroup->SetCaption(strCaption);
@@ -279,20 +387,36 @@ void CXTPReportSection::Populate(BOOL bUpdate) {
     }
 
     m_pRows->ReserveSize(m_pRecords->GetCount() + 10 + nGroupRows);
+    // While every row shows alone (no children shown below it), each is
+    // shown at its place in the tree and numbered once, here; the rows of
+    // the focused record are selected afterwards, in their order.
+    bool bFlat = true;
+    std::vector<CXTPReportRow*> focusedRows;
     for (int i = 0; i < m_pTree->GetCount(); i++) {
       PrefetchRows(m_pTree, i, false);
       CXTPReportRow* pRow = m_pTree->GetAt(i);
-      InsertRow(m_pRows->GetCount(), pRow);
+      const int nAt = m_pRows->GetCount();
+      bFlat = InsertRow(nAt, pRow) == 1 && bFlat;
       pRow->m_nChildIndex = i;
-    }
-    const BOOL bSelect = m_pControl->m_bInitialSelectionEnable;
-    for (int i = 0; i < m_pRows->GetCount(); i++) {
-      PrefetchRows(m_pRows, i, pFocused != nullptr);
-      CXTPReportRow* pRow = m_pRows->GetAt(i);
-      pRow->SetIndex(i);
+      if (!bFlat) continue;
+      pRow->SetIndex(nAt);
       pRow->m_pSection = this;
       pRow->SetVisible(TRUE);
-      SelectRowIfFocused(pRow, pFocused, bSelect);
+      if (pFocused && pRow->GetRecord() == pFocused) focusedRows.push_back(pRow);
+    }
+    const BOOL bSelect = m_pControl->m_bInitialSelectionEnable;
+    if (bFlat) {
+      for (CXTPReportRow* pRow : focusedRows) SelectRowIfFocused(pRow, pFocused, bSelect);
+    } else {
+      for (int i = 0; i < m_pRows->GetCount(); i++) {
+        // Only the row is read: the focused record is found by its address.
+        PrefetchRows(m_pRows, i, false);
+        CXTPReportRow* pRow = m_pRows->GetAt(i);
+        pRow->SetIndex(i);
+        pRow->m_pSection = this;
+        pRow->SetVisible(TRUE);
+        SelectRowIfFocused(pRow, pFocused, bSelect);
+      }
     }
   }
   if (pFocused) pFocused->InternalRelease();
@@ -359,7 +483,10 @@ void CXTPReportSection::FlushIndexes() {
   m_nStaleIndexFrom = INT_MAX;
   CXTPReportRow** pRows = m_pRows->m_arrRows.GetData();
   const int nCount = static_cast<int>(m_pRows->m_arrRows.GetSize());
-  for (int i = nFrom; i < nCount; i++) pRows[i]->m_nIndex = i;
+  for (int i = nFrom; i < nCount; i++) {
+    if (i + kRenumberAhead < nCount) zel::Prefetch(&pRows[i + kRenumberAhead]->m_nIndex);
+    pRows[i]->m_nIndex = i;
+  }
 }
 
 CXTPReportSelectedRows* CXTPReportSection::GetOwnSelection() const {
@@ -468,6 +595,7 @@ void CXTPReportSection::ResetContent() {
   m_pRows->Clear(TRUE);
   m_nStaleIndexFrom = INT_MAX;
   m_pTree->Clear(TRUE);
+  m_sortMemory = CXTPReportSortMemory();
 }
 
 void CXTPReportSection::InsertRecord(CXTPReportRecord* pRecord, CXTPReportRecord* pParentRecord,

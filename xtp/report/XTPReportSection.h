@@ -12,6 +12,7 @@
 #include "mfc/Win.h"
 #include "xtp/base/XTPPaintManagerColor.h"
 #include "xtp/report/XTPReportDefines.h"
+#include "xtp/report/XTPReportRows.h"
 
 class CXTPReportBorder;
 
@@ -138,6 +139,16 @@ class CXTPReportSection : public CCmdTarget {
   // The selection when it indexes this section's rows.
   CXTPReportSelectedRows* GetOwnSelection() const;
   void RenumberFrom(int nStart);
+  // The top level made in the report's order, when no record has children
+  // and the order's keys compare in place: the rows are made, and so lie
+  // in memory, in the order they are shown, and every later walk over the
+  // shown rows reads memory in order. FALSE, with nothing made, when the
+  // rows are to be built and then sorted.
+  // *pbSortedTexts: the sort memory holds the group columns' texts of
+  // the rows made, in their order.
+  BOOL BuildSortedTree(bool* pbSortedTexts);
+
+  CXTPReportSortMemory m_sortMemory;
   void SelectRowIfFocused(CXTPReportRow* pRow, CXTPReportRecord* pFocused, BOOL bSelect);
 };
 

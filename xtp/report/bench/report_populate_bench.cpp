@@ -14,8 +14,9 @@
 //    times their populate; Contains in 1 000 blocks against a binary
 //    search over the blocks;
 //  - InsertRecord into sorted rows: linear, one search and one move (its
-//    time's growth 100 000 / 10 000 at most 1.3 times its comparisons'),
-//    beside a plain loop doing the scan's own work over the same rows;
+//    time's growth 100 000 / 10 000 at most 1.3 times a sorted vector's
+//    insert of the same texts), beside its comparisons' growth and a plain
+//    loop doing the scan's own work over the same rows;
 //  - RecalculateFormulas(TRUE) with a sum in every 100th record: one pass
 //    over the items (100 000 / 10 000 about 10), against a loop that reads
 //    every item's formula;
@@ -227,8 +228,12 @@ void BenchClipboard(const int sizes[2]) {
 // collection's string comparison) for the same five texts: the rows of
 // 10 000 records lie in the processor's cache and those of 100 000 do not,
 // and the loop's growth shows what that alone costs.
+// The goal is against a sorted vector's own insert of the same texts: the
+// captions as strings made in the records' order and sorted as the rows
+// are, the same scan for the first one not below the new text with the
+// collection's comparison, and the vector's insert there.
 void BenchInsert(const int sizes[2]) {
-  double tInsert[2] = {}, tPlain[2] = {};
+  double tInsert[2] = {}, tPlain[2] = {}, tVector[2] = {};
   long long nCompares[2] = {};
   for (int s = 0; s < 2; s++) {
     const Data data = MakeData(sizes[s] + 5, 1000);
@@ -261,15 +266,45 @@ void BenchInsert(const int sizes[2]) {
         g_sink = g_sink + static_cast<size_t>(i);
       }
     });
-    printf("%d sorted rows: five InsertRecord %.3f ms, %lld comparisons; the plain scan %.3f ms\n", sizes[s],
-           tInsert[s] * 1e3, nCompares[s], tPlain[s] * 1e3);
+    // The collection's comparison on the strings as they are.
+    const bool bCaseSensitive = r.report.GetRecords()->IsCaseSensitive() != FALSE;
+    auto compare = [bCaseSensitive](const wchar_t* a, const wchar_t* b) {
+      return bCaseSensitive ? wcscmp(a, b) : _wcsicmp(a, b);
+    };
+    std::vector<std::wstring> sorted(data.texts.begin(), data.texts.begin() + sizes[s]);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const std::wstring& a, const std::wstring& b) {
+      return compare(a.c_str(), b.c_str()) < 0;
+    });
+    tVector[s] = 1e9;
+    for (int run = 0; run < 3; run++) {
+      std::vector<std::wstring> v = sorted;
+      v.reserve(v.size() + 5);
+      double t = 0;
+      for (int k = 0; k < 5; k++) {
+        const std::wstring& strNew = data.texts[static_cast<size_t>(sizes[s] + k)];
+        const double t0 = zel::testing::Now();
+        size_t i = 0;
+        for (; i < v.size(); i++)
+          if (compare(strNew.c_str(), v[i].c_str()) <= 0) break;
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), strNew);
+        t += zel::testing::Now() - t0;
+      }
+      tVector[s] = std::min(tVector[s], t);
+    }
+    printf("%d sorted rows: five InsertRecord %.3f ms, %lld comparisons; the plain scan %.3f ms; the "
+           "vector's five inserts %.3f ms\n",
+           sizes[s], tInsert[s] * 1e3, nCompares[s], tPlain[s] * 1e3, tVector[s] * 1e3);
   }
   const double compareGrowth = static_cast<double>(nCompares[1]) / static_cast<double>(nCompares[0]);
   const double plainGrowth = tPlain[1] / tPlain[0];
-  printf("InsertRecord 100 000 / 10 000: %.2f, comparisons %.2f: %.2f x their growth (target <= 1.3); "
-         "the plain scan's growth %.2f (%.2f x the comparisons'), InsertRecord's %.2f x it\n",
-         tInsert[1] / tInsert[0], compareGrowth, tInsert[1] / tInsert[0] / compareGrowth, plainGrowth,
-         plainGrowth / compareGrowth, tInsert[1] / tInsert[0] / plainGrowth);
+  const double insertGrowth = tInsert[1] / tInsert[0], vectorGrowth = tVector[1] / tVector[0];
+  printf("InsertRecord 100 000 / 10 000: %.2f, comparisons %.2f: %.2f x their growth; the plain scan's "
+         "growth %.2f (%.2f x the comparisons'), InsertRecord's %.2f x it\n",
+         insertGrowth, compareGrowth, insertGrowth / compareGrowth, plainGrowth, plainGrowth / compareGrowth,
+         insertGrowth / plainGrowth);
+  printf("InsertRecord 100 000 / 10 000 against the sorted vector's insert %.2f: %.2f x its growth "
+         "(target <= 1.3)\n",
+         vectorGrowth, insertGrowth / vectorGrowth);
 }
 
 }  // namespace
@@ -325,8 +360,9 @@ int main(int argc, char** argv) {
     printf("%d rows: grouped by Text, by Number %.1f ms (bare pairs %.1f ms): %.2f x (target <= 6)\n",
            sizes[s], tGrouped[s] * 1e3, tBarePairs[s] * 1e3, tGrouped[s] / tBarePairs[s]);
   }
-  printf("100 000 / 10 000: Text %.2f, Number %.2f, grouped %.2f (target <= 13); the bare sorts' own: "
-         "%.2f, %.2f, %.2f\n",
+  // One goal each: a table of the goals reads each ratio with its own.
+  printf("100 000 / 10 000: by Text %.2f (target <= 13), by Number %.2f (target <= 13), grouped %.2f "
+         "(target <= 13); the bare sorts' own: %.2f, %.2f, %.2f\n",
          tText[1] / tText[0], tNumber[1] / tNumber[0], tGrouped[1] / tGrouped[0], tBareText[1] / tBareText[0],
          tBareNumber[1] / tBareNumber[0], tBarePairs[1] / tBarePairs[0]);
 

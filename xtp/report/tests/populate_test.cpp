@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "xtp/report/XTPReportAllocators.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/tests/ReportTesting.h"
 
@@ -115,6 +116,80 @@ TEST(ReportPopulate, SortsBySeveralColumnsWithTiesByRecordIndex) {
   f.report.GetColumns()->GetSortOrder()->Clear();
   f.report.Populate();
   EXPECT_EQ(L"a|b|c|d|e", f.Shown());
+}
+
+// The rows of a populate, described record by record in the order shown:
+// the record's index (-1 for a group row: its caption), the row's index,
+// child index, tree depth and whether it has a parent; then the sorted
+// record indexes.
+std::wstring DescribeRows(ReportFixture& f) {
+  std::wstring text;
+  for (int i = 0; i < f.Rows()->GetCount(); i++) {
+    CXTPReportRow* pRow = f.Rows()->GetAt(i);
+    wchar_t sz[96];
+    swprintf(sz, 96, L"%d:%d/%d/%d/%d%s;", pRow->GetRecord() ? pRow->GetRecord()->GetIndex() : -1, pRow->GetIndex(),
+             pRow->GetChildIndex(), pRow->GetTreeDepth(), pRow->GetParentRow() != nullptr,
+             pRow->IsVisible() ? L"" : L"(hidden)");
+    text += sz;
+    if (pRow->IsGroupRow()) text += f.Label(pRow) + L";";
+  }
+  text += L"|";
+  const CUIntArray& indexes = f.Body()->GetSortedIndexes();
+  for (INT_PTR i = 0; i < indexes.GetSize(); i++) text += std::to_wstring(indexes[i]) + L",";
+  return text;
+}
+
+TEST(ReportPopulate, RowsMadeInTheirOrderMatchRowsSortedAfterwards) {
+  // Keys with ties, case differences, hidden, locked and filtered records;
+  // the row compare function, set to the report's own order, takes the
+  // populate through building the rows first and sorting them after.
+  ReportFixture f;
+  const LONG nLiveRows = CXTPReportRowAllocator::GetLiveCount();
+  unsigned nSeed = 17;
+  const wchar_t* names[] = {L"Beta", L"alpha", L"ALPHA", L"beta", L"Gamma", L"delta", L"alpha"};
+  for (int i = 0; i < 200; i++) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    wchar_t szRegion[16];
+    // Regions that differ only in case are one group or two.
+    swprintf(szRegion, 16, L"%c%u", (nSeed >> 24) % 2 ? L'R' : L'r', (nSeed >> 20) % 4);
+    CXTPReportRecord* pRecord = f.Add(names[(nSeed >> 8) % 7], static_cast<double>((nSeed >> 12) % 9), szRegion);
+    if ((nSeed >> 4) % 11 == 0) pRecord->SetVisible(FALSE);
+    if ((nSeed >> 4) % 13 == 0) pRecord->SetLocked(TRUE);
+  }
+  const struct {
+    bool byName, nameUp, byAmount, amountUp, groupByRegion, caseSensitive;
+    const wchar_t* filter;
+  } cases[] = {
+      {true, true, false, true, false, false, L""},
+      {true, false, false, true, false, true, L""},
+      {false, true, true, false, false, false, L""},
+      {true, true, true, false, false, false, L"a"},
+      {false, true, true, true, true, false, L""},
+      {true, false, false, true, true, true, L"l"},
+      {true, true, true, true, true, false, L"r2"},
+  };
+  for (const auto& c : cases) {
+    CXTPReportColumns* pColumns = f.report.GetColumns();
+    pColumns->GetSortOrder()->Clear();
+    pColumns->GetGroupsOrder()->Clear();
+    if (c.byName) pColumns->GetSortOrder()->Add(f.pName);
+    if (c.byAmount) pColumns->GetSortOrder()->Add(f.pAmount);
+    if (c.groupByRegion) pColumns->GetGroupsOrder()->Add(f.pRegion);
+    f.pName->SetSortIncreasing(c.nameUp);
+    f.pAmount->SetSortIncreasing(c.amountUp);
+    f.report.GetRecords()->SetCaseSensitive(c.caseSensitive);
+    f.report.SetFilterText(c.filter);
+    f.report.SetRowsCompareFunc(nullptr);
+    f.report.Populate();
+    const std::wstring made = DescribeRows(f);
+    f.report.SetRowsCompareFunc(CompareRowsAlone);
+    f.report.Populate();
+    EXPECT_EQ(DescribeRows(f), made) << c.byName << c.byAmount << c.groupByRegion << c.caseSensitive;
+    EXPECT_GT(f.Rows()->GetCount(), 20);
+    // Every row of the populate before is gone, and every shown row is
+    // alive: the groups start expanded, so every row is shown.
+    EXPECT_EQ(nLiveRows + f.Rows()->GetCount(), CXTPReportRowAllocator::GetLiveCount());
+  }
 }
 
 TEST(ReportPopulate, GroupsTwoLevelsInOnePass) {
