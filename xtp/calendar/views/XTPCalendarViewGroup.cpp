@@ -133,6 +133,8 @@ void CXTPCalendarViewGroup::Populate(COleDateTime dtDay) {
   const COleDateTime dtScaleEnd =
       pOptions ? dtDay + COleDateTimeSpan(pOptions->dtScaleMaxTime.m_dt) : dtDay;
   const int nCount = ptrCandidates->GetCount();
+  // Sized once: growing by rehash would touch every shown event again.
+  m_setShownEvents.reserve(static_cast<size_t>(nCount));
   for (int i = 0; i < nCount; ++i) {
     CXTPCalendarEvent* pEvent = ptrCandidates->GetAt(i);
     if (!pEvent) continue;
