@@ -153,6 +153,18 @@ HDC CreateDefaultPrinterDC() {
   return name.empty() ? nullptr : CreateDCW(L"WINSPOOL", name.c_str(), nullptr, nullptr);
 }
 
+PrinterGeometry DefaultPrinterGeometry() {
+  PrinterGeometry g;
+  HDC hdc = CreateDefaultPrinterDC();
+  if (!hdc) return g;
+  g.ok = true;
+  g.dpi = GetDeviceCaps(hdc, LOGPIXELSX);
+  g.offX = GetDeviceCaps(hdc, PHYSICALOFFSETX);
+  g.offY = GetDeviceCaps(hdc, PHYSICALOFFSETY);
+  DeleteDC(hdc);
+  return g;
+}
+
 PrintedJob ReadPrintedJob(const std::wstring& docName, DWORD timeoutMs) {
   PrintedJob job;
   const std::wstring dir = DosPath(EnvW(L"ZEL_PRINT_OUTPUT"));

@@ -353,12 +353,9 @@ TEST_F(SketchMethods, DrawPaintsAtPageCoordinatesWhateverTheRectangleSays) {
 // area's corner: the line from page (57, 47) to (157, 47) is printed there.
 TEST_F(SketchMethods, DrawOntoAPrinterPrintsTheDrawingInDisplayUnits) {
   AddLine();
-  HDC hPrinter = zel::testing::CreateDefaultPrinterDC();
-  ASSERT_NE(hPrinter, nullptr) << "no default printer: the run's queue is missing";
-  const int nDpi = ::GetDeviceCaps(hPrinter, LOGPIXELSX);
-  const int nOffX = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETX);
-  const int nOffY = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETY);
-  ::DeleteDC(hPrinter);
+  const zel::testing::PrinterGeometry printer = zel::testing::DefaultPrinterGeometry();
+  ASSERT_TRUE(printer.ok) << "no default printer: the run's queue is missing";
+  const int nDpi = printer.dpi, nOffX = printer.offX, nOffY = printer.offY;
   ASSERT_GT(nDpi, 0);
   const std::wstring doc = zel::testing::PrintDocName(L"sketch");
   DispatchDriver d(m_p->GetIDispatch(FALSE));
@@ -394,12 +391,9 @@ TEST_F(SketchMethods, DrawOntoAPrinterPrintsTheDrawingInDisplayUnits) {
 // the drawing's size on paper: the line of 100 screen pixels is 100/96 inch.
 TEST_F(SketchMethods, MakeBitmapForThePrintersResolutionPrintsAtTheDrawingsSize) {
   AddLine();
-  HDC hPrinter = zel::testing::CreateDefaultPrinterDC();
-  ASSERT_NE(hPrinter, nullptr) << "no default printer: the run's queue is missing";
-  const int nDpi = ::GetDeviceCaps(hPrinter, LOGPIXELSX);
-  const int nOffX = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETX);
-  const int nOffY = ::GetDeviceCaps(hPrinter, PHYSICALOFFSETY);
-  ::DeleteDC(hPrinter);
+  const zel::testing::PrinterGeometry printer = zel::testing::DefaultPrinterGeometry();
+  ASSERT_TRUE(printer.ok) << "no default printer: the run's queue is missing";
+  const int nDpi = printer.dpi, nOffX = printer.offX, nOffY = printer.offY;
   ASSERT_GT(nDpi, 96);
   zel::testing::TempDir dir;
   const std::wstring path = dir / L"printer.bmp";

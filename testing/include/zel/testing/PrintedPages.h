@@ -59,6 +59,16 @@ std::wstring DefaultPrinterName();
 // A device context of the default printer; NULL when there is none.
 HDC CreateDefaultPrinterDC();
 
+// The default printer's horizontal resolution and the printable area's
+// offset on the page, in its device pixels; `ok` false when there is none.
+struct PrinterGeometry {
+  bool ok = false;
+  int dpi = 0;
+  int offX = 0;
+  int offY = 0;
+};
+PrinterGeometry DefaultPrinterGeometry();
+
 // Waits up to `timeoutMs` for the job of that document name and reads it.
 // Without it, `error` names the queue's log.
 PrintedJob ReadPrintedJob(const std::wstring& docName, DWORD timeoutMs = 60000);
