@@ -13,6 +13,16 @@
 ZEL_PRINT_QUEUE=ZelPDF
 ZEL_CUPSD_PID=
 
+# zel_lp_reaches DIR: every folder from DIR up is open to others.
+zel_lp_reaches() {
+  local p=$1
+  while [ -n "$p" ] && [ "$p" != / ]; do
+    [ -d "$p" ] && [ $((0$(stat -c %a "$p") & 1)) = 0 ] && return 1
+    p=$(dirname "$p")
+  done
+  return 0
+}
+
 # zel_start_printer DIR: starts the daemon with DIR as its root (the filters
 # run as the user lp, who must reach DIR) and exports
 # CUPS_SERVER, ZEL_PRINT_OUTPUT and ZEL_PRINT_LOG. A daemon of an earlier
@@ -20,6 +30,20 @@ ZEL_CUPSD_PID=
 zel_start_printer() {
   local dir=$1 d
   local old
+  # A folder the user lp cannot pass through (a clone in a private temporary
+  # folder, mode 700) keeps only a link to the daemon's root under /tmp.
+  if [ -L "$dir" ]; then
+    old=$(readlink "$dir")
+    rm -f "$dir"
+    case $old in "${TMPDIR:-/tmp}"/zel-printer.*) rm -rf "$old" ;; esac
+  fi
+  if ! zel_lp_reaches "$(dirname "$dir")"; then
+    mkdir -p "$(dirname "$dir")"
+    rm -rf "$dir"
+    ln -s "$(mktemp -d "${TMPDIR:-/tmp}/zel-printer.XXXXXX")" "$dir"
+    dir=$(readlink "$dir")
+    chmod 755 "$dir"
+  fi
   old=$(cat "$dir/run/cupsd.pid" 2>/dev/null || true)
   # Only a daemon on this folder's configuration, not a reused process id.
   if [ -n "$old" ] && [ -r "/proc/$old/cmdline" ] &&
