@@ -5,7 +5,7 @@
 #include <cwchar>
 
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 zel::CallOutMap g_mapFormToCallOuts;
 

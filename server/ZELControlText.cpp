@@ -1,6 +1,6 @@
 #include "server/ZELControlText.h"
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace zel::controltext {
 

@@ -3,7 +3,7 @@
 #include <Scintilla.h>
 
 #include "server/FileVersionInfo.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "core/graphics/ZELDraw.h"

@@ -4,7 +4,7 @@
 #include "server/ZELOleBase.h"
 
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFormSite.h"
 #include "xtp/common/XTPAuxData.h"
 

@@ -6,7 +6,7 @@
 
 #include "server/AboutDlg.h"
 #include "server/ZELControlTable.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELOleBase.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"

@@ -2,7 +2,7 @@
 
 #include "controls/button/ZELButtonGlobals.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"

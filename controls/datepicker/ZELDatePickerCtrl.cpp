@@ -2,7 +2,7 @@
 
 #include "controls/datepicker/ZELDatePickerDayText.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "xtp/common/XTPDrawHelpers.h"

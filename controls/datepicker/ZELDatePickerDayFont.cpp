@@ -1,7 +1,7 @@
 #include "controls/datepicker/ZELDatePickerDayFont.h"
 
 #include "controls/datepicker/ZELDatePickerDayText.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 CZELDatePickerDayFont::CZELDatePickerDayFont() {
   m_background.SetNone(TRUE);

@@ -4,7 +4,7 @@
 #include "core/net/ZELDirectConnectMsg.h"
 #include "core/net/ZELEngineServerMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 

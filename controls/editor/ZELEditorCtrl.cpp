@@ -8,7 +8,7 @@
 
 #include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 
 int g_nEditorCount = 0;

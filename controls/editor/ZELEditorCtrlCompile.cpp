@@ -8,7 +8,7 @@
 #include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorParser.h"
 #include "core/helpers/StringBase.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

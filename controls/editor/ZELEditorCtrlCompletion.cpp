@@ -14,7 +14,7 @@
 #include "controls/editor/ZELEditorParser.h"
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "core/helpers/StringBase.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

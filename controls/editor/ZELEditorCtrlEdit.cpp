@@ -9,7 +9,7 @@
 #include "core/graphics/ColorUtils.h"
 #include "core/helpers/StringBase.h"
 #include "core/helpers/ZELMemoryRange.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

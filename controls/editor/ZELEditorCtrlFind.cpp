@@ -6,7 +6,7 @@
 
 #include "controls/editor/ZELEditorCtrl.h"
 #include "core/helpers/StringBase.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cwchar>
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

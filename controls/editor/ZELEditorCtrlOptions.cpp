@@ -4,7 +4,7 @@
 #include "controls/editor/ZELEditorVocabulary.h"
 
 #include "core/graphics/ColorUtils.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

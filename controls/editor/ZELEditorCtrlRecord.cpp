@@ -9,7 +9,7 @@
 #include "controls/editor/ZELEditorCtrl.h"
 #include "core/helpers/StringBase.h"
 #include "core/helpers/ZELMemoryRange.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

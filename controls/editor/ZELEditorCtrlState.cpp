@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/editor/ZELEditorCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/StringBase.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 BSTR CZELEditorCtrl::GetInserts() {
   const char* pszList = g_insertWords.GetList(0);

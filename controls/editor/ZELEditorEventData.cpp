@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 CZELPtrMap<CZELWordList*> g_mapEventLists;
 CZELStringMap g_mapEventSignatures;

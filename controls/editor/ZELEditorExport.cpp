@@ -10,7 +10,7 @@
 #define ZEL_WIDEN2(x) L##x
 #define ZEL_WIDEN(x) ZEL_WIDEN2(x)
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "controls/editor/ZELEditorMetaData.h"
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 CZELPtrMap<CZELEditorMetaData*> g_mapMetaData;
 CZELStringMap g_mapModuleTargets;

@@ -5,7 +5,7 @@
 
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/StringBase.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

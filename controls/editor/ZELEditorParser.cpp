@@ -5,7 +5,7 @@
 
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "controls/editor/ZELWordList.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "controls/editor/ZELWordList.h"
 #include "core/helpers/StringBase.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

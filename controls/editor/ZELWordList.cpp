@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 CZELWordList g_aWordLists[kVocabularyCount];
 CMap<WCHAR, WCHAR, CZELWordList*, CZELWordList*> g_mapFunctionLists;

@@ -7,7 +7,7 @@
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELBuffer.h"
 #include "core/helpers/ZELReader.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

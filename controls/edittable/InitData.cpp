@@ -4,7 +4,7 @@
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/Header.h"
 #include "core/helpers/ZELReader.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 CInitDataGrid::~CInitDataGrid() {
   for (auto& row : m_rows)

@@ -3,7 +3,7 @@
 // window is open every operation is its window's own.
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/graphics/ColorUtils.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // host's CellComboData, CellComboSelPos and CellComboRowData.
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 // --- Shared combo data ---
 

@@ -3,7 +3,7 @@
 #include <cstdarg>
 
 #include "core/helpers/ZELBinaryReader.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELMessages.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"

@@ -7,7 +7,7 @@
 
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

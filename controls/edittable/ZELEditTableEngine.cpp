@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

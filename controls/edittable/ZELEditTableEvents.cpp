@@ -2,7 +2,7 @@
 // method and the drop-down list kept with its cell.
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELMessages.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

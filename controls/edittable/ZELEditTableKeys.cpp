@@ -6,7 +6,7 @@
 
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

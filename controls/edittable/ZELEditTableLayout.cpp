@@ -2,7 +2,7 @@
 // rectangles, the cell under a point, and the geometry properties.
 #include "controls/edittable/ZELEditTableCtrl.h"
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

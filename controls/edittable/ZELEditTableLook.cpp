@@ -3,7 +3,7 @@
 #include "controls/edittable/ZELEditTableCtrl.h"
 
 #include "core/helpers/ZELFunctionParser.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 enum : int { kAutoColorsNone = 0, kAutoColorsCol = 1, kAutoColorsRow = 2 };
 

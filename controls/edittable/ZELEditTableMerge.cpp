@@ -3,7 +3,7 @@
 // CellMerge count their coordinates differently (data lines from 1, grid
 // lines from 0), as do "1;m" of HeaderMerge; hosts rely on both.
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Cell and Header attribute properties and the header line properties.
 #include "controls/edittable/ZELEditTableCtrl.h"
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 constexpr int kGroup2 = 4;

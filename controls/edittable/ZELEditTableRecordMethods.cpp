@@ -7,7 +7,7 @@
 
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/graphics/ColorUtils.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 void CZELEditTableCtrl::LayoutAndRedraw() {
   RecalcLayout();

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "controls/edittable/ZELEditTableCtrl.h"
 
 #include "core/graphics/ZELFont.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 void CZELEditTableCtrl::ParseFontText(CFont& font, const CString& strText) {
   CZELFont::FromString(&font, strText, g_chSVM);

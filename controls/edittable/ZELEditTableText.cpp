@@ -1,7 +1,7 @@
 // The value of a cell for the host, and the record operations on values.
 #include "controls/edittable/ZELEditTableCtrl.h"
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

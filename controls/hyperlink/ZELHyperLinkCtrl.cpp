@@ -3,7 +3,7 @@
 #include <shellapi.h>
 
 #include "server/ZELControlText.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"

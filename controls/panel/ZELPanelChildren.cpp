@@ -3,7 +3,7 @@
 #include "controls/panel/ZELPanelCtrl.h"
 
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 CZELPanelChild::CZELPanelChild(CZELPanelCtrl* pPanel, HWND hWnd, int nLeft, int nTop, int nWidth,
                                int nHeight, LPCWSTR lpszTextColor)

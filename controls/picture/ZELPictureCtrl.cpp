@@ -3,7 +3,7 @@
 #include "controls/picture/ZELPictureLayout.h"
 #include "core/helpers/StringArgs.h"
 #include "server/ZELControlText.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"

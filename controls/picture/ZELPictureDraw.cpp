@@ -12,7 +12,7 @@
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELImageFrame.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

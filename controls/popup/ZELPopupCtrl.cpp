@@ -8,7 +8,7 @@
 #include "controls/popup/ZELPopupTheme.h"
 #include "controls/popup/ZELPopupThemeNames.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 
 namespace {

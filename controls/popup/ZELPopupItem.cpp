@@ -5,7 +5,7 @@
 #include "core/graphics/ZELFont.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/taskpanel/XTPPopupControl.h"
 #include "xtp/taskpanel/XTPPopupPaintManager.h"

@@ -2,7 +2,7 @@
 
 #include <propsys.h>
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "mfc/ole/Members.h"

@@ -10,7 +10,7 @@
 #include "controls/reporttable/ZELReportTypes.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "core/values/ZELDataBool.h"
 #include "core/values/ZELDataDate.h"
 #include "core/values/ZELDataDateTime.h"

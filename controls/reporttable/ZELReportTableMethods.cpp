@@ -9,7 +9,7 @@
 #include "core/helpers/Prefetch.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "controls/reporttable/ZELReportTableNames.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportHyperlink.h"

@@ -15,7 +15,7 @@
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/common/XTPResourceImageSets.h"

@@ -3,7 +3,7 @@
 #include "controls/ribbon/ZELBackstagePage.h"
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 
 BSTR CZELRibbonCtrl::GetBackstageItems(LPCTSTR) { return ::SysAllocString(L""); }

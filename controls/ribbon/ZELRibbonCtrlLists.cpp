@@ -5,7 +5,7 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/ribbon/XTPRibbonTab.h"

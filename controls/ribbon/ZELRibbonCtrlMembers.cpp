@@ -7,7 +7,7 @@
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "xtp/commandbars/XTPCommandBarAnimation.h"

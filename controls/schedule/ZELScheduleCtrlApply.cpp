@@ -7,7 +7,7 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/model/ZELScheduleMsg.h"
 #include "controls/schedule/views/ZELSchedule.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 LRESULT CZELScheduleCtrl::OnScheduleMsg(WPARAM, LPARAM lParam) {
   // The record is ours from here on, whatever its kind.

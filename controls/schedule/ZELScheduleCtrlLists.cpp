@@ -16,7 +16,7 @@
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "mfc/win/App.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "controls/schedule/ZELScheduleCtrl.h"
 #include "core/helpers/StringArgs.h"
 #include "core/net/ZELSocketMsg.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 DWORD CZELScheduleCtrl::s_dwServerValidWaitMs = CZELScheduleCtrl::kServerValidWaitMs;
 

@@ -15,7 +15,7 @@
 #include "controls/schedule/model/ZELScheduleNewTimeBlock.h"
 #include "controls/schedule/views/ZELSchedule.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

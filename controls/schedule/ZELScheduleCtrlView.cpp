@@ -11,7 +11,7 @@
 #include "controls/schedule/views/ZELScheduleDayHorz.h"
 #include "controls/schedule/views/ZELScheduleMultiHorz.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

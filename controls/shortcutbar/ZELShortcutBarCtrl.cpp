@@ -6,7 +6,7 @@
 #include "controls/shortcutbar/ZELShortcutBarThemeNames.h"
 #include "core/graphics/ZELFont.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 #include "xtp/taskpanel/XTPTaskPanelDefines.h"

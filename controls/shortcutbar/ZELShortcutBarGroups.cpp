@@ -5,7 +5,7 @@
 #include "controls/shortcutbar/ZELShortcutBarCtrl.h"
 #include "controls/shortcutbar/ZELShortcutBarIndex.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/taskpanel/XTPTaskPanelDefines.h"
 #include "xtp/taskpanel/XTPTaskPanelGroup.h"
 #include "xtp/taskpanel/XTPTaskPanelGroupItem.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELImageEncoders.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"

@@ -17,7 +17,7 @@
 #include "core/graphics/ColorUtils.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/ole/Dispatch.h"
 
 namespace {

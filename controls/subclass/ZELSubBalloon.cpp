@@ -1,7 +1,7 @@
 // Balloons of the subclass records, the parent windows' lists of visible
 // ones, and the thread hook that moves them along with their windows.
 #include "controls/subclass/ZELSub.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 CMap<HWND, HWND, CZELSubList*, CZELSubList*> g_mapBalloonSubs;
 int g_nSubclassHookRef = 0;

@@ -6,7 +6,7 @@
 
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 // --- Spin numbers ---
 

@@ -1,6 +1,6 @@
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "core/values/ZELCondition.h"
 #include "core/values/ZELConditionEngine.h"
 

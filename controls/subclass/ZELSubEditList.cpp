@@ -4,7 +4,7 @@
 
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 // --- Rows and definitions ---
 

@@ -7,7 +7,7 @@
 #include "core/graphics/ColorString.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/ole/Members.h"
 
 IMPLEMENT_ZEL_CONTROL(CZELSubclassCtrl, "ZEL.Subclass.1", CLSID_ZELSubclass, IDS_ZELSUBCLASS,

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
 #include "mfc/ole/Members.h"
 

@@ -1,5 +1,5 @@
 #include "controls/tab/ZELTabCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
 #include "mfc/ole/PropExchange.h"
 

@@ -5,7 +5,7 @@
 #include "controls/tab/ZELTabCtrl.h"
 #include "controls/tab/ZELTabForm.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELFontProperties.h"
 #include "server/formsite/ZELParentWnd.h"
 

@@ -14,7 +14,7 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "core/values/ZELDataDateTime.h"
 #include "controls/tree/outlook/OutlookMsgMessage.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 void CZELTreeCtrl::HideEditBox() {
   if (m_editManager.IsEditing()) m_editManager.GetCurrent().ShowWindow(SW_HIDE);

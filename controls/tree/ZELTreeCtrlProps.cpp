@@ -3,7 +3,7 @@
 // re-layout), focus and selection by key, the root's children.
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

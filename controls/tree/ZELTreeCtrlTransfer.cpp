@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "core/values/ZELData.h"
 
 namespace {

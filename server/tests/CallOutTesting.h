@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "server/ZELCallOut.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace zel::testing {
 

@@ -9,7 +9,7 @@
 #include <cwchar>
 
 #include "core/graphics/ZELDraw.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/themes/XTPCommandBarsOfficeXPTheme.h"

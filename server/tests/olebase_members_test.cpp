@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/tests/OleBaseTesting.h"
 #include "server/tests/olebaseprobe/OleBaseProbeIds.h"
 #include "mfc/ole/TypeInfo.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "server/tests/OleBaseTesting.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "core/graphics/ZELTheme.h"
 #include "zel/testing/DibDC.h"

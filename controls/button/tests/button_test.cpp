@@ -12,7 +12,7 @@
 #include "controls/button/ZELButtonCtrl.h"
 #include "controls/button/tests/ButtonTesting.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/base/XTPColorManager.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"

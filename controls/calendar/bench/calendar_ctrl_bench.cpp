@@ -22,7 +22,7 @@
 #include "controls/calendar/lists/ZELCalendarTextForms.h"
 #include "core/helpers/ZELStringBuffer.h"
 #include "mfc/win/App.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/views/XTPCalendarNotifications.h"

@@ -8,7 +8,7 @@
 
 #include "controls/calendar/ZELCalendarCtrl.h"
 #include "controls/calendar/tests/CalendarHosted.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/MessagePump.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarTheme.h"
 #include "xtp/calendar/views/XTPCalendarCaptionBarThemePart.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/calendar/ZELCalendarResourceTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "server/datepickertheme/ZELDatePickerResourceTheme.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/calendar/tests/CalendarFrameTesting.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/SplitText.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "controls/calendar/tests/CalendarFrameTesting.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/calendar/model/XTPCalendarData.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"

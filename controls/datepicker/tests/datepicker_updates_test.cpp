@@ -9,7 +9,7 @@
 #include <string>
 
 #include "controls/datepicker/ZELDatePickerCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/datepicker/XTPDatePickerPaintManager.h"
 

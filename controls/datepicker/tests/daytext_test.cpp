@@ -2,7 +2,7 @@
 
 #include "controls/datepicker/ZELDatePickerDayFont.h"
 #include "controls/datepicker/ZELDatePickerDayText.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 using namespace zel::datepicker;

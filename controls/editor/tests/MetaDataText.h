@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/Core.h"
 
 namespace editor_test {

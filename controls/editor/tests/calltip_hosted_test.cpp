@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "controls/editor/ZELEditorCallTip.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"

@@ -15,7 +15,7 @@
 #include "controls/editor/ZELEditorCtrl.h"
 #include "controls/editor/ZELEditorMetaData.h"
 #include "controls/editor/ZELEditorVocabulary.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 #include "MetaDataText.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "controls/editor/ZELEditorCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 struct CZELEditorCtrlTestAccess {

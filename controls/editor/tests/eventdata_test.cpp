@@ -13,7 +13,7 @@
 #include "controls/editor/ZELEditorEventData.h"
 #include "controls/editor/ZELWordList.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/TempDir.h"

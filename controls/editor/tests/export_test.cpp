@@ -12,7 +12,7 @@
 
 #include "controls/editor/ZELEditorExport.h"
 #include "core/helpers/StringBase.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

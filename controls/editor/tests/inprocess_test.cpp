@@ -17,7 +17,7 @@
 #include "controls/editor/ZELEditorMetaData.h"
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 // The control's protected state, as the tests reach it.

@@ -9,7 +9,7 @@
 
 #include "controls/editor/ZELEditorMetaData.h"
 #include "controls/editor/ZELLabelTracker.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 #include "MetaDataText.h"

@@ -11,7 +11,7 @@
 
 #include "controls/editor/ZELEditorOptions.h"
 #include "controls/editor/ZELEditorOptionsBlock.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return 1;

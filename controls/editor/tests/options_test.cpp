@@ -15,7 +15,7 @@
 #include "controls/editor/ZELEditorOptionsBlock.h"
 #include "controls/editor/ZELEditorStyleNames.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/SplitText.h"
 
 // Texts in failure messages, delimiters as <FM>, <VM>, <SVM>.

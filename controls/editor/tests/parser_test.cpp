@@ -12,7 +12,7 @@
 #include "controls/editor/ZELEditorParser.h"
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "controls/editor/ZELParentheses.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "controls/editor/ZELEditorVocabulary.h"
 #include "controls/editor/ZELWordList.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 void PrintTo(const CString& s, std::ostream* os) {

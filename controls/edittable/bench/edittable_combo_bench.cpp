@@ -10,7 +10,7 @@
 #include <string>
 
 #include "server/combo/ComboPopup.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <stdio.h>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 struct CZELEditTableCtrlTestAccess {

@@ -23,7 +23,7 @@
 #include <algorithm>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 #include "zel/testing/DibTarget.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/SplitText.h"
 

@@ -9,7 +9,7 @@
 
 #include "server/combo/ComboPopup.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/SplitText.h"
 

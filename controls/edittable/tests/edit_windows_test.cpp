@@ -16,7 +16,7 @@
 #include "controls/edittable/CellType.h"
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELMessages.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"

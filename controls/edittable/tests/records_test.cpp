@@ -16,7 +16,7 @@
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "controls/popup/ZELPopupResourceTheme.h"
 #include "controls/popup/ZELPopupTheme.h"
 #include "controls/popup/ZELPopupThemeNames.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "platform/openinsight/hostform/FormImage.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "zel/testing/DibDC.h"

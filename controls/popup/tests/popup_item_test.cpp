@@ -13,7 +13,7 @@
 #include "controls/popup/ZELPopupResourceTheme.h"
 #include "controls/popup/ZELPopupTheme.h"
 #include "controls/popup/ZELPopupThemeNames.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/common/XTPResourceImageSets.h"
 #include "xtp/taskpanel/XTPPopupThemeMSN.h"
 #include "xtp/taskpanel/XTPPopupThemeOffice2013.h"

@@ -16,7 +16,7 @@
 
 #include "controls/reporttable/ZELReportTableCtrl.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // member on a table that has no window yet.
 #include "controls/reporttable/tests/ReportTableTesting.h"
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/report/XTPReportRecord.h"
 #include "xtp/report/XTPReportRecordItem.h"
 #include "xtp/report/XTPReportSection.h"

@@ -12,7 +12,7 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/ribbon/XTPRibbonCreators.h"

@@ -16,7 +16,7 @@
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "controls/ribbon/tests/RibbonFormTest.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "xtp/backstage/XTPRibbonBackstageItems.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"

@@ -11,7 +11,7 @@
 #include "controls/ribbon/ZELDateTimeCtrl.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/tests/RibbonFormTest.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlComboBox.h"

@@ -18,7 +18,7 @@
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "controls/ribbon/tests/RibbonCountingBar.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "xtp/commandbars/XTPCommandBar.h"

@@ -15,7 +15,7 @@
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
 #include "controls/ribbon/tests/RibbonCountingBar.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "markup/Markup.h"
 #include "mfc/win/BarLayout.h"

@@ -19,7 +19,7 @@
 #include "controls/schedule/model/ZELScheduleAppt.h"
 #include "core/helpers/StringArgs.h"
 #include "mfc/win/App.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 namespace {

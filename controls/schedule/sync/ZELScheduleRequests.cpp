@@ -5,7 +5,7 @@
 #include "core/net/ZELSyncServerLine.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "core/net/ZELSyncServerValidate.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

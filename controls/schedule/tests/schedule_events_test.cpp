@@ -10,7 +10,7 @@
 #include "core/net/ZELSocketMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "platform/zelservers/SyncStandIn.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // window exists nothing but its own values answers, and the date picker
 // pane carries the shown date.
 #include "controls/schedule/tests/ScheduleCtrlTesting.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "xtp/datepicker/XTPDatePickerDaysCollection.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "platform/zelservers/SyncStandIn.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/SplitText.h"
 

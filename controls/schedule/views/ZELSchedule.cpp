@@ -7,7 +7,7 @@
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 IMPLEMENT_DYNAMIC(CZELSchedule, CWnd)
 

@@ -9,7 +9,7 @@
 #include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchLayout.h"
 #include "controls/sketch/ZELSketchShape.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 namespace {
 

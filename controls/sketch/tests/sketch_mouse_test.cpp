@@ -9,7 +9,7 @@
 
 #include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchClock.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/KeyInput.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "controls/sketch/ZELSketchPanePredrawnObject.h"
 #include "controls/sketch/ZELSketchPredrawnPropsDlg.h"
 #include "core/graphics/ColorUtils.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fonts.h"

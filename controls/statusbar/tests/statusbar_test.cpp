@@ -12,7 +12,7 @@
 #include "controls/statusbar/ZELStatusBarCtrl.h"
 #include "controls/statusbar/tests/StatusBarOnForm.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"

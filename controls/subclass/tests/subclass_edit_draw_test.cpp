@@ -8,7 +8,7 @@
 
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"

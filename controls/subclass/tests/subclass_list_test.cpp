@@ -11,7 +11,7 @@
 #include "controls/subclass/ZELSubEdit.h"
 #include "core/helpers/StringArgs.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/SplitText.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "controls/subclass/ZELSub.h"
 #include "controls/subclass/ZELSubCombo.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/SplitText.h"

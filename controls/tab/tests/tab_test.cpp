@@ -19,7 +19,7 @@
 #include "controls/tab/ZELTabCtrl.h"
 #include "controls/tab/ZELTabForm.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "mfc/ole/PropExchange.h"
 #include "platform/openinsight/hostform/FormImage.h"

@@ -30,7 +30,7 @@
 #include "controls/tree/ZELTreeCtrl.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Bench.h"
 
 // The tree's state the bench reaches (the control names this friend).

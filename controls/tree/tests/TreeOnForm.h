@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/DispatchDriver.h"

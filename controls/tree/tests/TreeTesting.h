@@ -14,7 +14,7 @@
 #include "controls/tree/ZELTreeItem.h"
 #include "controls/tree/ZELTreeItemStyleManager.h"
 #include "core/helpers/ZELStringBuffer.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/SplitText.h"
 
 namespace zel::tree_testing {

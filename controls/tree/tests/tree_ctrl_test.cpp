@@ -18,7 +18,7 @@
 #include "controls/tree/tests/TreeCtrlTestAccess.h"
 #include "controls/tree/tests/TreeOnForm.h"
 #include "controls/tree/tests/TreeTesting.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/RecordingSink.h"

@@ -21,7 +21,7 @@
 #include "controls/tree/tests/TreeInputOnForm.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELImage.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/TempDir.h"
 
 namespace {

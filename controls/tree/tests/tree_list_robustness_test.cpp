@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/outlook/tests/MsgBuilder.h"
 #include "controls/tree/tests/TreeInputOnForm.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

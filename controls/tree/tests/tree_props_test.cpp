@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeCtrl.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/BmpFile.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/TempDir.h"

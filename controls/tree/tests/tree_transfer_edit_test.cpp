@@ -16,7 +16,7 @@
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeOnForm.h"
 #include "core/graphics/ZELDraw.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "server/ZELMessages.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "zel/testing/DibTarget.h"

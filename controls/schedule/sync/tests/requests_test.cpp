@@ -17,7 +17,7 @@
 #include "core/net/NetTimeouts.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "platform/zelservers/SyncStandIn.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/TempDir.h"
 #include "zel/testing/LogLines.h"
 

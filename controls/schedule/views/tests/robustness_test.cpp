@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewTesting.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/Fuzz.h"
 
 using zel::view_testing::TestView;

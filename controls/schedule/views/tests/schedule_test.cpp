@@ -8,7 +8,7 @@
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/model/ZELScheduleGroup.h"
 #include "core/helpers/StringArgs.h"
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
 

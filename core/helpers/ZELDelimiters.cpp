@@ -1,4 +1,4 @@
-#include "server/ZELDelimiters.h"
+#include "core/helpers/ZELDelimiters.h"
 
 WCHAR SystemDelimiters[6] = {0xF0FF, 0xF0FE, 0xF0FD, 0xF0FC, 0xF0FB, 0xF0FA};
 
