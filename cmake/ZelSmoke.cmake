@@ -8,7 +8,7 @@
 # and every dependency, at least once (zel_add_smoke_target checks it).
 set(ZEL_SMOKE_PROGRAMS
   # Registration: the server's, the framework's self-registration.
-  oledll_server_tests oledll_tests mfc_register_tests mfc_selfreg_tests
+  server_registration_tests server_dll_entry_tests mfc_register_tests mfc_selfreg_tests
   # One hosted program per control.
   control_button_hosted_tests control_datepicker_hosted_tests control_editor_eventdata_tests
   control_edittable_hosted_tests control_hyperlink_tests control_launcher_hosted_tests
