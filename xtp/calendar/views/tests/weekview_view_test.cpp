@@ -155,6 +155,20 @@ TEST_F(WeekView, ShiftExtendsTheBlockInsideTheWeekOnly) {
   EXPECT_EQ(LastSelected(), Day(3, 23));
 }
 
+// The week view moves by no Home and End: an extended block stays.
+TEST_F(WeekView, HomeAndEndLeaveTheBlock) {
+  view()->SelectDay(Day(3, 17), 0);
+  SetShift(true);
+  Key(VK_DOWN);
+  SetShift(false);
+  for (WPARAM vk : {VK_HOME, VK_END}) {
+    Key(vk);
+    EXPECT_EQ(Begin(), Day(3, 17)) << vk;
+    EXPECT_EQ(LastSelected(), Day(3, 18)) << vk;
+    EXPECT_EQ(view()->GetBeginDate(), Day(3, 16)) << vk;
+  }
+}
+
 TEST_F(WeekView, RightToLeftLayoutSwapsLeftAndRight) {
   HWND hWnd = c().GetSafeHwnd();
   ::SetWindowLongW(hWnd, GWL_EXSTYLE, ::GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
