@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SavedClipboardBlocks.h"
 #include "mfc/ole/DataObject.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPPropExchange.h"
@@ -98,6 +99,29 @@ TEST(CalendarClipboardRobustness, TheWrittenBlocksReadBack) {
     EXPECT_EQ(ptrEvents->GetAt(2)->GetStartTime(), March(17, 13));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ptrEvents->GetAt(i)->GetDataProvider(), x.data());
   }
+}
+
+std::string Hex(const Bytes& bytes) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (BYTE c : bytes) {
+    text += kDigits[c >> 4];
+    text += kDigits[c & 15];
+  }
+  return text;
+}
+
+// A copy and a cut write their blocks byte for byte as they always have.
+TEST(CalendarClipboardRobustness, TheWrittenBlocksKeepTheirBytes) {
+  // The events take temporary IDs, which the blocks keep.
+  CXTPCalendarData::SetNextFreeTempID(0xFFFFFFFF);
+  {
+    BlockFixture x;
+    ASSERT_EQ(x.samples.size(), 2u);
+    EXPECT_EQ(Hex(x.samples[0]), saved_clipboard::kCopyHex) << "copy";
+    EXPECT_EQ(Hex(x.samples[1]), saved_clipboard::kCutHex) << "cut";
+  }
+  CXTPCalendarData::SetNextFreeTempID(0xFFFFFFFF);
 }
 
 TEST(CalendarClipboardRobustness, ABlockThatEndsEarlyGivesNothing) {
