@@ -218,6 +218,49 @@ class CZELSchedule : public CZELBorder<CWnd> {
   CBitmap m_bmpBlend;
 
  protected:
+  // --- The drop of a moved or resized appointment (ZELScheduleDrop.cpp) ---
+  // What a press saved of the dragged appointment; a refused drop and a
+  // cancel put it back.
+  struct DragSaved {
+    CZELScheduleEntity* pEntity;
+    CZELDataDateTime start;
+    CZELDataDateTime end;
+    CZELDataDateTimeSpan lead;
+    CZELDataDateTimeSpan trail;
+  };
+  // The release of a move (bMove) or a resize of pAppt at point, in the
+  // view's drag mode nMode: a copy proposed with Ctrl, the move or resize
+  // committed on the entity under the point or on a day of the date picker
+  // pane, a refusal restored. The host may take the held items away in
+  // every event; the drop then ends through AbandonDrop.
+  void DropAppt(CZELScheduleAppt* pAppt, int nMode, BOOL bMove, CPoint point);
+
+  // What the drop asks of the view, which keeps the drag under its own names.
+  virtual CZELScheduleEntity* EntityFromPoint(int x, int y) = 0;
+  virtual DragSaved SavedAtPress() const = 0;
+  // The drag window gives way (the appointment painting skips pAppt while
+  // the drop runs) and pAppt is held across the host's events.
+  virtual void HoldDrop(CZELScheduleAppt* pAppt) = 0;
+  virtual void LetGoOfDrop() = 0;
+  // The end of a drop that went through.
+  virtual void EndDrop() { LetGoOfDrop(); }
+  // Whether an event took away the held appointment, its entity at the
+  // press or pAlso.
+  virtual BOOL DropLost(CZELScheduleEntity* pAlso) = 0;
+  // Ends a drop whose items went away, without touching what is gone.
+  virtual void AbandonDrop(CZELScheduleAppt* pAppt, int nMode) = 0;
+  virtual void RestoreDragged(CZELScheduleAppt* pAppt) = 0;
+  virtual void CancelDrag(CZELScheduleAppt* pAppt, int nMode) = 0;
+  // Whether a resize released with no entity to land on tries a day of
+  // the date picker pane, as a move does: the horizontal views' release
+  // does, the day view's only for a move.
+  virtual bool ResizeMayLandOnPane() const { return false; }
+
+  // The entity, or null when it is no longer one of the view's.
+  CZELScheduleEntity* Shown(CZELScheduleEntity* pEntity) const {
+    return pEntity && HasEntity(pEntity) ? pEntity : nullptr;
+  }
+
   // m_dtRangeStart and m_dtRangeEnd for m_date and the time range.
   void ComputeRange();
   // The five fonts in their order as text: hour, minute, title, subtitle,
