@@ -12,6 +12,8 @@
 // navigation: ZELScheduleDateNav.cpp.
 #pragma once
 
+#include <functional>
+
 #include "controls/schedule/layout/ZELScheduleLayoutManager.h"
 #include "controls/schedule/views/ZELBorder.h"
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
@@ -24,6 +26,7 @@
 #include "mfc/core/Array.h"
 
 class CZELData;
+class CZELImage;
 class CZELScheduleAppt;
 class CZELScheduleEntity;
 class CZELScheduleGroup;
@@ -260,6 +263,44 @@ class CZELSchedule : public CZELBorder<CWnd> {
   CZELScheduleEntity* Shown(CZELScheduleEntity* pEntity) const {
     return pEntity && HasEntity(pEntity) ? pEntity : nullptr;
   }
+
+  // --- The appointment picture of every view (ZELScheduleApptPaint.cpp) ---
+  // The paint flags whose bits both views' painters share.
+  static constexpr UINT kApptLocked = 0x010;
+  static constexpr UINT kApptSelected = 0x020;
+  static constexpr UINT kApptHot = 0x040;
+  static constexpr UINT kApptCopy = 0x100;
+  // What sets one view's appointment picture apart from the other's.
+  struct ApptPicture {
+    // Time runs down the day view's columns and to the right along the
+    // horizontal views' rows: the lead part splits off the time start,
+    // the trail part off its end.
+    bool bTimeRunsDown;
+    // The view's own flag bits: an edge beyond the shown range at the
+    // start and at the end, the inverted drag outline, and the header's
+    // edge drawn again over the appointment.
+    UINT nCutStart;
+    UINT nCutEnd;
+    UINT nInvert;
+    UINT nRepairHeader;
+    // Where the header ends on the time axis (the header height or the
+    // entity column width).
+    int nHeaderEnd;
+    // Whether a cut edge also takes away the band along the body's top
+    // (start) and bottom (end); the multi-day view keeps both bands.
+    bool bCutsRemoveBands;
+    CZELImage* pLock;
+    CZELImage* pCopy;
+    // The view's outline and, when asked, inner outline of a rectangle.
+    std::function<void(CRgn* pOuter, CRgn* pInner, UINT nFlags, const CRect& rc)> shape;
+  };
+  // One appointment (or its inverted outline) into rc, lead and trail
+  // included: the lead and trail parts split off along the time axis, the
+  // badges, the parts' fill and texts, the body with its bands, texts and
+  // badges, and the header's edge. Only the time-axis sides of pTextBounds
+  // bound the body's texts. The DC is left as found.
+  void PaintApptPicture(CDC* pDC, const RECT* pTextBounds, CZELScheduleAppt* pAppt, UINT nFlags,
+                        CRect rc, const ApptPicture& picture);
 
   // m_dtRangeStart and m_dtRangeEnd for m_date and the time range.
   void ComputeRange();
