@@ -301,6 +301,11 @@ class CZELSchedule : public CZELBorder<CWnd> {
   // bound the body's texts. The DC is left as found.
   void PaintApptPicture(CDC* pDC, const RECT* pTextBounds, CZELScheduleAppt* pAppt, UINT nFlags,
                         CRect rc, const ApptPicture& picture);
+  // The rounded rectangle every appointment shape starts from, held by
+  // pOuter, and, when given, pInner: the same less the body's frame (2
+  // pixels when selected with a select border colour, else 1). Whatever
+  // the two held before is released.
+  void RoundApptOutline(CRgn* pOuter, CRgn* pInner, UINT nFlags, const CRect& rc) const;
 
   // m_dtRangeStart and m_dtRangeEnd for m_date and the time range.
   void ComputeRange();

@@ -131,3 +131,14 @@ void CZELSchedule::PaintApptPicture(CDC* pDC, const RECT* pTextBounds, CZELSched
   }
   pDC->RestoreDC(nSaved);
 }
+
+void CZELSchedule::RoundApptOutline(CRgn* pOuter, CRgn* pInner, UINT nFlags, const CRect& rc) const {
+  pOuter->DeleteObject();
+  if (pInner) pInner->DeleteObject();
+  const int c = m_nApptCornerSize;
+  pOuter->CreateRoundRectRgn(rc.left, rc.top, rc.right, rc.bottom, c, c);
+  if (pInner) {
+    const int d = (nFlags & kApptSelected) && !m_clrSelectBorder.IsNone() ? 2 : 1;
+    pInner->CreateRoundRectRgn(rc.left + d, rc.top + d, rc.right - d, rc.bottom - d, c, c);
+  }
+}

@@ -91,14 +91,7 @@ void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* p
 
 void CZELScheduleDay::BuildApptRegion(CRgn* pOuter, CRgn* pInner, int nFlags, CRect rect) {
   if (!pOuter) return;
-  pOuter->DeleteObject();
-  if (pInner) pInner->DeleteObject();
-  const int c = m_nApptCornerSize;
-  pOuter->CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, c, c);
-  if (pInner) {
-    const int d = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone() ? 2 : 1;
-    pInner->CreateRoundRectRgn(rect.left + d, rect.top + d, rect.right - d, rect.bottom - d, c, c);
-  }
+  RoundApptOutline(pOuter, pInner, static_cast<UINT>(nFlags), rect);
   if (nFlags & APPTDRAW_CUTTOP) {
     CRect box;
     pOuter->GetRgnBox(&box);

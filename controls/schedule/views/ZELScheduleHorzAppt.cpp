@@ -35,15 +35,7 @@ void SquareHalf(CRgn* pOutline, const CRect& box, BOOL bLeft) {
 
 void CZELScheduleHorz::GetApptRgn(CRgn* pOutline, CRgn* pInner, UINT nFlags, RECT rcIn) {
   if (!pOutline) return;
-  pOutline->DeleteObject();
-  if (pInner) pInner->DeleteObject();
-  const CRect rc(rcIn);
-  const int R = m_nApptCornerSize;
-  pOutline->CreateRoundRectRgn(rc.left, rc.top, rc.right, rc.bottom, R, R);
-  if (pInner) {
-    const int d = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone() ? 2 : 1;
-    pInner->CreateRoundRectRgn(rc.left + d, rc.top + d, rc.right - d, rc.bottom - d, R, R);
-  }
+  RoundApptOutline(pOutline, pInner, nFlags, CRect(rcIn));
   if (nFlags & APPTDRAW_CUT_START) {
     CRect box;
     pOutline->GetRgnBox(&box);
