@@ -90,12 +90,8 @@ TEST(ScheduleDayDrag, ADropInItsOwnColumnRepaintsTheWholeView) {
   CZELScheduleAppt* appt = day.AddAppt(day.a, At(10, 0), At(11, 0), L"X");
   day.Paint();
   const int y = MouseDay::Y(10, 0) + 16;
-  day.Press(100, y);
-  day.Move(100, y + 10);
-  day.Move(100, y + 64);
+  day.Drag(100, y, 100, y + 64);
   const HWND hwnd = day.view.GetSafeHwnd();
-  ::ValidateRect(hwnd, nullptr);
-  day.Release(100, y + 64);
   ASSERT_EQ(day.Codes().back(), static_cast<UINT>(SCHN_AFTERAPPTDROP));
   ASSERT_EQ(appt->GetEntity(), day.a);
   CRect rcClient;
