@@ -83,12 +83,13 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
   CString strText = pViewEvent->GetItemTextSubject();
   const CString strLocation = pViewEvent->GetItemTextLocation();
   if (!strLocation.IsEmpty())
-    strText += ((nOptions & 0x10) ? L"\n(" : L" (") + strLocation + L")";
+    strText +=
+        ((nOptions & xtpCalendarOptDayViewNoWordBreak) ? L"\n(" : L" (") + strLocation + L")";
 
   CString strTime;
   if (!bMulti) {
     DWORD dwTime = 0;
-    if (nOptions & 0x100) {
+    if (nOptions & xtpCalendarOptDayViewShowStartEndTime) {
       dwTime = xtpCalendarItemText_EventStartTimeText;
       const COleDateTime dtStart = pEvent->GetStartTime(), dtEnd = pEvent->GetEndTime();
       const BOOL bSame = dtStart.GetStatus() == COleDateTime::valid &&
@@ -204,10 +205,13 @@ void CXTPCalendarPaintManager::CDayViewEventPart::DrawEvent(
     }
 
     rcText.right -= 4;
-    uFormat = ((nOptions & 0x10) ? DT_WORD_ELLIPSIS : DT_WORDBREAK) | DT_EDITCONTROL;
+    uFormat = ((nOptions & xtpCalendarOptDayViewNoWordBreak) ? DT_WORD_ELLIPSIS : DT_WORDBREAK) |
+              DT_EDITCONTROL;
     if (!strTime.IsEmpty()) {
-      const CSize sz = GetTextExtent(pDC, (nOptions & 0x10) ? strTime + L" W..." : strTime);
-      const BOOL bPlace = (nOptions & (0x80 | 0x100)) != 0;
+      const CSize sz = GetTextExtent(
+          pDC, (nOptions & xtpCalendarOptDayViewNoWordBreak) ? strTime + L" W..." : strTime);
+      const BOOL bPlace = (nOptions & (xtpCalendarOptDayViewPlaceTimeText |
+                                       xtpCalendarOptDayViewShowStartEndTime)) != 0;
       if (sz.cx <= rcText.Width()) {
         if (bPlace) strText = strTime + L" " + strText;
         strTime.Empty();

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr COLORREF kPaper = RGB(200, 200, 200);
 constexpr std::uint32_t kPaperArgb = 0xFFC8C8C8;
+// The option bits that put the time into the text.
+constexpr int kTimeInText =
+    xtpCalendarOptDayViewPlaceTimeText | xtpCalendarOptDayViewShowStartEndTime;
 
 COleDateTime March(int nDay, int nHour = 0, int nMinute = 0) {
   return COleDateTime(2026, 3, nDay, nHour, nMinute, 0);
@@ -195,7 +199,7 @@ TEST_F(DayEventPart, TheTimeTextLeadsTheSubjectOnlyWhereOptionsAndLayoutAllowIt)
   };
   const Case cases[] = {
       {L"Odd", 0x1EF, TRUE},
-      {L"Odd", 0x1EF & ~0x180, FALSE},
+      {L"Odd", 0x1EF & ~kTimeInText, FALSE},
       {L"Even", 0x1EF, FALSE},  // times of its cells: hidden
   };
   for (const Case& k : cases) {
@@ -224,7 +228,7 @@ TEST_F(DayEventPart, ATimeTooWideForANarrowBoxTakesALineAndReportsTheText) {
     int nOptions;
     BOOL bOut;
   };
-  for (const Case& k : {Case{0x1EF, TRUE}, Case{0x1EF & ~0x180, FALSE}}) {
+  for (const Case& k : {Case{0x1EF, TRUE}, Case{0x1EF & ~kTimeInText, FALSE}}) {
     x.options()->nAdditionalOptions = k.nOptions;
     x.Refresh();
     CXTPCalendarDayViewEvent* pBox = Box(L"A");
