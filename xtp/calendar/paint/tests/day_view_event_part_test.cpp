@@ -154,6 +154,31 @@ TEST_F(DayEventPart, TheBusyBarShowsTheStatesBrushOverTheEventsTime) {
   EXPECT_GT(dib.CountColor(rcInner, RGB(255, 255, 255)), 0);
 }
 
+TEST_F(DayEventPart, TheBusyBarIsSevenPixelsWideInEveryTheme) {
+  CXTPCalendarEventPtr ptr = Add(March(17, 9), March(17, 10), L"Meet");
+  Change(ptr, [](CXTPCalendarEvent* p) {
+    p->SetLabelID(3);
+    p->SetBusyStatus(2);
+  });
+  const COLORREF clrLabel = RGB(165, 222, 99);
+  const COLORREF hsl = CXTPDrawHelpers::RGBtoHSL(clrLabel);
+  const COLORREF clrDark = CXTPDrawHelpers::HSLtoRGB(
+      RGB(GetRValue(hsl), GetGValue(hsl), ::MulDiv(GetBValue(hsl), 2, 3)));
+  struct Case {
+    int nTheme;
+    COLORREF clrBarEdge;  // the bar's last column
+  };
+  for (const Case& k : {Case{2, RGB(0, 0, 0)}, Case{3, clrDark}}) {
+    Theme(k.nTheme);
+    CXTPCalendarDayViewEvent* pBox = Box(L"Meet");
+    Draw(pBox);
+    const CRect rc = pBox->GetEventRect();
+    const int y = (rc.top + rc.bottom) / 2;
+    EXPECT_EQ(dib.Pixel(rc.left + 6, y), k.clrBarEdge) << k.nTheme;
+    EXPECT_EQ(dib.Pixel(rc.left + 7, y), clrLabel) << k.nTheme;
+  }
+}
+
 TEST_F(DayEventPart, AZeroLengthEventShowsTheBusyTriangleInsteadOfTheSegment) {
   Theme(2);
   CXTPCalendarEventPtr ptr = Add(March(17, 9, 30), March(17, 9, 30), L"Dot");
