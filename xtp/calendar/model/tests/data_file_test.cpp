@@ -20,6 +20,7 @@
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "zel/testing/ArchiveBytes.h"
+#include "zel/testing/ConnectionRecorder.h"
 #include "zel/testing/TempDir.h"
 
 namespace {
@@ -226,16 +227,16 @@ TEST(CalendarFile, LoadingIsNotAnnounced) {
   } files[] = {{L"full", TRUE}, {L"cal", FALSE}};
   for (const auto& file : files) {
     CXTPCalendarMemoryDataProvider dp;
-    zel::testing::NotificationLog log(dp);
+    zel::testing::ConnectionRecorder log(dp.GetConnection(), zel::testing::ProviderNotices());
     dp.SetConnectionString(Connection(dir / file.pcszName, false).c_str());
     EXPECT_EQ(dp.Open(), file.bOpens);
-    EXPECT_TRUE(log.m_entries.empty()) << zel::testing::Narrow(file.pcszName);
+    EXPECT_TRUE(log.Entries().empty()) << zel::testing::Narrow(file.pcszName);
     if (!file.bOpens) {
       dp.SetConnectionString(L"");
       ASSERT_TRUE(dp.Open());
     }
     ASSERT_TRUE(dp.AddEvent(zel::testing::MakeEvent(dp, 500, Day(2025, 8, 1, 9), Day(2025, 8, 1, 10))));
-    EXPECT_EQ(log.m_entries, (std::vector<std::pair<DWORD, DWORD>>{{10625, 500}}))
+    EXPECT_EQ(log.Entries(), (std::vector<zel::testing::ConnectionRecorder::Entry>{{10625, 500}}))
         << zel::testing::Narrow(file.pcszName);
   }
 }

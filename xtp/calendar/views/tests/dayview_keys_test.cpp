@@ -188,7 +188,7 @@ TEST(DayViewKeys, EachKeyMovesOrExtendsTheBlockAsItShould) {
     SCOPED_TRACE(k.name);
     KeysFixture x(k.setup);
     x.Select(k.before.b, k.before.e, k.before.bAllDay, k.before.nGroup);
-    NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+    ConnectionRecorder sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
     x.Key(k.key.vk, k.key.bShift, k.key.bCtrl);
     ExpectTime(x.view->m_dtSelectionBegin, k.after.b, "begin");
     ExpectTime(x.view->m_dtSelectionEnd, k.after.e, "end");

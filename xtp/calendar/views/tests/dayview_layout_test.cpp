@@ -237,7 +237,7 @@ TEST_F(DayViewLayout, WithoutARangeARawPositionScrollsTheDays) {
 TEST_F(DayViewLayout, TheSelectionMovesIntoTheShownDays) {
   const COleDateTime dtBegin = kMonday + COleDateTimeSpan(7, 10, 0, 0);
   view()->SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 0, 30, 0), FALSE, 0);
-  NotificationLog log(c().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder log(c().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
   view()->ShowDays(kMonday, kMonday + COleDateTimeSpan(2.0));
   const COleDateTime dtWednesday = kMonday + COleDateTimeSpan(2.0);
   EXPECT_TRUE(view()->IsInSelection(dtWednesday + COleDateTimeSpan(0, 10, 0, 0)))

@@ -197,8 +197,8 @@ TEST_F(WeekView, WithoutVerticalScrollingTheWeekStaysButShowDayMoves) {
 
 TEST_F(WeekView, ScrollingUsesTheUnclampedPositionAndCarriesTheSelection) {
   view()->SelectDay(Day(3, 18), 0);
-  NotificationLog log(c().GetConnection(),
-                      {XTP_NC_CALENDARVIEWWASCHANGED, XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder log(c().GetConnection(),
+                         {XTP_NC_CALENDARVIEWWASCHANGED, XTP_NC_CALENDAR_SELECTION_CHANGED});
   view()->ScrollV(360, 400);
   EXPECT_EQ(view()->GetScrollPos(), 400);
   EXPECT_EQ(view()->GetBeginDate(), Day(3, 16) + COleDateTimeSpan(220 * 7.0));
@@ -207,7 +207,7 @@ TEST_F(WeekView, ScrollingUsesTheUnclampedPositionAndCarriesTheSelection) {
   EXPECT_EQ(log.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 1);
   log.Clear();
   view()->ScrollV(360, 400);  // the same position: nothing
-  EXPECT_TRUE(log.m_codes.empty());
+  EXPECT_TRUE(log.Codes().empty());
   view()->ScrollV(0, 179);
   EXPECT_EQ(view()->GetBeginDate(), Day(3, 9));
 }
