@@ -1,6 +1,7 @@
 #include "xtp/common/XTPPropExchangeXMLNode.h"
 
 #include <string>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CXTPPropExchangeXMLNode, CXTPPropExchange)
 
@@ -323,19 +324,19 @@ CXTPPropExchangeEnumerator* CXTPPropExchangeXMLNode::CreateEnumerator(LPCTSTR ps
 
 DWORD CXTPPropExchangeXMLNode::NumberedSectionLimit(LPCTSTR pszSection) {
   if (!PrepareStore()) return 0;
-  CXTPComPtr<IXMLDOMNodeList> children;
-  if (FAILED(m_pSectionNode->get_childNodes(&children)) || !children) return 0;
-  DWORD nLimit = 0;
-  for (LONG i = 0;; ++i) {
-    CXTPComPtr<IXMLDOMNode> child;
-    if (children->get_item(i, &child) != S_OK || !child) break;
+  std::vector<DWORD> numbers;
+  // Only elements are sections; their names match as they are written.
+  for (CXTPComPtr<IXMLDOMNode> child = FirstChild(m_pSectionNode); child;
+       child = NextSibling(child)) {
     OutBstr name;
-    if (FAILED(child->get_nodeName(&name.bstr))) continue;
-    // Element names match as they are written.
-    const DWORD n = NumberedSectionNumber(name.Text(), pszSection ? pszSection : L"", FALSE);
-    if (n > nLimit) nLimit = n;
+    DOMNodeType type = NODE_INVALID;
+    if (FAILED(child->get_nodeType(&type)) || type != NODE_ELEMENT ||
+        FAILED(child->get_nodeName(&name.bstr)) || !name.bstr)
+      continue;
+    if (const DWORD n = NumberedSectionNumber(name.bstr, pszSection ? pszSection : L"", FALSE))
+      numbers.push_back(n);
   }
-  return nLimit;
+  return NumberedReach(numbers.data(), numbers.size());
 }
 
 DWORD CXTPPropExchangeXMLNode::NumberedValueLimit(LPCTSTR pszPrefix) {
@@ -344,16 +345,16 @@ DWORD CXTPPropExchangeXMLNode::NumberedValueLimit(LPCTSTR pszPrefix) {
   if (!PrepareStore()) return 0;
   CXTPComPtr<IXMLDOMNamedNodeMap> attributes;
   if (FAILED(m_pSectionNode->get_attributes(&attributes)) || !attributes) return 0;
-  DWORD nLimit = 0;
+  std::vector<DWORD> numbers;
   for (LONG i = 0;; ++i) {
     CXTPComPtr<IXMLDOMNode> attribute;
     if (attributes->get_item(i, &attribute) != S_OK || !attribute) break;
     OutBstr name;
-    if (FAILED(attribute->get_nodeName(&name.bstr))) continue;
-    const DWORD n = NumberedSectionNumber(name.Text(), pszPrefix ? pszPrefix : L"", FALSE);
-    if (n > nLimit) nLimit = n;
+    if (FAILED(attribute->get_nodeName(&name.bstr)) || !name.bstr) continue;
+    if (const DWORD n = NumberedSectionNumber(name.bstr, pszPrefix ? pszPrefix : L"", FALSE))
+      numbers.push_back(n);
   }
-  return nLimit;
+  return NumberedReach(numbers.data(), numbers.size());
 }
 
 BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR pszFileName) {
