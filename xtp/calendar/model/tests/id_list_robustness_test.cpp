@@ -200,9 +200,19 @@ zel::testing::Bytes SaveNumberedXml(const std::vector<UINT>& values) {
   return zel::testing::Bytes(xml.begin(), xml.end());
 }
 
+std::string Utf8(const std::wstring& text) {
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                        nullptr, nullptr);
+  return out;
+}
+
 // Mutated stored lists of both forms load in bounded time, and what loads
 // without the archive's error (from a file that parses) saves to a list
-// that reads back as the same values.
+// that reads back as the same values. The XML form is mutated as text, so
+// that the numbers in its names and counts meet their limits.
 TEST(IdListRobustness, MutatedStoredListsLoadInBoundedTime) {
   zel::testing::TempDir dir;
   struct Form {
@@ -211,10 +221,11 @@ TEST(IdListRobustness, MutatedStoredListsLoadInBoundedTime) {
     // The values loaded; rbFailed when the archive's error ended the load
     // or the file did not parse.
     std::function<std::vector<UINT>(const zel::testing::Bytes&, bool&)> load;
+    bool bText;
     size_t nCount;
   };
   const Form forms[] = {
-      {"binary", SaveArchive, LoadArchive, 20000},
+      {"binary", SaveArchive, LoadArchive, false, 20000},
       // Each input is a file the DOM parses.
       {"numbered XML", SaveNumberedXml,
        [&](const zel::testing::Bytes& bytes, bool& rbFailed) {
@@ -223,24 +234,40 @@ TEST(IdListRobustness, MutatedStoredListsLoadInBoundedTime) {
          rbFailed = !bParsed;
          return values;
        },
-       3000},
+       true, 3000},
   };
   for (const Form& form : forms) {
     SCOPED_TRACE(form.pcszName);
+    auto check = [&](const zel::testing::Bytes& bytes) {
+      bool bFailed = false;
+      const std::vector<UINT> values = form.load(bytes, bFailed);
+      if (bFailed) return std::string();
+      bool bFailedAgain = false;
+      if (form.load(form.save(values), bFailedAgain) != values || bFailedAgain)
+        return std::string("the loaded values save and read back");
+      return std::string();
+    };
+    std::vector<zel::testing::Bytes> samples = {form.save({5, 7, 9}), form.save({}),
+                                                form.save({0xFFFFFFFF, 1})};
     zel::testing::FuzzOptions options;
     options.count = form.nCount;
-    zel::testing::FuzzBytes(
-        {form.save({5, 7, 9}), form.save({}), form.save({0xFFFFFFFF, 1})},
-        [&](const zel::testing::Bytes& bytes) {
-          bool bFailed = false;
-          const std::vector<UINT> values = form.load(bytes, bFailed);
-          if (bFailed) return std::string();
-          bool bFailedAgain = false;
-          if (form.load(form.save(values), bFailedAgain) != values || bFailedAgain)
-            return std::string("the loaded values save and read back");
-          return std::string();
+    options = zel::testing::FromEnvironment(options);
+    if (!form.bText) {
+      zel::testing::FuzzBytes(samples, check, options);
+      continue;
+    }
+    std::vector<std::wstring> texts;
+    for (const zel::testing::Bytes& sample : samples) texts.emplace_back(sample.begin(), sample.end());
+    options.grammar.delimiters = L"<>/=\" ";
+    options.grammar.brackets = L"<>";
+    options.grammar.words = {L"CategoryID", L"Count=\"", L"-1", L"4294967294", L"65535"};
+    zel::testing::FuzzText(
+        texts,
+        [&](const std::wstring& text) {
+          const std::string utf8 = Utf8(text);
+          return check(zel::testing::Bytes(utf8.begin(), utf8.end()));
         },
-        zel::testing::FromEnvironment(options));
+        options);
   }
 }
 
