@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "xtp/common/XTPRecycledBlocks.h"
 
 IMPLEMENT_DYNAMIC(CXTPPropExchange, CCmdTarget)
@@ -265,6 +267,7 @@ DWORD CXTPPropExchange::NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix
   ULONGLONG n = 0;
   const wchar_t* p = pszName + nPrefix;
   if (*p < L'0' || *p > L'9') return 0;
+  if (*p == L'0' && p[1] >= L'0' && p[1] <= L'9') return 0;
   for (; *p >= L'0' && *p <= L'9'; ++p) {
     n = n * 10 + static_cast<ULONGLONG>(*p - L'0');
     if (n >= 0xFFFFFFFFull) return 0;
@@ -272,6 +275,21 @@ DWORD CXTPPropExchange::NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix
   // "Item12" or a section below it, never "Item12x".
   if (*p != 0 && *p != L'\\') return 0;
   return static_cast<DWORD>(n + 1);
+}
+
+DWORD CXTPPropExchange::NumberedReach(DWORD* pNumbers, size_t nNumbers) {
+  std::sort(pNumbers, pNumbers + nNumbers);
+  DWORD nReach = 0;
+  DWORD nHeld = 0;
+  for (size_t i = 0; i < nNumbers; ++i) {
+    const DWORD nEnd = pNumbers[i];
+    if (nEnd <= nReach) continue;  // a repeat
+    // The numbers below it that are not held.
+    if (nEnd - 1 - nHeld > XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL) break;
+    ++nHeld;
+    nReach = nEnd;
+  }
+  return nReach;
 }
 
 void CXTPPropExchange::ExchangeSchemaProp() {

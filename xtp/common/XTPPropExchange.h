@@ -53,7 +53,8 @@ class CXTPPropExchangeEnumerator {
   virtual CXTPPropExchange* Next(POSITION& pos);
   virtual DWORD ItemCount() { return m_nCount; }
   // Loading, after Start: the count, cut after the last numbered section
-  // the store holds (a damaged count makes no sections of its own).
+  // the list reaches (NumberedSectionLimit; a damaged count makes no
+  // sections of its own).
   virtual DWORD CountPresent();
 
   // The names the command bars and the report call them by.
@@ -137,18 +138,28 @@ class CXTPPropExchange : public CCmdTarget {
   // Prepares the store once; FALSE when it cannot be reached.
   virtual BOOL PrepareStore();
   virtual CXTPPropExchangeEnumerator* CreateEnumerator(LPCTSTR pszSection);
-  // One past the highest n of the sections "<pszSection><n>" the store
-  // holds below this one; (DWORD)-1 where it cannot tell without reading
-  // them (the binary stream).
+  // How far a list of the sections "<pszSection><n>" the store holds below
+  // this one reaches (NumberedReach); (DWORD)-1 where it cannot tell
+  // without reading them (the binary stream).
   virtual DWORD NumberedSectionLimit(LPCTSTR pszSection);
   // The same for the values "<pszPrefix><n>" of this section.
   virtual DWORD NumberedValueLimit(LPCTSTR pszPrefix);
+  // One past the last held number a list reaches. Savers leave out items
+  // equal to their defaults, so numbers missing before a held one load as
+  // such items, but all the gaps together get one allowance of
+  // XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL: a held number past it is damage
+  // and ends the list at the held one before. With the tail after the
+  // last, a load then costs at most the items held plus twice the
+  // allowance, whatever numbers the names carry. pNumbers holds n + 1 for
+  // each name, as NumberedSectionNumber gives it, in any order and with
+  // repeats; it is sorted in place.
+  static DWORD NumberedReach(DWORD* pNumbers, size_t nNumbers);
   // Loading numbered values after their stored count: how many to read.
   // A text store leaves out the values that equal their defaults, so
   // those it lacks load as defaults, up to
-  // XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL after the last it holds under
-  // either prefix; a count beyond that is damage, and the list ends at
-  // the last value held.
+  // XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL after the last its list of
+  // either prefix reaches (NumberedValueLimit); a count beyond that is
+  // damage, and the list ends at that value.
   DWORD CountNumberedValues(DWORD nCount, LPCTSTR pszPrefix, LPCTSTR pszOtherPrefix = nullptr);
   // "Schema" into m_nSchema: the current schema when saving, 32 when a
   // text store holds none.
@@ -209,7 +220,8 @@ class CXTPPropExchange : public CCmdTarget {
   // or 4), 0 for the other types.
   static size_t IntegerTypeSize(VARTYPE vt);
   // n + 1 for the name "<pszPrefix><n>" or one below it ("<pszPrefix><n>\...");
-  // 0 for any other name.
+  // 0 for any other name, also one the lists never ask for (a sign, a
+  // leading zero, a number of 4294967295 or more).
   static DWORD NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix, BOOL bNoCase);
   // What a section takes from its parent.
   void InheritFrom(const CXTPPropExchange* pParent);

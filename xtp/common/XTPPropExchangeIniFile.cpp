@@ -142,13 +142,13 @@ std::vector<wchar_t> CXTPPropExchangeIniFile::KeyNames() {
 DWORD CXTPPropExchangeIniFile::NumberedValueLimit(LPCTSTR pszPrefix) {
   if (!PrepareStore()) return 0;
   // Keys match without regard to case.
-  DWORD nLimit = 0;
+  std::vector<DWORD> numbers;
   const std::vector<wchar_t> names = KeyNames();
   for (const wchar_t* p = names.data(); *p; p += wcslen(p) + 1) {
-    const DWORD n = NumberedSectionNumber(p, pszPrefix ? pszPrefix : L"", TRUE);
-    if (n > nLimit) nLimit = n;
+    if (const DWORD n = NumberedSectionNumber(p, pszPrefix ? pszPrefix : L"", TRUE))
+      numbers.push_back(n);
   }
-  return nLimit;
+  return NumberedReach(numbers.data(), numbers.size());
 }
 
 DWORD CXTPPropExchangeIniFile::NumberedSectionLimit(LPCTSTR pszSection) {
@@ -157,11 +157,10 @@ DWORD CXTPPropExchangeIniFile::NumberedSectionLimit(LPCTSTR pszSection) {
   if (!strPrefix.IsEmpty()) strPrefix += L'\\';
   strPrefix += pszSection ? pszSection : L"";
   // The profile functions match section names without regard to case.
-  DWORD nLimit = 0;
+  std::vector<DWORD> numbers;
   const std::vector<wchar_t> names = SectionNames();
   for (const wchar_t* p = names.data(); *p; p += wcslen(p) + 1) {
-    const DWORD n = NumberedSectionNumber(p, strPrefix, TRUE);
-    if (n > nLimit) nLimit = n;
+    if (const DWORD n = NumberedSectionNumber(p, strPrefix, TRUE)) numbers.push_back(n);
   }
-  return nLimit;
+  return NumberedReach(numbers.data(), numbers.size());
 }

@@ -216,7 +216,7 @@ DWORD CXTPPropExchangeRegistry::NumberedValueLimit(LPCTSTR pszPrefix) {
 DWORD CXTPPropExchangeRegistry::NumberedNameLimit(BOOL bValues, LPCTSTR pszPrefix) {
   if (!PrepareStore()) return 0;
   // Key and value names match without regard to case.
-  DWORD nLimit = 0;
+  std::vector<DWORD> numbers;
   wchar_t szName[256];
   for (DWORD i = 0;; ++i) {
     DWORD cch = 256;
@@ -225,8 +225,8 @@ DWORD CXTPPropExchangeRegistry::NumberedNameLimit(BOOL bValues, LPCTSTR pszPrefi
                 : ::RegEnumKeyExW(m_hSectionKey, i, szName, &cch, nullptr, nullptr, nullptr, nullptr);
     if (lResult == ERROR_MORE_DATA) continue;  // longer than any numbered name
     if (lResult != ERROR_SUCCESS) break;
-    const DWORD n = NumberedSectionNumber(szName, pszPrefix ? pszPrefix : L"", TRUE);
-    if (n > nLimit) nLimit = n;
+    if (const DWORD n = NumberedSectionNumber(szName, pszPrefix ? pszPrefix : L"", TRUE))
+      numbers.push_back(n);
   }
-  return nLimit;
+  return NumberedReach(numbers.data(), numbers.size());
 }

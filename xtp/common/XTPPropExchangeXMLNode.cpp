@@ -1,6 +1,8 @@
 #include "xtp/common/XTPPropExchangeXMLNode.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CXTPPropExchangeXMLNode, CXTPPropExchange)
 
@@ -317,25 +319,25 @@ CXTPPropExchangeEnumerator* CXTPPropExchangeXMLNode::CreateEnumerator(LPCTSTR ps
   // Files written by the numbered enumerator carry its count.
   CString strCount;
   if (m_bLoading && PrepareStore() && ReadValue(L"Count", strCount))
-    return new CXTPPropExchangeEnumerator(this, pszSection);
+    return new CXMLNumberedEnumerator(this, pszSection);
   return new CXMLEnumerator(this, pszSection);
 }
 
 DWORD CXTPPropExchangeXMLNode::NumberedSectionLimit(LPCTSTR pszSection) {
   if (!PrepareStore()) return 0;
-  CXTPComPtr<IXMLDOMNodeList> children;
-  if (FAILED(m_pSectionNode->get_childNodes(&children)) || !children) return 0;
-  DWORD nLimit = 0;
-  for (LONG i = 0;; ++i) {
-    CXTPComPtr<IXMLDOMNode> child;
-    if (children->get_item(i, &child) != S_OK || !child) break;
+  std::vector<DWORD> numbers;
+  // Only elements are sections; their names match as they are written.
+  for (CXTPComPtr<IXMLDOMNode> child = FirstChild(m_pSectionNode); child;
+       child = NextSibling(child)) {
     OutBstr name;
-    if (FAILED(child->get_nodeName(&name.bstr))) continue;
-    // Element names match as they are written.
-    const DWORD n = NumberedSectionNumber(name.Text(), pszSection ? pszSection : L"", FALSE);
-    if (n > nLimit) nLimit = n;
+    DOMNodeType type = NODE_INVALID;
+    if (FAILED(child->get_nodeType(&type)) || type != NODE_ELEMENT ||
+        FAILED(child->get_nodeName(&name.bstr)) || !name.bstr)
+      continue;
+    if (const DWORD n = NumberedSectionNumber(name.bstr, pszSection ? pszSection : L"", FALSE))
+      numbers.push_back(n);
   }
-  return nLimit;
+  return NumberedReach(numbers.data(), numbers.size());
 }
 
 DWORD CXTPPropExchangeXMLNode::NumberedValueLimit(LPCTSTR pszPrefix) {
@@ -344,16 +346,16 @@ DWORD CXTPPropExchangeXMLNode::NumberedValueLimit(LPCTSTR pszPrefix) {
   if (!PrepareStore()) return 0;
   CXTPComPtr<IXMLDOMNamedNodeMap> attributes;
   if (FAILED(m_pSectionNode->get_attributes(&attributes)) || !attributes) return 0;
-  DWORD nLimit = 0;
+  std::vector<DWORD> numbers;
   for (LONG i = 0;; ++i) {
     CXTPComPtr<IXMLDOMNode> attribute;
     if (attributes->get_item(i, &attribute) != S_OK || !attribute) break;
     OutBstr name;
-    if (FAILED(attribute->get_nodeName(&name.bstr))) continue;
-    const DWORD n = NumberedSectionNumber(name.Text(), pszPrefix ? pszPrefix : L"", FALSE);
-    if (n > nLimit) nLimit = n;
+    if (FAILED(attribute->get_nodeName(&name.bstr)) || !name.bstr) continue;
+    if (const DWORD n = NumberedSectionNumber(name.bstr, pszPrefix ? pszPrefix : L"", FALSE))
+      numbers.push_back(n);
   }
-  return nLimit;
+  return NumberedReach(numbers.data(), numbers.size());
 }
 
 BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR pszFileName) {
@@ -540,4 +542,63 @@ DWORD CXTPPropExchangeXMLNode::CXMLEnumerator::ItemCount() {
     return static_cast<DWORD>(nLength);
   if (m_pContainer->IsLoading() && !m_pNodeList && IsPlainName(SectionName())) return m_nFound;
   return m_nCount;
+}
+
+// --- The numbered enumerator over the XML store ---
+
+CXTPPropExchangeXMLNode::CXMLNumberedEnumerator::CXMLNumberedEnumerator(
+    CXTPPropExchangeXMLNode* pContainer, LPCTSTR pszSection)
+    : CXTPPropExchangeEnumerator(pContainer, pszSection) {}
+
+POSITION CXTPPropExchangeXMLNode::CXMLNumberedEnumerator::Start(DWORD dwCount,
+                                                                 BOOL bCompactMode) {
+  const POSITION pos = CXTPPropExchangeEnumerator::Start(dwCount, bCompactMode);
+  m_items.clear();
+  m_nNextItem = 0;
+  m_nReach = 0;
+  m_bIndexed = FALSE;
+  auto* pContainer = static_cast<CXTPPropExchangeXMLNode*>(m_pContainer);
+  if (!pos || pContainer->IsStoring() || !IsPlainName(SectionName()) ||
+      !pContainer->PrepareStore())
+    return pos;
+  for (CXTPComPtr<IXMLDOMNode> child = FirstChild(pContainer->m_pSectionNode); child;
+       child = NextSibling(child)) {
+    DOMNodeType type = NODE_INVALID;
+    OutBstr name;
+    if (FAILED(child->get_nodeType(&type)) || type != NODE_ELEMENT ||
+        FAILED(child->get_nodeName(&name.bstr)) || !name.bstr)
+      continue;
+    if (const DWORD n = NumberedSectionNumber(name.bstr, SectionName(), FALSE))
+      m_items.push_back({n, child});
+  }
+  // A repeated name is found as its first element, as a lookup by name finds it.
+  std::stable_sort(m_items.begin(), m_items.end(),
+                   [](const CItem& a, const CItem& b) { return a.nNumber < b.nNumber; });
+  m_items.erase(std::unique(m_items.begin(), m_items.end(),
+                            [](const CItem& a, const CItem& b) { return a.nNumber == b.nNumber; }),
+                m_items.end());
+  std::vector<DWORD> numbers;
+  numbers.reserve(m_items.size());
+  for (const CItem& item : m_items) numbers.push_back(item.nNumber);
+  m_nReach = NumberedReach(numbers.data(), numbers.size());
+  m_bIndexed = TRUE;
+  return pos;
+}
+
+CXTPPropExchange* CXTPPropExchangeXMLNode::CXMLNumberedEnumerator::Next(POSITION& pos) {
+  if (!m_bIndexed) return CXTPPropExchangeEnumerator::Next(pos);
+  const DWORD nNumber = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(pos));
+  auto* pSection = static_cast<CXTPPropExchangeXMLNode*>(CXTPPropExchangeEnumerator::Next(pos));
+  // Items are asked for in order: the walk through them goes one way.
+  while (m_nNextItem < m_items.size() && m_items[m_nNextItem].nNumber < nNumber) ++m_nNextItem;
+  pSection->m_pSectionNode.Release();
+  if (m_nNextItem < m_items.size() && m_items[m_nNextItem].nNumber == nNumber)
+    pSection->m_pSectionNode = m_items[m_nNextItem].node;
+  pSection->m_bPrepared = TRUE;
+  return pSection;
+}
+
+DWORD CXTPPropExchangeXMLNode::CXMLNumberedEnumerator::CountPresent() {
+  if (!m_bIndexed) return CXTPPropExchangeEnumerator::CountPresent();
+  return m_nCount < m_nReach ? m_nCount : m_nReach;
 }

@@ -7,6 +7,8 @@
 
 #include <msxml.h>
 
+#include <vector>
+
 #include "xtp/common/XTPComPtr.h"
 #include "xtp/common/XTPPropExchange.h"
 
@@ -32,6 +34,29 @@ class CXTPPropExchangeXMLNode : public CXTPPropExchange {
     CXTPComPtr<IXMLDOMNodeList> m_pNodeList;
     // Loading a plain name: the items found by Start.
     DWORD m_nFound = 0;
+  };
+
+  // Loading the numbered form other writers keep ("Count", then "<name>0",
+  // "<name>1", ...): the items are found in one walk over the section's
+  // children, the first element of each number, rather than in one walk
+  // per item; a number the file lacks gives a section of defaults.
+  class CXMLNumberedEnumerator : public CXTPPropExchangeEnumerator {
+   public:
+    CXMLNumberedEnumerator(CXTPPropExchangeXMLNode* pContainer, LPCTSTR pszSection);
+    POSITION Start(DWORD dwCount, BOOL bCompactMode = TRUE) override;
+    CXTPPropExchange* Next(POSITION& pos) override;
+    DWORD CountPresent() override;
+
+   protected:
+    struct CItem {
+      DWORD nNumber;  // n + 1 of "<name><n>"
+      CXTPComPtr<IXMLDOMNode> node;
+    };
+    // By number, set by Start for a name found without a query.
+    std::vector<CItem> m_items;
+    size_t m_nNextItem = 0;
+    DWORD m_nReach = 0;
+    BOOL m_bIndexed = FALSE;
   };
 
   // FALSE for a missing file, a folder or a document that does not parse.

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mfc/win/App.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
@@ -451,6 +452,53 @@ TEST_P(PropExchangeRoundTrip, NumberedValuesBoundTheirCount) {
           << c.nCount << (c.pszOther ? " with item data" : "");
     }
   });
+}
+
+// How far numbered names reach, as values and as sections: numbers missing
+// before a held one (items left out as defaults) share one allowance of
+// the tail's length, so a damaged name's huge number ends the list at the
+// held one before it; a name the lists never ask for counts for nothing.
+TEST_P(PropExchangeRoundTrip, NumberedNamesReachNoFurtherThanTheirGapsAllow) {
+  constexpr DWORD kTail = XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL;
+  const struct {
+    std::vector<std::wstring> names;
+    DWORD nReach;
+  } rows[] = {
+      {{L"Item0", L"Item1", L"Item2"}, 3},
+      {{}, 0},
+      {{L"Item0", L"Item65536"}, 1},
+      {{L"Item0", L"Item" + std::to_wstring(kTail + 1)}, kTail + 2},
+      {{L"Item0", L"Item" + std::to_wstring(kTail + 2)}, 1},
+      {{L"Item" + std::to_wstring(kTail)}, kTail + 1},
+      {{L"Item" + std::to_wstring(kTail + 1), L"Item" + std::to_wstring(kTail + 2)}, 0},
+      {{L"Item0", L"Item4294967294"}, 1},
+      {{L"Item0", L"Item4294967295"}, 1},
+      {{L"Item0", L"Item02", L"Item002"}, 1},
+      {{L"Item0", L"Item-1", L"Item-2", L"Item3x"}, 1},
+      // 2000, 2999, 3998 and then 5997 numbers missing in all.
+      {{L"Item2000", L"Item4000", L"Item6000", L"Item3000"}, 4001},
+  };
+  SaveThenLoad(
+      [&](CXTPPropExchange* px) {
+        for (size_t r = 0; r < std::size(rows); ++r) {
+          CXTPPropExchangeSection row(px->GetSection((L"Row" + std::to_wstring(r)).c_str()));
+          for (const std::wstring& name : rows[r].names) {
+            int nValue = 1, nZero = 0;
+            row->ExchangeProp(name.c_str(), VT_I4, &nValue, &nZero);
+            CXTPPropExchangeSection item(row->GetSection(name.c_str()));
+            item->ExchangeProp(L"V", VT_I4, &nValue, &nZero);
+          }
+        }
+      },
+      [&](CXTPPropExchange* px) {
+        const bool bStream = !m_store->SkipsDefaults();
+        for (size_t r = 0; r < std::size(rows); ++r) {
+          CXTPPropExchangeSection row(px->GetSection((L"Row" + std::to_wstring(r)).c_str()));
+          const DWORD nExpected = bStream ? 0xFFFFFFFF : rows[r].nReach;
+          EXPECT_EQ(row->NumberedValueLimit(L"Item"), nExpected) << "values of row " << r;
+          EXPECT_EQ(row->NumberedSectionLimit(L"Item"), nExpected) << "sections of row " << r;
+        }
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(

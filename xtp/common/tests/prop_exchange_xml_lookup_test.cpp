@@ -125,6 +125,42 @@ TEST_F(XmlLookup, ListItemsAreTheElementsTheDomQueryFinds) {
   }
 }
 
+// Items after a count are found in one walk over the list: each is the
+// element the DOM's query of its name finds, the first of repeated names,
+// never a comment, an instruction or an element of another name.
+TEST_F(XmlLookup, NumberedItemsAreTheElementsTheDomQueryFinds) {
+  m_dir.Write(L"doc.xml",
+              "<Root CompactMode=\"1\"><List Count=\"7\">\n"
+              "  <!--Item1--><?Item1 x?>Item1\n"
+              "  <Item0 A=\"first zero\"/><Item0 A=\"second zero\"/>\n"
+              "  <Item2 xmlns=\"urn:z\" A=\"in a namespace\"/>\n"
+              "  <p:Item3 xmlns:p=\"urn:p\" A=\"prefixed\"/><Item3 A=\"three\"/>\n"
+              "  <Item04 A=\"padded\"/><Item6><Item4 A=\"nested\"/></Item6>\n"
+              "  <Item4 A=\"four\"/><Item4 A=\"four again\"/><Item2 A=\"two\"/>\n"
+              "</List></Root>\n");
+  CXTPPropExchangeXMLNode px(TRUE, nullptr, L"Root");
+  Load(px);
+  CXTPPropExchangeSection list(px.GetSection(L"List"));
+  CXTPComPtr<IXMLDOMNode> listNode = Select(px.m_pSectionNode, L"List");
+  ASSERT_TRUE(listNode);
+  std::vector<std::wstring> expected;
+  for (int i = 0; i < 7; ++i)
+    expected.push_back(Attribute(Select(listNode, (L"Item" + std::to_wstring(i)).c_str()), L"A").GetString());
+  ASSERT_EQ(expected[0], L"first zero");
+  CXTPPropExchangeEnumeratorPtr e(list->CreateEnumerator(L"Item"));
+  POSITION pos = e->Start(0);
+  EXPECT_EQ(e->ItemCount(), 7u);
+  EXPECT_EQ(e->CountPresent(), 7u);
+  std::vector<std::wstring> values;
+  while (pos && values.size() <= expected.size()) {
+    CXTPPropExchangeSection item(e->Next(pos));
+    CString value;
+    item->ExchangeProp(L"A", VT_LPSTR, &value, L"-");
+    values.push_back(value.GetString());
+  }
+  EXPECT_EQ(values, expected);
+}
+
 TEST_F(XmlLookup, ValuesAreTheAttributesTextAsTheDomGivesIt) {
   const LPCWSTR names[] = {L"Padded", L"Tab", L"Feed", L"Empty", L"Marks",
                            L"Wide",   L"Case", L"case", L"Missing"};

@@ -119,48 +119,6 @@ TEST(CalendarFileRobustness, BinaryFilesOpenOrLeaveTheProviderClosedAndEmpty) {
   }
 }
 
-TEST(CalendarFileRobustness, XmlFilesOpenOrLeaveTheProviderClosedAndEmpty) {
-  TempDir dir;
-  const std::vector<Bytes> samples = SavedCalendars(dir, true);
-  zel::testing::FuzzOptions options;
-  options.count = 500;  // each input is a file the DOM parses
-  size_t nOpened = 0;
-  zel::testing::FuzzBytes(
-      samples, [&](const Bytes& bytes) { return CheckOpen(dir, bytes, true, nOpened); }, options);
-  zel::testing::ResetCalendarTempIDs();
-  // The checks after a successful open ran often enough to count.
-  const zel::testing::FuzzOptions run = zel::testing::FromEnvironment(options);
-  if (run.only == 0) {
-    EXPECT_GT(nOpened * 20, run.count) << nOpened << " of " << run.count;
-  }
-}
-
-// What a loaded calendar holds of each list of FillEveryRecord's: the
-// events, the series' exceptions, the plain event's category IDs and custom
-// properties, the schedules and the second schedule's custom properties.
-std::string ListsOf(CXTPCalendarMemoryDataProvider& dp) {
-  CXTPCalendarEventsPtr ptrEvents = dp.StoreReadAllEvents();
-  std::string strSeries, strPlain;
-  for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i) {
-    CXTPCalendarEvent* p = ptrEvents->GetAt(i);
-    if (p->GetEventID() == 41) {
-      CXTPCalendarRecurrencePatternPtr ptrPattern = p->GetRecurrencePattern();
-      CXTPCalendarEventsPtr ptrExceptions = ptrPattern ? ptrPattern->GetExceptions() : nullptr;
-      strSeries = ", exceptions " + std::to_string(ptrExceptions ? ptrExceptions->GetCount() : -1);
-    } else if (p->GetEventID() == 40) {
-      strPlain = ", categories " + zel::testing::Narrow(p->GetCategories()->SaveToString()) +
-                 ", properties " + std::to_string(p->GetCustomProperties()->GetCount());
-    }
-  }
-  std::string s =
-      "events " + std::to_string(ptrEvents ? ptrEvents->GetCount() : 0) + strSeries + strPlain;
-  CXTPCalendarSchedules* pSchedules = dp.GetSchedules();
-  s += ", schedules " + std::to_string(pSchedules->GetCount());
-  if (pSchedules->GetCount() > 1)
-    s += ", floor " + std::to_string(pSchedules->GetAt(1)->GetCustomProperties()->GetCount());
-  return s;
-}
-
 // The list of items <pcszItem> in the first element <pcszList ...> after
 // pcszAfter, turned into the numbered form ("<item>0", "<item>1", ...)
 // with the count as given.
@@ -188,6 +146,127 @@ std::string Numbered(std::string xml, const char* pcszAfter, const char* pcszLis
     nEnd += number.size();
   }
   return xml;
+}
+
+// The UTF-8 a saved file holds as text, and back.
+std::wstring Utf16(const Bytes& bytes) {
+  const auto* p = reinterpret_cast<const char*>(bytes.data());
+  const int n = ::MultiByteToWideChar(CP_UTF8, 0, p, static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring text(static_cast<size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, p, static_cast<int>(bytes.size()), text.data(), n);
+  return text;
+}
+
+Bytes Utf8(const std::wstring& text) {
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                        nullptr, nullptr);
+  return Bytes(out.begin(), out.end());
+}
+
+// The saved calendars, and the first with every list in the numbered form
+// (a count, then "<item>0", "<item>1", ...) that other writers keep.
+TEST(CalendarFileRobustness, XmlFilesOpenOrLeaveTheProviderClosedAndEmpty) {
+  TempDir dir;
+  std::vector<Bytes> samples = SavedCalendars(dir, true);
+  std::string numbered(samples[0].begin(), samples[0].end());
+  const struct {
+    const char* pcszAfter;
+    const char* pcszList;
+    const char* pcszItem;
+  } lists[] = {
+      {"<Calendar", "Events", "Event"},
+      {"<Calendar", "Pattern", "Exception"},
+      {"EventID=\"40\"", "EventCategories", "CategoryID"},
+      {"EventID=\"40\"", "CustomProperties", "CustomProperty"},
+      {"<Calendar", "EventsSchedules", "Schedule"},
+      {"Name=\"Room 4\"", "CustomProperties", "CustomProperty"},
+  };
+  for (const auto& list : lists) {
+    const std::string before = numbered;
+    numbered = Numbered(numbered, list.pcszAfter, list.pcszList, list.pcszItem, "-1");
+    EXPECT_NE(numbered, before) << list.pcszList;
+  }
+  samples.emplace_back(numbered.begin(), numbered.end());
+  // Both forms hold the same calendar.
+  std::vector<std::string> dumps;
+  for (const Bytes* pSample : {&samples[0], &samples.back()}) {
+    dir.Write(L"form", std::string(pSample->begin(), pSample->end()));
+    CXTPCalendarMemoryDataProvider dp;
+    AttachOptions(dp);
+    dp.SetConnectionString(Connection(dir / L"form", true).c_str());
+    ASSERT_TRUE(dp.Open());
+    const std::vector<std::string> dump = zel::testing::StoreDump(dp);
+    std::string joined;
+    for (const std::string& line : dump) joined += line + "\n";
+    dumps.push_back(joined);
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
+  std::vector<std::wstring> texts;
+  for (const Bytes& sample : samples) texts.push_back(Utf16(sample));
+  // Mutated as bytes, and as text, where the numbers in names and counts
+  // meet their limits. Each input is a file the DOM parses.
+  const struct {
+    bool bText;
+    size_t nCount;
+  } runs[] = {{false, 1500}, {true, 1000}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.bText ? "text" : "bytes");
+    zel::testing::FuzzOptions options;
+    options.count = r.nCount;
+    size_t nOpened = 0;
+    if (r.bText) {
+      options.grammar.delimiters = L"<>/=\" ";
+      options.grammar.brackets = L"<>";
+      options.grammar.words = {L"Count=\"-1\"", L"4294967294", L"<Event65535/>",
+                               L"<CategoryID2147483647/>", L"<Schedule4294967294/>",
+                               L"<CustomProperty65535/>", L"<Exception9999/>"};
+      zel::testing::FuzzText(
+          texts,
+          [&](const std::wstring& text) {
+            return CheckOpen(dir, Utf8(text), true, nOpened);
+          },
+          options);
+    } else {
+      zel::testing::FuzzBytes(
+          samples, [&](const Bytes& bytes) { return CheckOpen(dir, bytes, true, nOpened); },
+          options);
+    }
+    zel::testing::ResetCalendarTempIDs();
+    // The checks after a successful open ran often enough to count.
+    const zel::testing::FuzzOptions run = zel::testing::FromEnvironment(options);
+    if (run.only == 0) {
+      EXPECT_GT(nOpened * 20, run.count) << nOpened << " of " << run.count;
+    }
+  }
+}
+
+// What a loaded calendar holds of each list of FillEveryRecord's: the
+// events, the series' exceptions, the plain event's category IDs and custom
+// properties, the schedules and the second schedule's custom properties.
+std::string ListsOf(CXTPCalendarMemoryDataProvider& dp) {
+  CXTPCalendarEventsPtr ptrEvents = dp.StoreReadAllEvents();
+  std::string strSeries, strPlain;
+  for (int i = 0; ptrEvents && i < ptrEvents->GetCount(); ++i) {
+    CXTPCalendarEvent* p = ptrEvents->GetAt(i);
+    if (p->GetEventID() == 41) {
+      CXTPCalendarRecurrencePatternPtr ptrPattern = p->GetRecurrencePattern();
+      CXTPCalendarEventsPtr ptrExceptions = ptrPattern ? ptrPattern->GetExceptions() : nullptr;
+      strSeries = ", exceptions " + std::to_string(ptrExceptions ? ptrExceptions->GetCount() : -1);
+    } else if (p->GetEventID() == 40) {
+      strPlain = ", categories " + zel::testing::Narrow(p->GetCategories()->SaveToString()) +
+                 ", properties " + std::to_string(p->GetCustomProperties()->GetCount());
+    }
+  }
+  std::string s =
+      "events " + std::to_string(ptrEvents ? ptrEvents->GetCount() : 0) + strSeries + strPlain;
+  CXTPCalendarSchedules* pSchedules = dp.GetSchedules();
+  s += ", schedules " + std::to_string(pSchedules->GetCount());
+  if (pSchedules->GetCount() > 1)
+    s += ", floor " + std::to_string(pSchedules->GetAt(1)->GetCustomProperties()->GetCount());
+  return s;
 }
 
 // In the XML form with a count (the numbered form), a count more than
