@@ -3,9 +3,10 @@
 // ahead of an item (the lists hold one kind each). Stored data come from
 // outside, so a load holds to the guard of the framework's object lists
 // (PX_List): a count further than XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL past
-// the last numbered section the store holds is damaged, and the list ends at
-// that last section, in bounded time; up to that many after it load as items
-// of defaults, as a text store leaves out values equal to their defaults. The
+// the numbered sections the store holds (as far as the store's
+// NumberedReach lets them reach) is damaged, and the list ends at the last
+// of them, in bounded time; up to that many after it load as items of
+// defaults, as a text store leaves out values equal to their defaults. The
 // binary stream gives none beyond its end: a count the bytes do not back
 // ends in the archive's own error, every item taking at least one byte.
 #pragma once

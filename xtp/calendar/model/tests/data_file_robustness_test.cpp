@@ -12,6 +12,7 @@
 
 #include "CalendarFileDump.h"
 #include "CalendarTestStore.h"
+#include "core/helpers/StringBase.h"
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "zel/testing/Fuzz.h"
@@ -148,24 +149,6 @@ std::string Numbered(std::string xml, const char* pcszAfter, const char* pcszLis
   return xml;
 }
 
-// The UTF-8 a saved file holds as text, and back.
-std::wstring Utf16(const Bytes& bytes) {
-  const auto* p = reinterpret_cast<const char*>(bytes.data());
-  const int n = ::MultiByteToWideChar(CP_UTF8, 0, p, static_cast<int>(bytes.size()), nullptr, 0);
-  std::wstring text(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, p, static_cast<int>(bytes.size()), text.data(), n);
-  return text;
-}
-
-Bytes Utf8(const std::wstring& text) {
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                        nullptr, nullptr);
-  return Bytes(out.begin(), out.end());
-}
-
 // The saved calendars, and the first with every list in the numbered form
 // (a count, then "<item>0", "<item>1", ...) that other writers keep.
 TEST(CalendarFileRobustness, XmlFilesOpenOrLeaveTheProviderClosedAndEmpty) {
@@ -205,7 +188,8 @@ TEST(CalendarFileRobustness, XmlFilesOpenOrLeaveTheProviderClosedAndEmpty) {
   }
   EXPECT_EQ(dumps[0], dumps[1]);
   std::vector<std::wstring> texts;
-  for (const Bytes& sample : samples) texts.push_back(Utf16(sample));
+  for (const Bytes& sample : samples) texts.push_back(
+        zel::FromUtf8(reinterpret_cast<const char*>(sample.data()), sample.size()));
   // Mutated as bytes, and as text, where the numbers in names and counts
   // meet their limits. Each input is a file the DOM parses.
   const struct {
@@ -226,7 +210,8 @@ TEST(CalendarFileRobustness, XmlFilesOpenOrLeaveTheProviderClosedAndEmpty) {
       zel::testing::FuzzText(
           texts,
           [&](const std::wstring& text) {
-            return CheckOpen(dir, Utf8(text), true, nOpened);
+            const std::string utf8 = zel::ToUtf8(text.data(), text.size());
+            return CheckOpen(dir, Bytes(utf8.begin(), utf8.end()), true, nOpened);
           },
           options);
     } else {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/helpers/StringBase.h"
 #include "xtp/calendar/model/XTPCalendarUIntArray.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeXMLNode.h"
@@ -200,15 +201,6 @@ zel::testing::Bytes SaveNumberedXml(const std::vector<UINT>& values) {
   return zel::testing::Bytes(xml.begin(), xml.end());
 }
 
-std::string Utf8(const std::wstring& text) {
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                        nullptr, nullptr);
-  return out;
-}
-
 // Mutated stored lists of both forms load in bounded time, and what loads
 // without the archive's error (from a file that parses) saves to a list
 // that reads back as the same values. The XML form is mutated as text, so
@@ -264,7 +256,7 @@ TEST(IdListRobustness, MutatedStoredListsLoadInBoundedTime) {
     zel::testing::FuzzText(
         texts,
         [&](const std::wstring& text) {
-          const std::string utf8 = Utf8(text);
+          const std::string utf8 = zel::ToUtf8(text.data(), text.size());
           return check(zel::testing::Bytes(utf8.begin(), utf8.end()));
         },
         options);
