@@ -18,6 +18,7 @@
 
 #include "server/ZELCallOut.h"
 #include "server/ZELMessages.h"
+#include "server/shared/ZELGdiplusStatus.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELAnimationBuffer.h"
 #include "core/graphics/ZELAnimationState.h"
@@ -84,8 +85,6 @@ CString GetExceptionMessage(CException* pException);
 void ReportException(LPCWSTR lpszSource, CException* pException);
 // The text ReportException shows.
 CString FormatExceptionReport(LPCWSTR lpszSource, CException* pException);
-// TRUE for the GDI+ status Ok (0) alone; nothing is shown.
-BOOL IsGdiplusOk(int nStatus, int nLine);
 
 namespace zel {
 // Where ReportException's texts go; null (the default) shows the message box.
