@@ -5,7 +5,7 @@
 
 
 #include "core/helpers/ZELDelimiters.h"
-#include "server/ZELFormSite.h"
+#include "server/shared/ZELFormSite.h"
 #include "xtp/common/XTPAuxData.h"
 
 IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)

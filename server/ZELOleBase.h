@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "server/ZELCallOut.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "server/shared/ZELGdiplusStatus.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELAnimationBuffer.h"

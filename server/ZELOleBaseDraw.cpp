@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "server/ZELFormSite.h"
+#include "server/shared/ZELFormSite.h"
 #include "core/graphics/ZELScrollBarPrint.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"

@@ -2,7 +2,7 @@
 
 #include "controls/tab/ZELTabCtrl.h"
 #include "controls/tab/ZELTabSibling.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "server/formsite/ZELParentWnd.h"
 
 HWND g_hWndActiveTab = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "server/ZELFormSite.h"
+#include "server/shared/ZELFormSite.h"
 #include "server/ZELOleBase.h"
 #include "server/formsite/ZELRibbonSiteBar.h"
 #include "mfc/ole/Factory.h"
