@@ -13,7 +13,6 @@ IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)
 CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapHostToControl;
 CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapWindowToControl;
 CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapChildToControl;
-std::list<CZELOleBase*> g_listTabControls;
 std::list<_ACCEL_INFO*> g_listAccelerators;
 CZELOleBase* g_pHotControl = nullptr;
 WNDPROC g_pfnFirstFormProc = nullptr;

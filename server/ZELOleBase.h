@@ -19,6 +19,7 @@
 #include "server/ZELCallOut.h"
 #include "server/shared/ZELMessages.h"
 #include "server/shared/ZELGdiplusStatus.h"
+#include "server/shared/ZELTabControls.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELAnimationBuffer.h"
 #include "core/graphics/ZELAnimationState.h"
@@ -160,7 +161,6 @@ HWND FindFormFromHost(HWND hWndHost, BOOL* pbDesignForm);
 extern CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapHostToControl;
 extern CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapWindowToControl;
 extern CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapChildToControl;
-extern std::list<CZELOleBase*> g_listTabControls;
 extern std::list<_ACCEL_INFO*> g_listAccelerators;
 extern CZELOleBase* g_pHotControl;
 extern WNDPROC g_pfnFirstFormProc;

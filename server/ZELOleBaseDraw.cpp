@@ -589,7 +589,8 @@ void CZELOleBase::PaintBackground(CDC* pDC, const CRect& rcBounds) {
   pDC->SetWindowOrg(ptOld);
 
   if (HasParentWnd()) return;
-  for (CZELOleBase* pTab : g_listTabControls) {
+  for (CWnd* pTabWnd : g_listTabControls) {
+    CZELOleBase* pTab = static_cast<CZELOleBase*>(pTabWnd);
     HWND hTab = pTab->GetSafeHwnd();
     if (pTab == this || hTab == nullptr || !::IsWindowVisible(hTab) ||
         pTab->m_hWndForm != m_hWndForm)
