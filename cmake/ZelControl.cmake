@@ -17,9 +17,9 @@
 #                  [LABELS ...] [SERIAL] [SHARDS n] [ARGS ...])
 # A GoogleTest program (zel_add_gtest) of the control of the nearest folder
 # at or above the calling one that called zel_control: it links
-# zel_control_NAME with the object libraries among its LINKS and
-# zel_server_base (object libraries reach only the programs that name
-# them), then TEST_LINKS and LIBS. WITHOUT_CONTROL: none of the control's
+# zel_control_NAME with the object libraries among its LINKS (those made
+# before the zel_control call) and zel_server_base (object libraries reach
+# only the programs that name them), then TEST_LINKS and LIBS. WITHOUT_CONTROL: none of the control's
 # objects, for a program that makes the control by ProgID from the built
 # DLL or tests a library of the control's folder. Every program carries
 # the control's RESOURCES and TEST_RESOURCES, with the resource scripts
