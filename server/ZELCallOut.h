@@ -7,7 +7,7 @@
 
 #include <commctrl.h>
 
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/win/ToolTip.h"
 

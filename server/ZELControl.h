@@ -40,7 +40,7 @@
 #include <type_traits>
 
 #include "server/ZELFactories.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "server/ZELOleBase.h"
 #include "mfc/ole/Dispatch.h"
 #include "mfc/ole/EventMap.h"

@@ -5,7 +5,7 @@
 
 
 #include "core/helpers/ZELDelimiters.h"
-#include "server/ZELFormSite.h"
+#include "server/shared/ZELFormSite.h"
 #include "xtp/common/XTPAuxData.h"
 
 IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)
@@ -13,7 +13,6 @@ IMPLEMENT_DYNAMIC(CZELOleBase, COleControl)
 CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapHostToControl;
 CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapWindowToControl;
 CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapChildToControl;
-std::list<CZELOleBase*> g_listTabControls;
 std::list<_ACCEL_INFO*> g_listAccelerators;
 CZELOleBase* g_pHotControl = nullptr;
 WNDPROC g_pfnFirstFormProc = nullptr;

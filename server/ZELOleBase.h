@@ -17,7 +17,9 @@
 #include <memory>
 
 #include "server/ZELCallOut.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
+#include "server/shared/ZELGdiplusStatus.h"
+#include "server/shared/ZELTabControls.h"
 #include "core/graphics/ColorFill.h"
 #include "core/graphics/ZELAnimationBuffer.h"
 #include "core/graphics/ZELAnimationState.h"
@@ -84,8 +86,6 @@ CString GetExceptionMessage(CException* pException);
 void ReportException(LPCWSTR lpszSource, CException* pException);
 // The text ReportException shows.
 CString FormatExceptionReport(LPCWSTR lpszSource, CException* pException);
-// TRUE for the GDI+ status Ok (0) alone; nothing is shown.
-BOOL IsGdiplusOk(int nStatus, int nLine);
 
 namespace zel {
 // Where ReportException's texts go; null (the default) shows the message box.
@@ -161,7 +161,6 @@ HWND FindFormFromHost(HWND hWndHost, BOOL* pbDesignForm);
 extern CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapHostToControl;
 extern CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapWindowToControl;
 extern CMap<HWND, HWND, CZELOleBase*, CZELOleBase*> g_mapChildToControl;
-extern std::list<CZELOleBase*> g_listTabControls;
 extern std::list<_ACCEL_INFO*> g_listAccelerators;
 extern CZELOleBase* g_pHotControl;
 extern WNDPROC g_pfnFirstFormProc;

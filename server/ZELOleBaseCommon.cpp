@@ -79,8 +79,6 @@ void ReportException(LPCWSTR lpszSource, CException* pException) {
   zel::ShowReport(FormatExceptionReport(lpszSource, pException));
 }
 
-BOOL IsGdiplusOk(int nStatus, int) { return nStatus == 0; }
-
 // --- Events ---
 
 void CZELOleBase::FireEvent(DISPID dispid, const BYTE* pbParams, ...) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "server/ZELFormSite.h"
+#include "server/shared/ZELFormSite.h"
 #include "core/graphics/ZELScrollBarPrint.h"
 #include "core/graphics/ZELTheme.h"
 #include "core/helpers/StringArgs.h"
@@ -589,7 +589,8 @@ void CZELOleBase::PaintBackground(CDC* pDC, const CRect& rcBounds) {
   pDC->SetWindowOrg(ptOld);
 
   if (HasParentWnd()) return;
-  for (CZELOleBase* pTab : g_listTabControls) {
+  for (CWnd* pTabWnd : g_listTabControls) {
+    CZELOleBase* pTab = static_cast<CZELOleBase*>(pTabWnd);
     HWND hTab = pTab->GetSafeHwnd();
     if (pTab == this || hTab == nullptr || !::IsWindowVisible(hTab) ||
         pTab->m_hWndForm != m_hWndForm)

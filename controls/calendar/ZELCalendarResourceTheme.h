@@ -4,7 +4,7 @@
 // pictures from the set, unless a custom base colour tints the theme.
 #pragma once
 
-#include "server/ZELResourceTheme.h"
+#include "server/shared/ZELResourceTheme.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007.h"
 
 class CZELCalendarResourceTheme : public CZELResourceTheme<CXTPCalendarThemeOffice2007> {

@@ -1,6 +1,6 @@
 #include "controls/directconnect/ZELDirectConnectLink.h"
 
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "core/net/ZELDirectConnectMsg.h"
 #include "core/net/ZELEngineServerMsg.h"
 #include "core/net/ZELSyncServerMsg.h"

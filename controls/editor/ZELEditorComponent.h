@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 // The component's own notifications for undone and redone layout steps.
 inline constexpr UINT SCN_LAYOUTUNDO = 99001;

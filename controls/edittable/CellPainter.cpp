@@ -8,7 +8,7 @@
 #include "core/graphics/ColorUtils.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 namespace {
 

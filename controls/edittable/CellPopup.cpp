@@ -5,7 +5,7 @@
 #include "controls/edittable/Appearance.h"
 #include "controls/edittable/CellPainter.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 CCellPopup::~CCellPopup() {
   if (GetSafeHwnd()) DestroyWindow();

@@ -2,7 +2,7 @@
 
 #include "core/graphics/ZELScrollBarPrint.h"
 #include "server/combo/ComboPopup.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 namespace {
 

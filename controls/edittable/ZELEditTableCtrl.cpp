@@ -4,7 +4,7 @@
 
 #include "core/helpers/ZELBinaryReader.h"
 #include "core/helpers/ZELDelimiters.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "mfc/ole/Members.h"
 #include "mfc/ole/PropExchange.h"
 

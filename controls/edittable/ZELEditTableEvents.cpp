@@ -3,7 +3,7 @@
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
 #include "core/helpers/ZELDelimiters.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // current cell reset for the next visit.
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/ZELEditTableCtrl.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 CString CZELEditTableCtrl::s_strPrevFocusClass;
 CString CZELEditTableCtrl::s_strFocusClass;

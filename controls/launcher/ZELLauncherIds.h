@@ -12,7 +12,7 @@
 #include <windows.h>
 
 #include "server/ZELFactories.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "core/helpers/ZELOLEFileMap.h"
 
 // Its row of the control table (ZELControlTable.cpp); a second start of the

@@ -3,13 +3,13 @@
 // sources generated; its window's private messages are in ZELMessages.h.
 #pragma once
 
-// Its type name (string), toolbox bitmap and the group cursors it shows, in
-// ZELPicture.rc; macros, as the resource compiler reads them too.
+// Its type name (string), toolbox bitmap and the group cursor of its own, in
+// ZELPicture.rc; macros, as the resource compiler reads them too. Its open
+// and closed hands are the library's shared cursors.
 #define IDS_ZELPICTURE 11
 #define IDB_ZELPICTURE 10
 #define IDC_ZELPICTUREZOOM 5
-#define IDC_ZELPICTUREHANDCLOSED 7
-#define IDC_ZELPICTUREHANDOPEN 8
+#include "server/shared/ZELSharedCursors.h"
 
 #ifndef RC_INVOKED
 #include <windows.h>

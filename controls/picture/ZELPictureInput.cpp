@@ -24,8 +24,8 @@ int CZELPictureCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (s_hOpenHandCursor == nullptr) {
     const HINSTANCE hInst = AfxGetInstanceHandle();
     s_hZoomCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELPICTUREZOOM));
-    s_hClosedHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELPICTUREHANDCLOSED));
-    s_hOpenHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELPICTUREHANDOPEN));
+    s_hClosedHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELHANDCLOSED));
+    s_hOpenHandCursor = ::LoadCursorW(hInst, MAKEINTRESOURCEW(IDC_ZELHANDOPEN));
   }
   if (s_nGdiPlus == 0) {
     HMODULE hGdiPlus = ::LoadLibraryExW(L"Gdiplus.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);

@@ -2,7 +2,7 @@
 // popups can show two themes at once.
 #pragma once
 
-#include "server/ZELResourceTheme.h"
+#include "server/shared/ZELResourceTheme.h"
 #include "xtp/taskpanel/XTPPopupThemeResource.h"
 
 class CZELPopupResourceTheme : public CZELResourceTheme<CXTPPopupThemeResource> {

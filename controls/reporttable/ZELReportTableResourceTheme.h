@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/reporttable/ZELReportPaintManager.h"
-#include "server/ZELResourceTheme.h"
+#include "server/shared/ZELResourceTheme.h"
 
 class CZELReportTableResourceTheme
     : public CZELResourceTheme<CZELReportPaintManager<CXTPReportThemeResource>> {

@@ -3,7 +3,7 @@
 // once.
 #pragma once
 
-#include "server/ZELResourceTheme.h"
+#include "server/shared/ZELResourceTheme.h"
 #include "xtp/taskpanel/XTPTaskPanelShortcutBarTheme.h"
 
 class CZELShortcutBarResourceTheme : public CZELResourceTheme<CXTPTaskPanelShortcutBarOffice2007Theme> {

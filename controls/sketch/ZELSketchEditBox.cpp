@@ -3,7 +3,7 @@
 #include "controls/sketch/ZELSketchIds.h"
 #include "controls/sketch/ZELSketchTextBox.h"
 #include "core/graphics/ZELMemDC.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 namespace {
 

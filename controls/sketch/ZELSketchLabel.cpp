@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cwchar>
 
-#include "server/ZELOleBase.h"
+#include "server/shared/ZELGdiplusStatus.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "controls/sketch/ZELSketchPoint.h"
 
 #include "controls/sketch/ZELSketchFixedAlloc.h"
-#include "server/ZELOleBase.h"
+#include "server/shared/ZELGdiplusStatus.h"
 
 namespace {
 constinit CZELSketchFixedAlloc g_sketchPointAlloc(sizeof(CZELSketchPoint), 256);

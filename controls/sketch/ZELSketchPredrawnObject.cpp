@@ -7,7 +7,7 @@
 #include "controls/sketch/ZELSketchLayers.h"
 #include "controls/sketch/ZELSketchSelectedObjects.h"
 #include "controls/sketch/ZELSketchUndo.h"
-#include "server/ZELOleBase.h"
+#include "server/shared/ZELGdiplusStatus.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "controls/sketch/ZELSketchFixedAlloc.h"
-#include "server/ZELOleBase.h"
+#include "server/shared/ZELGdiplusStatus.h"
 
 namespace {
 constexpr float kHitPenWidth = 10.0f;

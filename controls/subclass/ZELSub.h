@@ -14,7 +14,7 @@
 #include "core/graphics/ColorString.h"
 #include "core/helpers/ZELBuffer.h"
 #include "server/ZELCallOut.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 

@@ -1,7 +1,7 @@
 #include "controls/subclass/ZELSubMdiClient.h"
 
 #include "core/graphics/ZELMemDC.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "server/formsite/ZELParentWnd.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPPaintManager.h"

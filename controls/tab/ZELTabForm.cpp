@@ -2,7 +2,7 @@
 
 #include "controls/tab/ZELTabCtrl.h"
 #include "controls/tab/ZELTabSibling.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "server/formsite/ZELParentWnd.h"
 
 HWND g_hWndActiveTab = nullptr;
@@ -57,8 +57,8 @@ bool SentByThisThread() { return (::InSendMessageEx(nullptr) & ISMEX_SEND) == 0;
 // The window object of 0x467: a control or form window of this process.
 bool IsKnownWindowObject(CWnd* pWnd) {
   if (pWnd == nullptr) return false;
-  for (CZELOleBase* p : g_listTabControls)
-    if (static_cast<CWnd*>(p) == pWnd) return true;
+  for (CWnd* p : g_listTabControls)
+    if (p == pWnd) return true;
   POSITION pos = g_mapWindowToControl.GetStartPosition();
   while (pos != nullptr) {
     HWND h = nullptr;
@@ -319,7 +319,8 @@ void CZELTabCtrl::RepaintPages() {
     return;
   }
   if (HasParentWnd()) return;
-  for (CZELOleBase* p : g_listTabControls) {
+  for (CWnd* pWnd : g_listTabControls) {
+    CZELOleBase* p = static_cast<CZELOleBase*>(pWnd);
     HWND h = p->GetSafeHwnd();
     if (h != nullptr && ::IsWindowVisible(h) && p->GetFormWindow() == m_hWndForm)
       ::SendMessageW(h, ZEL_WM_TABPAINTPAGE, 0, 0);

@@ -6,7 +6,7 @@
 #include "controls/tab/ZELTabForm.h"
 #include "core/graphics/ZELMemDC.h"
 #include "core/graphics/ZELTheme.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "server/formsite/ZELParentWnd.h"
 
 CMap<HWND, HWND, BOOL, BOOL> g_mapSiblingForms;

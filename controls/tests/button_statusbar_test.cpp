@@ -8,7 +8,7 @@
 #include "controls/statusbar/ZELStatusBarCtrl.h"
 #include "controls/statusbar/tests/StatusBarOnForm.h"
 #include "server/StatusBarRegistry.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/MessagePump.h"
 

@@ -11,7 +11,7 @@ HCURSOR g_hDropRefused = nullptr;
 void LoadCursors() {
   const HINSTANCE hModule = AfxGetResourceHandle();
   if (g_hDropAllowed == nullptr)
-    g_hDropAllowed = ::LoadCursorW(hModule, MAKEINTRESOURCEW(IDC_ZELTREEDROPALLOWED));
+    g_hDropAllowed = ::LoadCursorW(hModule, MAKEINTRESOURCEW(IDC_ZELDROPALLOWED));
   if (g_hDropRefused == nullptr)
     g_hDropRefused = ::LoadCursorW(hModule, MAKEINTRESOURCEW(IDC_ZELTREEDROPREFUSED));
 }

@@ -1,7 +1,7 @@
 #include "controls/tree/ZELTreeEdit.h"
 
 #include "core/graphics/ZELScrollBarPrint.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // two themes at once.
 #pragma once
 
-#include "server/ZELResourceTheme.h"
+#include "server/shared/ZELResourceTheme.h"
 #include "xtp/datepicker/XTPDatePickerThemeOffice2007.h"
 
 class CZELDatePickerResourceTheme : public CZELResourceTheme<CXTPDatePickerThemeOffice2007> {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "server/ZELFormSite.h"
-#include "server/ZELOleBase.h"
+#include "server/shared/ZELFormSite.h"
+#include "server/shared/ZELTabControls.h"
 #include "server/formsite/ZELRibbonSiteBar.h"
 #include "mfc/ole/Factory.h"
 #include "mfc/win/Dc.h"
@@ -344,9 +344,10 @@ void CZELParentWnd::PaintBackground(CDC* pDC) {
   // Only Tab controls answer; a request from the site is told apart from a
   // control's by the run-time class of wParam.
   for (auto it = g_listTabControls.rbegin(); it != g_listTabControls.rend(); ++it) {
-    CZELOleBase* pControl = *it;
-    HWND hControl = pControl->GetSafeHwnd();
-    if (!hControl || !::IsWindowVisible(hControl) || pControl->GetFormWindow() != hWnd) continue;
+    HWND hControl = (*it)->GetSafeHwnd();
+    if (!hControl || !::IsWindowVisible(hControl)) continue;
+    // Every control window answers its form.
+    if (reinterpret_cast<HWND>(::SendMessageW(hControl, ZEL_WM_GETFORM, 0, 0)) != hWnd) continue;
     RECT rc = {0, 0, 0, 0};
     ::SendMessageW(hControl, ZEL_WM_TABPAGERECT, reinterpret_cast<WPARAM>(static_cast<CWnd*>(this)),
                    reinterpret_cast<LPARAM>(&rc));

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "mfc/Core.h"
 #include "mfc/Win.h"
 #include "xtp/commandbars/XTPCommandBarsSiteBase.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "platform/zelservers/EngineStandIn.h"
 #include "platform/zelservers/SyncStandIn.h"
 #include "zel/testing/DibTarget.h"

@@ -17,7 +17,7 @@
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/EditMgr.h"
 #include "core/helpers/ZELDelimiters.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/KeyInput.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/SplitText.h"

@@ -15,7 +15,7 @@
 
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/EditingFixture.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/ControlTesting.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"

@@ -13,7 +13,7 @@
 #include "server/combo/ComboPopup.h"
 #include "controls/edittable/tests/KeysFixture.h"
 #include "core/graphics/ColorUtils.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

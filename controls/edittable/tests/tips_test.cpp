@@ -10,7 +10,7 @@
 
 #include "controls/edittable/tests/MouseFixture.h"
 #include "server/ZELCallOut.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/Fuzz.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"

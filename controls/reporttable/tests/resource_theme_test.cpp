@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "server/ZELResourceTheme.h"
+#include "server/shared/ZELResourceTheme.h"
 #include "xtp/common/XTPResourceImages.h"
 
 namespace {

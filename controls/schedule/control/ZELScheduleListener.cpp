@@ -3,7 +3,7 @@
 
 #include "controls/schedule/model/ZELScheduleMsg.h"
 #include "core/net/ZELSyncServerMsg.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 
 std::shared_ptr<CZELScheduleListener> CZELScheduleListener::Make() {
   return std::shared_ptr<CZELScheduleListener>(new CZELScheduleListener);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/sketch/ZELSketchEditBox.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "mfc/Win.h"
 
 namespace sketch_test {

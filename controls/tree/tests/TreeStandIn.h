@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/tree/ZELTreeAccessor.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "mfc/Win.h"
 
 namespace zel::tree_testing {

@@ -234,7 +234,7 @@ TEST(TreeDragCursors, LoadFromTheLibraryWithTheirHotSpots) {
   const struct {
     int id;
     DWORD x, y;
-  } cases[] = {{IDC_ZELTREEDROPALLOWED, 4, 2}, {IDC_ZELTREEDROPREFUSED, 0, 0}};
+  } cases[] = {{IDC_ZELDROPALLOWED, 4, 2}, {IDC_ZELTREEDROPREFUSED, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     HCURSOR cursor = static_cast<HCURSOR>(

@@ -11,7 +11,7 @@
 
 #include "controls/tree/ZELTreeCtrl.h"
 #include "controls/tree/tests/TreeInputOnForm.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/MessageRecorder.h"
 

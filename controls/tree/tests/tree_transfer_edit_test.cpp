@@ -17,7 +17,7 @@
 #include "controls/tree/tests/TreeOnForm.h"
 #include "core/graphics/ZELDraw.h"
 #include "core/helpers/ZELDelimiters.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/DispatchDriver.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/SplitText.h"

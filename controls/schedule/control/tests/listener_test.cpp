@@ -18,7 +18,7 @@
 #include "core/net/ZELSocket.h"
 #include "core/net/ZELSyncServerMsg.h"
 #include "platform/zelservers/SyncStandIn.h"
-#include "server/ZELMessages.h"
+#include "server/shared/ZELMessages.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
 

@@ -1,4 +1,4 @@
-#include "server/ZELFormSite.h"
+#include "server/shared/ZELFormSite.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "server/shared/ZELTabControls.h"
+
+std::list<CWnd*> g_listTabControls;
