@@ -54,6 +54,12 @@ std::vector<Notification> NotificationLog::Messages(UINT message) const {
   return found;
 }
 
+std::vector<WPARAM> NotificationLog::WParams() const {
+  std::vector<WPARAM> wParams;
+  for (const Notification& n : m_notifications) wParams.push_back(n.wParam);
+  return wParams;
+}
+
 std::vector<int> NotificationLog::NotifyCodes() const {
   std::vector<int> codes;
   for (const Notification& n : Messages(WM_NOTIFY)) codes.push_back(n.code);

@@ -59,6 +59,10 @@ class CComboPopup;
 class CInitDataGrid;
 class CZELBuffer;
 class CZELReader;
+struct CGridPaint;
+struct CGridPaintCell;
+struct CGridPaintColumn;
+struct CGridPaintRow;
 
 class CZELEditTableCtrl : public CZELOleBase {
   DECLARE_ZEL_CONTROL(CZELEditTableCtrl)
@@ -787,6 +791,52 @@ class CZELEditTableCtrl : public CZELOleBase {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg LRESULT OnDrawCellContentMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnDrawHeaderBackgroundMessage(WPARAM wParam, LPARAM lParam);
+
+  // The steps of DrawControl in paint order, over the state of one paint
+  // (GridPaint.h): the cell area; the column bands and the selected column;
+  // the selected row; the rows, each with its band and its cells; the focus
+  // frame (ZELEditTableDraw.cpp, ZELEditTableDrawBands.cpp,
+  // ZELEditTableDrawCells.cpp).
+  void PaintCellArea(CGridPaint& paint);
+  void PaintColumnBands(CGridPaint& paint);
+  void PaintColumnBand(CGridPaint& paint, int nCol, int x, int w, int nBand, bool bCurrent,
+                       const CRect& rcClip);
+  void PaintSelectedRow(CGridPaint& paint);
+  void PaintRows(CGridPaint& paint);
+  void PaintRowBand(CGridPaint& paint, const CGridPaintRow& row);
+  void PaintRowCells(CGridPaint& paint, const CGridPaintRow& row);
+  void PaintCell(CGridPaint& paint, const CGridPaintRow& row, const CGridPaintColumn& col,
+                 CCell* pCell);
+  void PaintFocusFrame(CGridPaint& paint);
+  // The cell's rectangle and flags at its place, its block's origin for a
+  // covered place; false when the block was placed already.
+  bool PlaceCell(CGridPaint& paint, const CGridPaintRow& row, const CGridPaintColumn& col,
+                 CGridPaintCell& cell);
+  bool PlaceAtOrigin(CGridPaint& paint, const CGridPaintRow& row, const CGridPaintColumn& col,
+                     CGridPaintCell& cell);
+  void AddCellStateFlags(const CGridPaint& paint, CGridPaintCell& cell) const;
+  CColorFill* ChooseCellFill(const CGridPaint& paint, const CGridPaintCell& cell, CAppearance* pApp,
+                             bool bCrossing);
+  COLORREF ChooseCellText(const CGridPaint& paint, const CGridPaintCell& cell,
+                          const CAppearance* pApp, bool bCrossing, int nColBand) const;
+  CFont* ChooseCellFont(const CGridPaint& paint, const CGridPaintCell& cell);
+  void DrawPlacedHeader(CGridPaint& paint, const CGridPaintRow& row, const CGridPaintColumn& col,
+                        const CGridPaintCell& cell);
+  void DrawPlacedData(CGridPaint& paint, const CGridPaintRow& row, const CGridPaintColumn& col,
+                      const CGridPaintCell& cell, CColorFill* pFill);
+  // A row's default text colour and font, nBand its band counter.
+  COLORREF GetRowPaintText(const CGridPaint& paint, int nRow, int nBand) const;
+  CFont* GetRowPaintFont(const CGridPaint& paint, int nRow);
+  // The band counter of the next line after one of nBand.
+  int NextBandCounter(int nBand, int nIndex, bool bColumns) const;
+  // The lines from nFirst through nLast that take an auto number.
+  int CountNumberedLines(int nFirst, int nLast, bool bColumns) const;
+  // The size of a cell with the lines its block spans.
+  void GetPaintExtent(int nCol, int nRow, const CCell* pCell, int& w, int& h) const;
+  DWORD GetSpanFlags(const CGridPaint& paint, int nCol, int nRow, const CCell* pCell) const;
+  // One edge pair of the current cell's frame when the cell lies just
+  // before the scrolled part; false when its line is not laid out.
+  bool GetFrameSpan(const CGridPaint& paint, bool bCols, LONG& a, LONG& b) const;
 
   static CList<CHeader*> s_headerScratch;
   static int s_nWindowCount;

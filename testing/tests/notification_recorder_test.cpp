@@ -60,4 +60,18 @@ TEST(NotificationRecorder, AnswersAsTold) {
   EXPECT_EQ(2, owner.CountNotify(-80) + owner.CountNotify(-2));
 }
 
+TEST(NotificationRecorder, KeepsTheWParamsOfWhatItRecordsInOrder) {
+  NotificationRecorder owner;
+  owner.Record(WM_USER + 1, "First");
+  owner.Record(WM_USER + 2);
+  ::SendMessageW(owner.hWnd(), WM_USER + 1, 7, 0);
+  ::SendMessageW(owner.hWnd(), WM_USER + 3, 8, 0);  // not asked for
+  ::SendMessageW(owner.hWnd(), WM_USER + 2, 9, 0);
+  SendNotify(owner.hWnd(), 3001, -5);
+  ::SendMessageW(owner.hWnd(), WM_USER + 1, 6, 0);
+  EXPECT_EQ(owner.WParams(), (std::vector<WPARAM>{7, 9, 3001, 6}));
+  owner.Clear();
+  EXPECT_TRUE(owner.WParams().empty());
+}
+
 }  // namespace

@@ -124,6 +124,11 @@ class CXTPEditCtrlOwner {
   BOOL PrepareEditWindow(CRect rcControl);
   // Moves the window to rcEdit (adjusted) and shows it with the control.
   void MoveEditWindow(CRect rcEdit);
+  // What the linked action's property notices do to both: the caption, the
+  // enabled state, the window's visibility, and the hint kept in step with
+  // the action's edit hint (removed before it changes, shown after).
+  void ActionPropertyChanged(int nProperty);
+  void ActionPropertyChanging(int nProperty);
 
  private:
   const CXTPControl* EditOwnerControl() const {

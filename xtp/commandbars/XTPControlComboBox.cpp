@@ -1,21 +1,14 @@
 // The combo box's life: its list popup made with it, the drop-down style
-// and its edit object, copies, visibility in bars, the linked action's hint
-// and the exchange of its settings.
+// and its edit object, copies, visibility in bars and the exchange of its
+// settings.
 #include "xtp/commandbars/XTPControlComboBox.h"
 
 #include "mfc/win/BarLayout.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
-#include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControlComboBoxAutoCompleteWnd.h"
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
 #include "xtp/common/XTPPropExchange.h"
-
-namespace {
-
-constexpr int kActionPropertyEditHint = 4;
-
-}  // namespace
 
 CXTPControlComboBox::CXTPControlComboBox(CXTPCommandBars* /*pCommandBars*/) {
   m_controlType = xtpControlComboBox;
@@ -118,23 +111,6 @@ void CXTPControlComboBox::SetParent(CXTPCommandBar* pParent) {
   }
   if (!pParent) DestroyEditWindow();
   m_pParent = pParent;
-}
-
-void CXTPControlComboBox::OnActionPropertyChanged(int nProperty) {
-  if (nProperty == xtpActionPropertyCaption) {
-    OnCaptionChanged();
-  } else if (nProperty == xtpActionPropertyEnabled) {
-    OnEnabledChanged();
-  } else if (nProperty == xtpActionPropertyVisible) {
-    UpdateEditVisibility();
-  } else if (nProperty == kActionPropertyEditHint) {
-    m_editText.ShowHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
-  }
-}
-
-void CXTPControlComboBox::OnActionPropertyChanging(int nProperty) {
-  if (nProperty != kActionPropertyEditHint) return;
-  m_editText.HideHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
 }
 
 void CXTPControlComboBox::Copy(CXTPControl* pControl, BOOL bRecursive) {

@@ -48,8 +48,8 @@ class CXTPControlComboBox : public CXTPControlPopup, public CXTPEditCtrlOwner {
   BOOL IsResizable() const override { return TRUE; }
   int GetMinResizeWidth() override { return m_nLabelWidth + 5 + m_nThumbWidth; }
   void OnRemoved() override;
-  void OnActionPropertyChanged(int nProperty) override;
-  void OnActionPropertyChanging(int nProperty) override;
+  void OnActionPropertyChanged(int nProperty) override { ActionPropertyChanged(nProperty); }
+  void OnActionPropertyChanging(int nProperty) override { ActionPropertyChanging(nProperty); }
   CXTPControl* Clone(BOOL bRecursive = FALSE) override;
   void DoPropExchange(CXTPPropExchange* pPX);
 

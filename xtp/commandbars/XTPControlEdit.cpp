@@ -7,7 +7,6 @@
 #include "xtp/base/XTPColorManager.h"
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
-#include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlComboBoxAutoCompleteWnd.h"
 #include "xtp/commandbars/XTPMouseManager.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int kEditActionPropertyHint = 4;
 constexpr int kEditSpinWidth = 18;
 constexpr int kEditBuddyWidth = 17;
 
@@ -194,23 +192,6 @@ void CXTPControlEdit::OnRemoved() {
 void CXTPControlEdit::SetParent(CXTPCommandBar* pParent) {
   if (!pParent) DestroyEditWindow();
   m_pParent = pParent;
-}
-
-void CXTPControlEdit::OnActionPropertyChanged(int nProperty) {
-  if (nProperty == xtpActionPropertyCaption) {
-    OnCaptionChanged();
-  } else if (nProperty == xtpActionPropertyEnabled) {
-    OnEnabledChanged();
-  } else if (nProperty == xtpActionPropertyVisible) {
-    UpdateEditVisibility();
-  } else if (nProperty == kEditActionPropertyHint) {
-    m_editText.ShowHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
-  }
-}
-
-void CXTPControlEdit::OnActionPropertyChanging(int nProperty) {
-  if (nProperty != kEditActionPropertyHint) return;
-  m_editText.HideHint(HasEditWindow() ? m_pEdit : nullptr, GetEditHint());
 }
 
 // --- Copies and exchange --------------------------------------------------------------------

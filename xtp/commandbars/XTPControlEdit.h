@@ -55,8 +55,8 @@ class CXTPControlEdit : public CXTPControl, public CXTPEditCtrlOwner {
   BOOL IsResizable() const override { return TRUE; }
   int GetMinResizeWidth() override { return m_nLabelWidth + 10; }
   void OnRemoved() override;
-  void OnActionPropertyChanged(int nProperty) override;
-  void OnActionPropertyChanging(int nProperty) override;
+  void OnActionPropertyChanged(int nProperty) override { ActionPropertyChanged(nProperty); }
+  void OnActionPropertyChanging(int nProperty) override { ActionPropertyChanging(nProperty); }
   CXTPControl* Clone(BOOL bRecursive = FALSE) override;
 
   // --- The edit control's own virtual operations, in order ---------------------------

@@ -1,11 +1,18 @@
 // What the combo box and the edit control keep and do alike about their
-// edit window.
+// edit window and their linked action.
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBarEditCtrl.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControlComboBoxAutoCompleteWnd.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+
+namespace {
+
+// The action's edit hint, beside the enumerated action properties.
+constexpr int kActionPropertyEditHint = 4;
+
+}  // namespace
 
 // --- Text and hint ---------------------------------------------------------------
 
@@ -129,6 +136,26 @@ void CXTPEditCtrlOwner::MoveEditWindow(CRect rcEdit) {
   GetEditBox()->MoveWindow(rcEdit, TRUE);
   UpdateEditVisibility();
   m_bDelayReposition = FALSE;
+}
+
+// --- The linked action -------------------------------------------------------------
+
+void CXTPEditCtrlOwner::ActionPropertyChanged(int nProperty) {
+  CXTPControl* pControl = GetEditOwnerControl();
+  if (nProperty == xtpActionPropertyCaption) {
+    pControl->OnCaptionChanged();
+  } else if (nProperty == xtpActionPropertyEnabled) {
+    pControl->OnEnabledChanged();
+  } else if (nProperty == xtpActionPropertyVisible) {
+    UpdateEditVisibility();
+  } else if (nProperty == kActionPropertyEditHint) {
+    m_editText.ShowHint(HasEditWindow() ? GetEditBox() : nullptr, GetEditHint());
+  }
+}
+
+void CXTPEditCtrlOwner::ActionPropertyChanging(int nProperty) {
+  if (nProperty != kActionPropertyEditHint) return;
+  m_editText.HideHint(HasEditWindow() ? GetEditBox() : nullptr, GetEditHint());
 }
 
 // --- Focus --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -457,6 +458,202 @@ TEST_F(EditTablePaint, RecordBandAndTheCurrentColumnAtTheSamePlaceInEachRecord) 
   for (const Case& c : cases) {
     const POINT p = Mid(c.col, c.row);
     EXPECT_EQ(dib->Pixel(p.x, p.y), c.fill) << "cell " << c.col << ", " << c.row;
+  }
+}
+
+// A font without smoothing, so that text pixels take the text colour.
+std::wstring SharpFont(int nHeight, int nWeight) {
+  std::wstring spec = L"Tahoma";
+  const std::wstring fields[] = {std::to_wstring(nHeight),
+                                 std::to_wstring(nWeight),
+                                 L"0",
+                                 L"0",
+                                 L"0",
+                                 L"0",
+                                 L"0",
+                                 L"0",
+                                 L"0",
+                                 L"0",
+                                 L"3"};
+  for (const std::wstring& f : fields) spec += SVM() + f;
+  return spec;
+}
+
+// A 4 by 4 grid of 40 by 20 cells reading "WWW" in a sharp font, the current
+// cell (2, 2), the selection shown without the focus and no selection fills.
+class EditTableCellLook : public EditTablePaint {
+ protected:
+  void SetUp() override {
+    EditTablePaint::SetUp();
+    if (HasFatalFailure()) return;
+    Prepare();
+  }
+  void Prepare() {
+    Grid(4, 4);
+    SetClientSize(300, 200);
+    CZELEditTableCtrl::ParseFontText(SharedAppearance()->m_font, SharpFont(-13, 400).c_str());
+    for (int r = 1; r <= 4; ++r)
+      for (int c = 1; c <= 4; ++c) m_p->GetCell(c, r)->m_strText = L"WWW";
+    auto a = Access(m_p);
+    for (CColorFill* p : {&a.CurCellFill(), &a.SelRowFill(), &a.SelColFill()})
+      p->ParseText(L"None");
+    for (CColorString* p : {&a.CurCellText(), &a.SelRowText(), &a.SelColText()}) p->Parse(L"None");
+    a.SelPos() = CCellPosition(2, 2);
+    a.KeepSelection() = 1;
+  }
+  // The cell less its grid lines.
+  static RECT Inside(int col, int row) {
+    return RECT{col * 40 + 1, row * 20 + 1, col * 40 + 38, row * 20 + 18};
+  }
+  // Pixels of the cell that differ from its background.
+  static int Ink(const DibTarget& dib, int col, int row) {
+    const RECT rc = Inside(col, row);
+    const COLORREF back = dib.Pixel(rc.left, rc.top);
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x) n += dib.Pixel(x, y) != back;
+    return n;
+  }
+};
+
+TEST_F(EditTableCellLook, TextColourByTheCellsState) {
+  const COLORREF kRed = RGB(255, 0, 0), kLime = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
+                 kBlack = RGB(0, 0, 0);
+  struct Case {
+    const char* name;
+    std::function<void(CZELEditTableCtrlTestAccess&)> set;
+    int col, row;
+    COLORREF text;
+  } cases[] = {
+      {"current cell", [](auto& a) { a.CurCellText().Parse(L"Red"); }, 2, 2, kRed},
+      {"selected row", [](auto& a) { a.SelRowText().Parse(L"Lime"); }, 1, 2, kLime},
+      {"selected row, current cell", [](auto& a) { a.SelRowText().Parse(L"Lime"); }, 2, 2, kLime},
+      {"selected column", [](auto& a) { a.SelColText().Parse(L"Blue"); }, 2, 4, kBlue},
+      {"current cell before its row",
+       [](auto& a) {
+         a.SelRowText().Parse(L"Lime");
+         a.CurCellText().Parse(L"Red");
+       },
+       2, 2, kRed},
+      {"hidden selection",
+       [](auto& a) {
+         a.SelRowText().Parse(L"Lime");
+         a.KeepSelection() = 0;
+       },
+       1, 2, kBlack},
+      {"second column band",
+       [this](auto&) { m_p->SetAutoColors(L"Col(Black; Window; Magenta; Window; 1)"); }, 2, 1,
+       kMagenta},
+      {"first column band",
+       [this](auto&) { m_p->SetAutoColors(L"Col(Black; Window; Magenta; Window; 1)"); }, 1, 1,
+       kBlack},
+      {"second row band",
+       [this](auto&) { m_p->SetAutoColors(L"Row(Black; Window; Magenta; Window; 1)"); }, 1, 4,
+       kMagenta},
+      {"first row band",
+       [this](auto&) { m_p->SetAutoColors(L"Row(Black; Window; Magenta; Window; 1)"); }, 1, 3,
+       kBlack},
+      {"the cell's own colour before the band",
+       [this](auto& a) {
+         m_p->SetAutoColors(L"Col(Black; Window; Magenta; Window; 1)");
+         a.GiveAppearance(m_p->GetCell(2, 1))->m_textColor.Parse(L"Blue");
+       },
+       2, 1, kBlue},
+  };
+  for (const Case& k : cases) {
+    m_p = Add();
+    ASSERT_NE(m_p, nullptr);
+    Prepare();
+    auto a = Access(m_p);
+    k.set(a);
+    auto dib = Paint();
+    EXPECT_GT(dib->CountColor(Inside(k.col, k.row), k.text), 10) << k.name;
+  }
+}
+
+TEST_F(EditTableCellLook, SelectionFontsGoToTheirCells) {
+  auto a = Access(m_p);
+  for (CFont* p : {&a.CurCellFont(), &a.SelRowFont(), &a.SelColFont()})
+    CZELEditTableCtrl::ParseFontText(*p, SharpFont(-16, 700).c_str());
+  const int nPlain = Ink(*Paint(), 1, 1);
+  ASSERT_GT(nPlain, 0);
+  struct Case {
+    DWORD bits;
+    bool cur, row, col;  // (2, 2), (1, 2) and (2, 1) in the bold font
+  } cases[] = {
+      {0, false, false, false},
+      {1, true, false, false},
+      {2, true, true, false},
+      {4, true, false, true},
+  };
+  for (const Case& k : cases) {
+    a.SelFontFlags() = k.bits;
+    auto dib = Paint();
+    EXPECT_EQ(Ink(*dib, 1, 1), nPlain) << k.bits;
+    EXPECT_EQ(Ink(*dib, 2, 2) != nPlain, k.cur) << k.bits;
+    EXPECT_EQ(Ink(*dib, 1, 2) != nPlain, k.row) << k.bits;
+    EXPECT_EQ(Ink(*dib, 2, 1) != nPlain, k.col) << k.bits;
+  }
+}
+
+TEST_F(EditTablePaint, AutoNumbersPaintAsTheHeaderTexts) {
+  Grid(4, 20);
+  SetClientSize(250, 200);
+  m_p->SetScrollPosText((FM() + L"4").c_str());
+  ASSERT_EQ(Access(m_p).ScrollPos().m_nRow, 4);
+  Access(m_p).ColNumberKind() = 2;  // letters from A
+  Access(m_p).RowNumberKind() = 1;  // integers from 1
+  Access(m_p).RowNumberStart() = 1;
+  auto numbered = Paint();
+  Access(m_p).ColNumberKind() = 0;
+  Access(m_p).RowNumberKind() = 0;
+  const wchar_t* letters[] = {L"", L"A", L"B", L"C", L"D"};
+  for (int c = 1; c <= 4; ++c) m_p->GetColumnHeader(c)->m_strText = letters[c];
+  // Rows scrolled away count on.
+  for (int r = 1; r < m_p->GetRowCount(); ++r)
+    m_p->GetRowHeader(r)->m_strText = std::to_wstring(r).c_str();
+  auto written = Paint();
+  int nDiffer = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 250; ++x) nDiffer += numbered->Pixel(x, y) != written->Pixel(x, y);
+  EXPECT_EQ(nDiffer, 0);
+  EXPECT_FALSE(written->IsUniform(RECT{41, 1, 79, 19}, written->Pixel(41, 1))) << "a letter";
+}
+
+TEST_F(EditTablePaint, AWideFrameFindsTheCurrentCellJustBeforeTheScrolledPart) {
+  struct Case {
+    const char* name;
+    const wchar_t *freeze, *scroll;
+    int col, row;
+  } cases[] = {
+      {"column", L"1;0", L"4;1", 3, 1},
+      {"row", L"0;1", L"1;4", 1, 3},
+  };
+  for (const Case& k : cases) {
+    m_p = Add();
+    ASSERT_NE(m_p, nullptr);
+    Grid(8, 20);
+    SetClientSize(250, 200);
+    auto a = Access(m_p);
+    const auto fields = [](const wchar_t* text) {
+      std::wstring s = text;
+      s[s.find(L';')] = g_chFM;
+      return s;
+    };
+    m_p->SetFreezePos(fields(k.freeze).c_str());
+    m_p->SetScrollPosText(fields(k.scroll).c_str());
+    a.SelPos() = CCellPosition(k.col, k.row);
+    a.FrameColor().Parse(L"Magenta");
+    a.HasFocus() = 1;
+    a.FrameWidth() = 2;
+    EXPECT_EQ(Paint()->CountColor(RECT{0, 0, 250, 200}, kMagenta), 0)
+        << k.name << ": the current cell is not shown";
+    // Three pixels wide: drawn at the last frozen line, (40, 20) to (80, 40).
+    a.FrameWidth() = 3;
+    auto dib = Paint();
+    EXPECT_GT(dib->CountColor(RECT{37, 22, 41, 36}, kMagenta), 0) << k.name;
+    EXPECT_GT(dib->CountColor(RECT{44, 17, 76, 21}, kMagenta), 0) << k.name;
+    EXPECT_EQ(dib->CountColor(RECT{0, 42, 250, 200}, kMagenta), 0) << k.name;
   }
 }
 

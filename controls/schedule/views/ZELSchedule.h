@@ -12,6 +12,8 @@
 // navigation: ZELScheduleDateNav.cpp.
 #pragma once
 
+#include <functional>
+
 #include "controls/schedule/layout/ZELScheduleLayoutManager.h"
 #include "controls/schedule/views/ZELBorder.h"
 #include "controls/schedule/views/ZELScheduleDatePickerControlEx.h"
@@ -24,6 +26,7 @@
 #include "mfc/core/Array.h"
 
 class CZELData;
+class CZELImage;
 class CZELScheduleAppt;
 class CZELScheduleEntity;
 class CZELScheduleGroup;
@@ -218,6 +221,92 @@ class CZELSchedule : public CZELBorder<CWnd> {
   CBitmap m_bmpBlend;
 
  protected:
+  // --- The drop of a moved or resized appointment (ZELScheduleDrop.cpp) ---
+  // What a press saved of the dragged appointment; a refused drop and a
+  // cancel put it back.
+  struct DragSaved {
+    CZELScheduleEntity* pEntity;
+    CZELDataDateTime start;
+    CZELDataDateTime end;
+    CZELDataDateTimeSpan lead;
+    CZELDataDateTimeSpan trail;
+  };
+  // The release of a move (bMove) or a resize of pAppt at point, in the
+  // view's drag mode nMode: a copy proposed with Ctrl, the move or resize
+  // committed on the entity under the point or on a day of the date picker
+  // pane, a refusal restored. The host may take the held items away in
+  // every event; the drop then ends through AbandonDrop.
+  void DropAppt(CZELScheduleAppt* pAppt, int nMode, BOOL bMove, CPoint point);
+
+  // What the drop asks of the view, which keeps the drag under its own names.
+  virtual CZELScheduleEntity* EntityFromPoint(int x, int y) = 0;
+  virtual DragSaved SavedAtPress() const = 0;
+  // The drag window gives way (the appointment painting skips pAppt while
+  // the drop runs) and pAppt is held across the host's events.
+  virtual void HoldDrop(CZELScheduleAppt* pAppt) = 0;
+  virtual void LetGoOfDrop() = 0;
+  // The end of a drop that went through.
+  virtual void EndDrop() { LetGoOfDrop(); }
+  // Whether an event took away the held appointment, its entity at the
+  // press or pAlso.
+  virtual BOOL DropLost(CZELScheduleEntity* pAlso) = 0;
+  // Ends a drop whose items went away, without touching what is gone.
+  virtual void AbandonDrop(CZELScheduleAppt* pAppt, int nMode) = 0;
+  virtual void RestoreDragged(CZELScheduleAppt* pAppt) = 0;
+  virtual void CancelDrag(CZELScheduleAppt* pAppt, int nMode) = 0;
+  // Whether a resize released with no entity to land on tries a day of
+  // the date picker pane, as a move does: the horizontal views' release
+  // does, the day view's only for a move.
+  virtual bool ResizeMayLandOnPane() const { return false; }
+
+  // The entity, or null when it is no longer one of the view's.
+  CZELScheduleEntity* Shown(CZELScheduleEntity* pEntity) const {
+    return pEntity && HasEntity(pEntity) ? pEntity : nullptr;
+  }
+
+  // --- The appointment picture of every view (ZELScheduleApptPaint.cpp) ---
+  // The paint flags whose bits both views' painters share.
+  static constexpr UINT kApptLocked = 0x010;
+  static constexpr UINT kApptSelected = 0x020;
+  static constexpr UINT kApptHot = 0x040;
+  static constexpr UINT kApptCopy = 0x100;
+  // What sets one view's appointment picture apart from the other's.
+  struct ApptPicture {
+    // Time runs down the day view's columns and to the right along the
+    // horizontal views' rows: the lead part splits off the time start,
+    // the trail part off its end.
+    bool bTimeRunsDown;
+    // The view's own flag bits: an edge beyond the shown range at the
+    // start and at the end, the inverted drag outline, and the header's
+    // edge drawn again over the appointment.
+    UINT nCutStart;
+    UINT nCutEnd;
+    UINT nInvert;
+    UINT nRepairHeader;
+    // Where the header ends on the time axis (the header height or the
+    // entity column width).
+    int nHeaderEnd;
+    // Whether a cut edge also takes away the band along the body's top
+    // (start) and bottom (end); the multi-day view keeps both bands.
+    bool bCutsRemoveBands;
+    CZELImage* pLock;
+    CZELImage* pCopy;
+    // The view's outline and, when asked, inner outline of a rectangle.
+    std::function<void(CRgn* pOuter, CRgn* pInner, UINT nFlags, const CRect& rc)> shape;
+  };
+  // One appointment (or its inverted outline) into rc, lead and trail
+  // included: the lead and trail parts split off along the time axis, the
+  // badges, the parts' fill and texts, the body with its bands, texts and
+  // badges, and the header's edge. Only the time-axis sides of pTextBounds
+  // bound the body's texts. The DC is left as found.
+  void PaintApptPicture(CDC* pDC, const RECT* pTextBounds, CZELScheduleAppt* pAppt, UINT nFlags,
+                        CRect rc, const ApptPicture& picture);
+  // The rounded rectangle every appointment shape starts from, held by
+  // pOuter, and, when given, pInner: the same less the body's frame (2
+  // pixels when selected with a select border colour, else 1). Whatever
+  // the two held before is released.
+  void RoundApptOutline(CRgn* pOuter, CRgn* pInner, UINT nFlags, const CRect& rc) const;
+
   // m_dtRangeStart and m_dtRangeEnd for m_date and the time range.
   void ComputeRange();
   // The five fonts in their order as text: hour, minute, title, subtitle,

@@ -104,7 +104,7 @@ class CZELScheduleDay : public CZELSchedule {
 
   // --- Own operations ---
   void Initialize();
-  CZELScheduleEntity* EntityFromPoint(int x, int y);
+  CZELScheduleEntity* EntityFromPoint(int x, int y) override;
   CZELScheduleAppt* ApptFromPoint(CZELScheduleEntity* pEntity, CRect* pOutRect, int x, int y);
   CZELScheduleNewTimeBlock* TimeBlockFromPoint(CZELScheduleEntity* pEntity, CRect* pIgnored, int x,
                                                int y);
@@ -247,15 +247,22 @@ class CZELScheduleDay : public CZELSchedule {
   // m_rcDrag and the invalidation after a move or resize.
   void EndDragMove();
   void Drop(CPoint point);
-  void DropAppt(CZELScheduleAppt* pAppt, int nMode, CPoint point);
-  void RestoreOrig(CZELScheduleAppt* pAppt);
-  void CancelDrag(CZELScheduleAppt* pAppt, int nMode);
+  // The drop's hooks (ZELSchedule.h), over m_pDropAppt and the values of
+  // the press.
+  DragSaved SavedAtPress() const override;
+  void HoldDrop(CZELScheduleAppt* pAppt) override;
+  void LetGoOfDrop() override;
+  // The whole view repaints after a drop: its time bars mark the dropped
+  // appointment's hours as well.
+  void EndDrop() override;
+  BOOL DropLost(CZELScheduleEntity* pAlso) override;
+  // Cancelled when the appointment and its entity are still there.
+  void AbandonDrop(CZELScheduleAppt* pAppt, int nMode) override;
+  void RestoreDragged(CZELScheduleAppt* pAppt) override;
+  void CancelDrag(CZELScheduleAppt* pAppt, int nMode) override;
   void DestroyNewAppt();
   void DestroyDragWnd();
   void ShapeDragWnd(CZELScheduleAppt* pAppt);
-  // After a host event: the entity still shown (null when it went away,
-  // for instance with a new entity list).
-  CZELScheduleEntity* StillShown(CZELScheduleEntity* pEntity) const;
 
   // --- Resizing ---
   void StartResize(CZELScheduleAppt* pAppt, CPoint point);

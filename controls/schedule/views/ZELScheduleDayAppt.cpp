@@ -1,26 +1,14 @@
 // How the day view paints one appointment: its rectangle in a column, the
 // rounded shape with sawtooth edges where it runs beyond the shown range,
-// the fill with its light and dark bands, the lead and trail parts, the
-// padlock and COPY pictures, the texts of the three layouts, the ghost of a
-// dragged appointment, the inverted drag preview and the drag window's
-// picture.
-#include <algorithm>
-
+// what it gives the base's appointment picture (time down the column, the
+// lead part on top, the trail part below, the header line drawn again), the
+// ghost of a dragged appointment and the drag window's picture.
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
-#include "controls/schedule/views/ZELScheduleApptDraw.h"
 #include "controls/schedule/views/ZELScheduleDayTime.h"
 #include "core/graphics/ZELDraw.h"
 
 using zel::schedule_day::MinuteOfDay;
-using zel::schedule_day::SpanMs;
-using zel::schedule_appt::BadgeRect;
-using zel::schedule_appt::BodyColors;
-using zel::schedule_appt::BodyColorsOf;
-using zel::schedule_appt::DrawBands;
-using zel::schedule_appt::DrawPart;
-using zel::schedule_appt::FillBody;
-using zel::schedule_appt::FillRegion;
 
 namespace {
 
@@ -87,104 +75,23 @@ void CZELScheduleDay::DrawEntityAppt(CDC* pDC, CZELScheduleEntity* pEntity, CZEL
 
 void CZELScheduleDay::DrawAppt(CDC* pDC, const CRect* pBody, CZELScheduleAppt* pAppt, int nFlags,
                                CRect rect) {
+  static_assert(APPTDRAW_LOCKED == kApptLocked && APPTDRAW_SELECTED == kApptSelected &&
+                APPTDRAW_HOT == kApptHot && APPTDRAW_COPY == kApptCopy);
   if (!pDC || !pAppt) return;
-  const int nSaved = pDC->SaveDC();
-  if (nFlags & APPTDRAW_PREVIEW) {
-    CRgn outer;
-    BuildApptRegion(&outer, nullptr, nFlags, rect);
-    pDC->SetROP2(R2_NOT);
-    FillRegion(pDC, outer, RGB(0, 0, 0));
-    pDC->RestoreDC(nSaved);
-    return;
-  }
-
-  const BodyColors colors = BodyColorsOf(pAppt, (nFlags & APPTDRAW_SELECTED) != 0,
-                                         (nFlags & APPTDRAW_HOT) != 0, m_clrSelectBorder);
-
-  // Lead and trail parts; when they add up to more than the booking they
-  // are cut short, so the body is never a reversed rectangle.
-  CRect rcBody(rect), rcLead(0, 0, 0, 0), rcTrail(0, 0, 0, 0);
-  if (m_bLeadTrailDisplay && m_nInterval > 0) {
-    const float fInterval = static_cast<float>(m_nInterval),
-                fSize = static_cast<float>(m_nIntervalSize);
-    const float fLead = static_cast<float>(SpanMs(pAppt->m_spanLead)) / 60000.0f;
-    if (fLead > 0 && !(nFlags & APPTDRAW_CUTTOP)) {
-      const int h =
-          std::min(static_cast<int>(fLead / fInterval * fSize), std::max(rcBody.Height(), 0));
-      rcLead.SetRect(rect.left, rect.top, rect.right, rect.top + h);
-      rcBody.top += h;
-    }
-    const float fTrail = static_cast<float>(SpanMs(pAppt->m_spanTrail)) / 60000.0f;
-    if (fTrail > 0 && !(nFlags & APPTDRAW_CUTBOTTOM)) {
-      const int h =
-          std::min(static_cast<int>(fTrail / fInterval * fSize), std::max(rcBody.Height(), 0));
-      rcTrail.SetRect(rect.left, rect.bottom - h, rect.right, rect.bottom);
-      rcBody.bottom -= h;
-    }
-  }
-
-  CRect rcLock(0, 0, 0, 0), rcCopy(0, 0, 0, 0);
-  if (nFlags & APPTDRAW_LOCKED) {
-    rcLock = BadgeRect(m_imgLock, rcBody, FALSE);
-    rcLock.DeflateRect(4, 4);
-  }
-  if (nFlags & APPTDRAW_COPY) rcCopy = BadgeRect(m_imgCopy, rcBody, TRUE);
-
-  auto drawPart = [&](const CRect& rcPart, CRect rcShape, const CColorString& clrBackPart,
-                      const CColorString& clrTextPart, CZELScheduleLayoutManager& layout) {
-    CRgn shape;
-    BuildApptRegion(&shape, nullptr, nFlags, rcShape);
-    DrawPart(pDC, shape, rcPart, clrBackPart, clrTextPart, colors, m_nApptTextMargin, layout, pAppt,
-             &m_date);
-  };
-  const int nHalfBody = std::max(rcBody.Height(), 0) / 2;
-  if (!rcLead.IsRectEmpty())
-    drawPart(rcLead, CRect(rcLead.left, rcLead.top, rcLead.right, rcLead.bottom + nHalfBody),
-             pAppt->m_clrLeadBack, pAppt->m_clrLeadText, m_leadLayout);
-  if (!rcTrail.IsRectEmpty())
-    drawPart(rcTrail, CRect(rcTrail.left, rcTrail.top - nHalfBody, rcTrail.right, rcTrail.bottom),
-             pAppt->m_clrTrailBack, pAppt->m_clrTrailText, m_trailLayout);
-
-  if (!rcBody.IsRectEmpty()) {
-    CRgn outer, inner;
-    BuildApptRegion(&outer, &inner, nFlags, rcBody);
-    FillBody(pDC, outer, inner, colors);
-    DrawBands(pDC, rcBody, m_nIntervalSize / 2, colors, !(nFlags & APPTDRAW_CUTTOP),
-              !(nFlags & APPTDRAW_CUTBOTTOM));
-    CRect rcText(rcBody);
-    rcText.DeflateRect(m_nApptTextMargin, m_nApptTextMargin);
-    if (pBody) {
-      rcText.top = std::max(rcText.top, pBody->top);
-      rcText.bottom = std::min(rcText.bottom, pBody->bottom);
-    }
-    m_layout.Draw(pDC, rcText, pAppt, &m_date, pAppt->m_clrBack.GetColor(),
-                  pAppt->m_clrText.GetColor());
-    if (nFlags & APPTDRAW_LOCKED) m_imgLock.Draw(0, pDC, &rcLock);
-    if (nFlags & APPTDRAW_COPY) m_imgCopy.Draw(0, pDC, &rcCopy);
-  }
-
-  // The appointment may run up under the header: its line is drawn again.
-  if ((nFlags & APPTDRAW_INCOLUMN) && rcBody.top < m_nHeaderHeight - 1) {
-    pDC->SelectClipRgn(nullptr);
-    CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    pDC->MoveTo(rcBody.left, m_nHeaderHeight - 1);
-    pDC->LineTo(rcBody.right + 1, m_nHeaderHeight - 1);
-    pDC->SelectObject(pOldPen);
-  }
-  pDC->RestoreDC(nSaved);
+  // Time runs down the column; the column body's top and bottom bound the
+  // texts; a cut edge has no band.
+  const ApptPicture picture{
+      true,           APPTDRAW_CUTTOP, APPTDRAW_CUTBOTTOM, APPTDRAW_PREVIEW, APPTDRAW_INCOLUMN,
+      m_nHeaderHeight, true,           &m_imgLock,         &m_imgCopy,
+      [this](CRgn* pOuter, CRgn* pInner, UINT nShapeFlags, const CRect& rc) {
+        BuildApptRegion(pOuter, pInner, static_cast<int>(nShapeFlags), rc);
+      }};
+  PaintApptPicture(pDC, pBody, pAppt, static_cast<UINT>(nFlags), rect, picture);
 }
 
 void CZELScheduleDay::BuildApptRegion(CRgn* pOuter, CRgn* pInner, int nFlags, CRect rect) {
   if (!pOuter) return;
-  pOuter->DeleteObject();
-  if (pInner) pInner->DeleteObject();
-  const int c = m_nApptCornerSize;
-  pOuter->CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, c, c);
-  if (pInner) {
-    const int d = (nFlags & APPTDRAW_SELECTED) && !m_clrSelectBorder.IsNone() ? 2 : 1;
-    pInner->CreateRoundRectRgn(rect.left + d, rect.top + d, rect.right - d, rect.bottom - d, c, c);
-  }
+  RoundApptOutline(pOuter, pInner, static_cast<UINT>(nFlags), rect);
   if (nFlags & APPTDRAW_CUTTOP) {
     CRect box;
     pOuter->GetRgnBox(&box);

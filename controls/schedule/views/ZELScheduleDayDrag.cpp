@@ -18,10 +18,6 @@ using zel::schedule_day::MinuteOfTime;
 using zel::schedule_day::SetTimeOfDayMs;
 using zel::schedule_day::TimeOfDayMs;
 
-CZELScheduleEntity* CZELScheduleDay::StillShown(CZELScheduleEntity* pEntity) const {
-  return pEntity && HasEntity(pEntity) ? pEntity : nullptr;
-}
-
 BOOL CZELScheduleDay::DragThresholdPassed(CPoint point) const {
   return abs(point.x - m_ptButtonDown.x) > ::GetSystemMetrics(SM_CXDRAG) ||
          abs(point.y - m_ptButtonDown.y) > ::GetSystemMetrics(SM_CYDRAG);
@@ -89,7 +85,7 @@ void CZELScheduleDay::MoveNewPending(CPoint point) {
   const CZELDataDateTime start(m_date, CZELDataTime(nMinute / 60, nMinute % 60));
   ReleaseCapture();
   const BOOL bAllowed = QueryBeforeNewApptDrag(pEntity->GetID(), start);
-  m_pHoverEntity = pEntity = StillShown(pEntity);
+  m_pHoverEntity = pEntity = Shown(pEntity);
   if (!bAllowed || !pEntity || m_nMouseMode != MouseNewApptPending) {
     m_nMouseMode = MouseIdle;
     return;
@@ -147,7 +143,7 @@ void CZELScheduleDay::MovePending(CPoint point) {
     return;
   }
   const BOOL bAllowed = QueryBeforeApptDrag(pAppt);
-  if (!bAllowed || !m_pDragAppt || !StillShown(m_pOrigEntity) || m_nMouseMode != MouseMovePending) {
+  if (!bAllowed || !m_pDragAppt || !Shown(m_pOrigEntity) || m_nMouseMode != MouseMovePending) {
     if (!bAllowed) ReleaseCapture();
     m_nMouseMode = MouseIdle;
     m_pDragAppt = nullptr;
@@ -232,7 +228,7 @@ void CZELScheduleDay::MoveAppt(CPoint point) {
     const CZELDataDate date = m_date;
     if (DragOverDatePicker(0, &date, point)) {
       // Showing the day told the host, which may have removed the appointment.
-      if (!m_pDragAppt || !StillShown(m_pOrigEntity)) {
+      if (!m_pDragAppt || !Shown(m_pOrigEntity)) {
         CancelDrag(nullptr, MouseMoveAppt);
         return;
       }
@@ -261,7 +257,7 @@ void CZELScheduleDay::MoveAppt(CPoint point) {
 }
 
 void CZELScheduleDay::MoveEntityBorder(CPoint point) {
-  if (!StillShown(m_pDividerEntity)) {
+  if (!Shown(m_pDividerEntity)) {
     m_nMouseMode = MouseIdle;
     ReleaseCapture();
     return;
@@ -312,19 +308,19 @@ void CZELScheduleDay::Drop(CPoint point) {
     case MouseResizeLeadDiv:
     case MouseResizeTrailDiv:
     case MouseResizeBottom:
-      if (m_pDragAppt) DropAppt(m_pDragAppt, nMode, point);
+      if (m_pDragAppt) DropAppt(m_pDragAppt, nMode, nMode == MouseMoveAppt, point);
       return;
     default:
       return;
   }
 }
 
-void CZELScheduleDay::RestoreOrig(CZELScheduleAppt* pAppt) {
+void CZELScheduleDay::RestoreDragged(CZELScheduleAppt* pAppt) {
   pAppt->m_dtStart = m_dtOrigStart;
   pAppt->m_dtEnd = m_dtOrigEnd;
   pAppt->SetLeadTime(m_tsOrigLead);
   pAppt->SetTrailTime(m_tsOrigTrail);
-  CZELScheduleEntity* pOrig = StillShown(m_pOrigEntity);
+  CZELScheduleEntity* pOrig = Shown(m_pOrigEntity);
   CZELScheduleEntity* pNow = pAppt->GetEntity();
   if (pOrig && pNow != pOrig) {
     if (pNow) pNow->RemoveAppt(pAppt);
@@ -332,141 +328,43 @@ void CZELScheduleDay::RestoreOrig(CZELScheduleAppt* pAppt) {
   }
 }
 
-void CZELScheduleDay::DropAppt(CZELScheduleAppt* pAppt, int nMode, CPoint point) {
+CZELSchedule::DragSaved CZELScheduleDay::SavedAtPress() const {
+  return {m_pOrigEntity, m_dtOrigStart, m_dtOrigEnd, m_tsOrigLead, m_tsOrigTrail};
+}
+
+void CZELScheduleDay::HoldDrop(CZELScheduleAppt* pAppt) {
   if (m_pDragWnd) {
     DestroyDragWnd();
     m_pDroppedAppt = pAppt;
   }
   m_pDragAppt = nullptr;
   m_pDropAppt = pAppt;
-  CZELScheduleEntity* pTarget =
-      nMode == MouseMoveAppt ? EntityFromPoint(point.x, point.y) : pAppt->GetEntity();
-  CZELScheduleEntity* const pOldEntity = pAppt->GetEntity();
-  const CString strOld = m_pOrigEntity ? m_pOrigEntity->GetID() : CString();
-  const CString strAppt = pAppt->GetID();
   InvalidateRect(&m_rcDrag, TRUE);
   m_rcDrag.SetRectEmpty();
+}
 
-  // What a host event may have removed: the appointment (ForgetAppt clears
-  // m_pDropAppt), the entity of button-down or the target.
-  auto gone = [&](CZELScheduleEntity* pAlso) {
-    return !m_pDropAppt || !StillShown(m_pOrigEntity) || (pAlso && !StillShown(pAlso));
-  };
-  auto finish = [&] {
-    m_pDroppedAppt = nullptr;
-    m_pDropAppt = nullptr;
-    Invalidate(TRUE);
-  };
-  // Ends a drop whose items went away as if it was cancelled, without
-  // touching what is gone.
-  auto abandon = [&] {
-    const BOOL bApptLeft = m_pDropAppt && StillShown(m_pOrigEntity);
-    m_pDroppedAppt = nullptr;
-    m_pDropAppt = nullptr;
-    if (bApptLeft)
-      CancelDrag(pAppt, nMode);
-    else
-      ReleaseCapture();
-    Invalidate(TRUE);
-  };
-
-  if (m_bPreventConflict && pTarget && pTarget->HasConflict(pAppt)) {
-    m_pDroppedAppt = nullptr;
-    m_pDropAppt = nullptr;
-    CancelDrag(pAppt, nMode);
-    return;
-  }
-
-  if (::GetKeyState(VK_CONTROL) < 0) {
-    const CZELDataDateTime S = pAppt->m_dtStart, E = pAppt->m_dtEnd;
-    RestoreOrig(pAppt);
-    if (pTarget) {
-      ReleaseCapture();
-      const CString strTarget = pTarget->GetID();
-      if (QueryBeforeNewApptDrop(strTarget, strAppt, S, E))
-        NotifyAfterNewApptDrop(strTarget, strAppt, S, E);
-      if (!gone(nullptr)) InvalidateEntity(pAppt->GetEntity());
-      InvalidateEntity(StillShown(pTarget));
-      return finish();
-    }
-    const CZELDataDate date = m_date;
-    const BOOL bOnDay = DropOnDatePicker(0, &date, point);
-    if (gone(nullptr)) return abandon();
-    if (bOnDay) {
-      const CString strOwner = pAppt->GetEntity() ? pAppt->GetEntity()->GetID() : CString();
-      if (QueryBeforeNewApptDrop(strOwner, strAppt, S, E)) {
-        const CZELDataDateTime S2(m_date, m_dtOrigStart.GetTime());
-        const CZELDataDateTime E2(m_date, m_dtOrigEnd.GetTime());
-        NotifyAfterNewApptDrop(strOwner, strAppt, S2, E2);
-        return finish();
-      }
-      if (gone(nullptr)) return abandon();
-    }
-    m_pDroppedAppt = nullptr;
-    m_pDropAppt = nullptr;
-    CancelDrag(pAppt, nMode);
-    return;
-  }
-
-  if (pTarget) {
-    ReleaseCapture();
-    const BOOL bAllowed = QueryBeforeApptDrop(pAppt, pTarget->GetID(), strOld, m_dtOrigStart,
-                                              m_dtOrigEnd, m_tsOrigLead, m_tsOrigTrail);
-    if (gone(pTarget)) return abandon();
-    if (!bAllowed) {
-      RestoreOrig(pAppt);
-    } else if (nMode == MouseMoveAppt && pTarget != pOldEntity) {
-      if (pOldEntity) pOldEntity->RemoveAppt(pAppt);
-      pTarget->AddAppt(pAppt);
-      if (pOldEntity) pOldEntity->Layout(m_dtRangeStart, m_dtRangeEnd);
-      pTarget->Layout(m_dtRangeStart, m_dtRangeEnd);
-      if (m_pTree && pAppt->m_hTreeItem && pAppt->m_hTreeItem != TVI_ROOT) {
-        CWnd* pParent = GetParent();
-        const HWND hTree =
-            pParent ? ::GetDlgItem(pParent->GetSafeHwnd(), ZEL_SCHEDULE_TREE_ID) : nullptr;
-        if (hTree)
-          ::SendMessageW(hTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(pAppt->m_hTreeItem));
-      }
-      pAppt->m_hTreeItem = nullptr;
-      InvalidateEntity(pOldEntity);
-      InvalidateEntity(pTarget);
-      NotifyAfterApptDrop(pAppt, strOld, m_dtOrigStart, m_dtOrigEnd, m_tsOrigLead, m_tsOrigTrail);
-    } else {
-      pTarget->RemoveAppt(pAppt);
-      pTarget->AddAppt(pAppt);
-      pTarget->Layout(m_dtRangeStart, m_dtRangeEnd);
-      InvalidateEntity(pTarget);
-      NotifyAfterApptDrop(pAppt, strOld, m_dtOrigStart, m_dtOrigEnd, m_tsOrigLead, m_tsOrigTrail);
-    }
-    InvalidateEntity(StillShown(pOldEntity));
-    InvalidateEntity(StillShown(pTarget));
-    return finish();
-  }
-
-  if (nMode == MouseMoveAppt) {
-    const CZELDataDate date = m_date;
-    const BOOL bOnDay = DropOnDatePicker(0, &date, point);
-    if (gone(nullptr)) return abandon();
-    if (bOnDay) {
-      const BOOL bAllowed = QueryBeforeApptDrop(pAppt, strOld, strOld, m_dtOrigStart, m_dtOrigEnd,
-                                                m_tsOrigLead, m_tsOrigTrail);
-      if (gone(nullptr)) return abandon();
-      if (bAllowed) {
-        pAppt->m_dtStart = CZELDataDateTime(m_date, m_dtOrigStart.GetTime());
-        pAppt->m_dtEnd = CZELDataDateTime(m_date, m_dtOrigEnd.GetTime());
-        if (CZELScheduleEntity* pOwner = pAppt->GetEntity()) {
-          pOwner->RemoveAppt(pAppt);
-          pOwner->AddAppt(pAppt);
-          pOwner->Layout(m_dtRangeStart, m_dtRangeEnd);
-        }
-        NotifyAfterApptDrop(pAppt, strOld, m_dtOrigStart, m_dtOrigEnd, m_tsOrigLead, m_tsOrigTrail);
-        return finish();
-      }
-    }
-  }
+void CZELScheduleDay::LetGoOfDrop() {
   m_pDroppedAppt = nullptr;
   m_pDropAppt = nullptr;
-  CancelDrag(pAppt, nMode);
+}
+
+void CZELScheduleDay::EndDrop() {
+  LetGoOfDrop();
+  Invalidate(TRUE);
+}
+
+BOOL CZELScheduleDay::DropLost(CZELScheduleEntity* pAlso) {
+  return !m_pDropAppt || !Shown(m_pOrigEntity) || (pAlso && !Shown(pAlso));
+}
+
+void CZELScheduleDay::AbandonDrop(CZELScheduleAppt* pAppt, int nMode) {
+  const BOOL bApptLeft = m_pDropAppt && Shown(m_pOrigEntity);
+  LetGoOfDrop();
+  if (bApptLeft)
+    CancelDrag(pAppt, nMode);
+  else
+    ReleaseCapture();
+  Invalidate(TRUE);
 }
 
 void CZELScheduleDay::DestroyNewAppt() {
@@ -487,7 +385,7 @@ void CZELScheduleDay::CancelDrag(CZELScheduleAppt* pAppt, int nMode) {
     InvalidateRect(&m_rcDrag, TRUE);
     m_rcDrag.SetRectEmpty();
     if (pAppt) {
-      RestoreOrig(pAppt);
+      RestoreDragged(pAppt);
       // The same day needs only the new layout: a date set again would
       // also reset the scroll origin.
       if (m_dateDragStart.Compare(&m_date) != 0)

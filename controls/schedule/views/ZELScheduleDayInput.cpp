@@ -218,7 +218,7 @@ void CZELScheduleDay::OnLButtonDown(UINT nFlags, CPoint point) {
   } else if (m_nHitPart == HitEntity) {
     if (bDouble) {
       NotifyScheduleDblClick(m_pHoverEntity, L"Left", strLocation);
-      m_pHoverEntity = StillShown(m_pHoverEntity);
+      m_pHoverEntity = Shown(m_pHoverEntity);
       if (m_pHoverEntity) ProposeNewAppt();
       m_nClickCount = -1;
       m_nMouseMode = MouseIdle;

@@ -33,7 +33,7 @@ void CZELScheduleDay::StartResize(CZELScheduleAppt* pAppt, CPoint point) {
   BOOL bStart = !pAppt->m_bLocked;
   if (bStart) {
     m_pDropAppt = pAppt;
-    bStart = QueryBeforeApptDrag(pAppt) && m_pDropAppt && StillShown(m_pOrigEntity);
+    bStart = QueryBeforeApptDrag(pAppt) && m_pDropAppt && Shown(m_pOrigEntity);
     m_pDropAppt = nullptr;
   }
   if (!bStart) {

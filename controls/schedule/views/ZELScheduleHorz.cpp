@@ -97,7 +97,7 @@ void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
     m_nDragState = DragIdle;
     m_pDragAppt = nullptr;
     if (pAppt) {
-      RestoreSaved(pAppt);
+      RestoreDragged(pAppt);
       SetDate(m_dateSaved, TRUE);
       ShowDateInDatePicker(m_dateSaved);
     }

@@ -101,7 +101,7 @@ class CZELScheduleHorz : public CZELSchedule {
   // the top bar, those after the frozen ones moved up by the vertical
   // scroll position; each top is stored in the entity's m_nPosition.
   void PlaceRows();
-  CZELScheduleEntity* EntityFromPoint(int x, int y);
+  CZELScheduleEntity* EntityFromPoint(int x, int y) override;
   CRect* GetEntityRect(CRect* pOut, CZELScheduleEntity* pEntity);
   CZELScheduleAppt* ApptFromPoint(CZELScheduleEntity* pRow, CRect* pOut, int x, int y);
   CZELScheduleNewTimeBlock* TimeBlockFromPoint(CZELScheduleEntity* pRow, int x, int y);
@@ -281,7 +281,7 @@ class CZELScheduleHorz : public CZELSchedule {
   // trail included; only the left and right of pClip bound the texts.
   void PaintAppt(CDC* pDC, const RECT* pClip, CZELScheduleAppt* pAppt, UINT nFlags, CRect rc);
   // Ends a drag without committing it (Escape, a refused drop).
-  void CancelDrag(CZELScheduleAppt* pAppt, int nState);
+  void CancelDrag(CZELScheduleAppt* pAppt, int nState) override;
 
   // --- What the two views' drags do differently ---
   // The snapped time under x: single-day, the time of day rounded to the
@@ -342,13 +342,15 @@ class CZELScheduleHorz : public CZELSchedule {
   // The left press on an appointment, and the creation by a double click.
   void PressAppt(CZELScheduleAppt* pAppt, BOOL bDouble, CPoint point);
   void CreateByDoubleClick(CZELScheduleEntity* pEntity);
-  // The release of a move or resize; x and y the release point.
-  void DropAppt(CZELScheduleAppt* pAppt, int nState, CPoint point);
-  void RestoreSaved(CZELScheduleAppt* pAppt);
-  // The row, or null when it is no longer one of the view's.
-  CZELScheduleEntity* Shown(CZELScheduleEntity* pEntity) const {
-    return pEntity && HasEntity(pEntity) ? pEntity : nullptr;
-  }
+  // The drop's hooks (ZELSchedule.h), over m_pHeldAppt and the values
+  // saved at the press.
+  DragSaved SavedAtPress() const override;
+  void HoldDrop(CZELScheduleAppt* pAppt) override;
+  void LetGoOfDrop() override;
+  BOOL DropLost(CZELScheduleEntity* pAlso) override;
+  void AbandonDrop(CZELScheduleAppt*, int) override { AbandonDrag(); }
+  void RestoreDragged(CZELScheduleAppt* pAppt) override;
+  bool ResizeMayLandOnPane() const override { return true; }
   // The rows the hit test found, forgotten when the host took them away.
   void RecheckHits() {
     m_pHitEntity = Shown(m_pHitEntity);

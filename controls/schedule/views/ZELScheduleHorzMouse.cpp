@@ -22,8 +22,6 @@ double SpanMinutes(const CZELDataDateTimeSpan& span) {
   return static_cast<double>(SpanMs(span)) / 60000.0;
 }
 
-BOOL KeyHeld(int nKey) { return ::GetKeyState(nKey) < 0; }
-
 }  // namespace
 
 void CZELScheduleHorz::HitTest(int x, int y) {
@@ -355,7 +353,7 @@ void CZELScheduleHorz::OnLButtonUp(UINT nFlags, CPoint point) {
     }
     if (GetSafeHwnd()) InvalidateRect(&m_rcDrag, TRUE);
   } else if (s >= DragApptMove && s <= 10 && m_pDragAppt) {
-    DropAppt(m_pDragAppt, s, point);
+    DropAppt(m_pDragAppt, s, s == DragApptMove, point);
   }
   delete m_pNewAppt;
   m_pNewAppt = nullptr;
@@ -365,7 +363,7 @@ void CZELScheduleHorz::OnLButtonUp(UINT nFlags, CPoint point) {
   CWnd::OnLButtonUp(nFlags, point);
 }
 
-void CZELScheduleHorz::RestoreSaved(CZELScheduleAppt* pAppt) {
+void CZELScheduleHorz::RestoreDragged(CZELScheduleAppt* pAppt) {
   CZELScheduleEntity* pOwner = pAppt->GetEntity();
   if (m_pDragOrigEntity && pOwner != m_pDragOrigEntity && Shown(m_pDragOrigEntity)) {
     if (pOwner) pOwner->RemoveAppt(pAppt);
@@ -393,7 +391,11 @@ void CZELScheduleHorz::AbandonDrag() {
   if (GetSafeHwnd()) Invalidate(TRUE);
 }
 
-void CZELScheduleHorz::DropAppt(CZELScheduleAppt* pAppt, int s, CPoint point) {
+CZELSchedule::DragSaved CZELScheduleHorz::SavedAtPress() const {
+  return {m_pDragOrigEntity, m_dtSavedStart, m_dtSavedEnd, m_spanSavedLead, m_spanSavedTrail};
+}
+
+void CZELScheduleHorz::HoldDrop(CZELScheduleAppt* pAppt) {
   if (m_pApptWnd) {
     delete m_pApptWnd;
     m_pApptWnd = nullptr;
@@ -401,113 +403,14 @@ void CZELScheduleHorz::DropAppt(CZELScheduleAppt* pAppt, int s, CPoint point) {
   }
   m_pDragAppt = nullptr;
   m_pHeldAppt = pAppt;
-  CZELScheduleEntity* const pOwner = pAppt->GetEntity();
-  CZELScheduleEntity* pTarget = s == DragApptMove ? EntityFromPoint(point.x, point.y) : pOwner;
-  const CString strAppt = pAppt->GetID();
-  const CString strOrig = m_pDragOrigEntity ? m_pDragOrigEntity->GetID() : CString();
   if (GetSafeHwnd() && !m_rcDrag.IsRectEmpty()) InvalidateRect(&m_rcDrag, TRUE);
+}
 
-  auto finish = [&] {
-    m_pDroppedAppt = nullptr;
-    m_pHeldAppt = nullptr;
-  };
-  auto cancel = [&] {
-    finish();
-    CancelDrag(pAppt, s);
-  };
-  // After an event: the appointment, its rows and the target must remain.
-  auto gone = [&](CZELScheduleEntity* pAlso) {
-    return !HeldStillThere() || (pAlso && !Shown(pAlso));
-  };
+void CZELScheduleHorz::LetGoOfDrop() {
+  m_pDroppedAppt = nullptr;
+  m_pHeldAppt = nullptr;
+}
 
-  if (m_bPreventConflict && pTarget && pTarget->HasConflict(pAppt)) return cancel();
-
-  if (KeyHeld(VK_CONTROL)) {
-    const CZELDataDateTime start = pAppt->m_dtStart, end = pAppt->m_dtEnd;
-    RestoreSaved(pAppt);
-    if (pTarget) {
-      ReleaseCapture();
-      const CString strTarget = pTarget->GetID();
-      if (QueryBeforeNewApptDrop(strTarget, strAppt, start, end))
-        NotifyAfterNewApptDrop(strTarget, strAppt, start, end);
-      if (!gone(nullptr)) InvalidateEntity(pOwner);
-      InvalidateEntity(Shown(pTarget));
-      return finish();
-    }
-    const CZELDataDate date = m_date;
-    const BOOL bOnDay = DropOnDatePicker(0, &date, point);
-    if (gone(nullptr)) return AbandonDrag();
-    const CString strOwner = pAppt->GetEntity() ? pAppt->GetEntity()->GetID() : CString();
-    if (bOnDay && QueryBeforeNewApptDrop(strOwner, strAppt, start, end)) {
-      if (gone(nullptr)) return AbandonDrag();
-      const CZELDataDateTime start2(m_date, m_dtSavedStart.GetTime());
-      const CZELDataDateTime end2(m_date, m_dtSavedEnd.GetTime());
-      NotifyAfterNewApptDrop(strOwner, strAppt, start2, end2);
-      return finish();
-    }
-    if (gone(nullptr)) return AbandonDrag();
-    return cancel();
-  }
-
-  if (pTarget) {
-    ReleaseCapture();
-    const BOOL bAllowed = QueryBeforeApptDrop(pAppt, pTarget->GetID(), strOrig, m_dtSavedStart,
-                                              m_dtSavedEnd, m_spanSavedLead, m_spanSavedTrail);
-    if (gone(pTarget)) return AbandonDrag();
-    if (!bAllowed) {
-      RestoreSaved(pAppt);
-    } else if (s == DragApptMove && pTarget != pOwner) {
-      if (pOwner) pOwner->RemoveAppt(pAppt);
-      pTarget->AddAppt(pAppt);
-      if (pOwner) pOwner->Layout(m_dtRangeStart, m_dtRangeEnd);
-      pTarget->Layout(m_dtRangeStart, m_dtRangeEnd);
-      if (pAppt->m_hTreeItem && pAppt->m_hTreeItem != TVI_ROOT) {
-        CWnd* pParent = GetParent();
-        const HWND hTree =
-            pParent ? ::GetDlgItem(pParent->GetSafeHwnd(), ZEL_SCHEDULE_TREE_ID) : nullptr;
-        if (m_pTree && hTree)
-          ::SendMessageW(hTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(pAppt->m_hTreeItem));
-        pAppt->m_hTreeItem = nullptr;
-      }
-      InvalidateEntity(pOwner);
-      InvalidateEntity(pTarget);
-      NotifyAfterApptDrop(pAppt, strOrig, m_dtSavedStart, m_dtSavedEnd, m_spanSavedLead,
-                          m_spanSavedTrail);
-    } else {
-      if (pOwner) {
-        pOwner->RemoveAppt(pAppt);
-        pOwner->AddAppt(pAppt);
-        pOwner->Layout(m_dtRangeStart, m_dtRangeEnd);
-      }
-      InvalidateEntity(pOwner);
-      NotifyAfterApptDrop(pAppt, strOrig, m_dtSavedStart, m_dtSavedEnd, m_spanSavedLead,
-                          m_spanSavedTrail);
-    }
-    InvalidateEntity(Shown(pOwner));
-    InvalidateEntity(Shown(pTarget));
-    return finish();
-  }
-
-  const CZELDataDate date = m_date;
-  const BOOL bOnDay = DropOnDatePicker(0, &date, point);
-  if (gone(nullptr)) return AbandonDrag();
-  if (bOnDay) {
-    const BOOL bAllowed = QueryBeforeApptDrop(pAppt, strOrig, strOrig, m_dtSavedStart, m_dtSavedEnd,
-                                              m_spanSavedLead, m_spanSavedTrail);
-    if (gone(nullptr)) return AbandonDrag();
-    if (bAllowed) {
-      pAppt->m_dtStart = CZELDataDateTime(m_date, m_dtSavedStart.GetTime());
-      pAppt->m_dtEnd = CZELDataDateTime(m_date, m_dtSavedEnd.GetTime());
-      if (CZELScheduleEntity* pNow = pAppt->GetEntity()) {
-        pNow->RemoveAppt(pAppt);
-        pNow->AddAppt(pAppt);
-        pNow->Layout(m_dtRangeStart, m_dtRangeEnd);
-      }
-      NotifyAfterApptDrop(pAppt, strOrig, m_dtSavedStart, m_dtSavedEnd, m_spanSavedLead,
-                          m_spanSavedTrail);
-      if (GetSafeHwnd()) Invalidate(TRUE);
-      return finish();
-    }
-  }
-  return cancel();
+BOOL CZELScheduleHorz::DropLost(CZELScheduleEntity* pAlso) {
+  return !HeldStillThere() || (pAlso && !Shown(pAlso));
 }

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "xtp/calendar/model/XTPCalendarSectionList.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 
@@ -92,39 +93,36 @@ void CXTPCalendarCustomProperties::DoPropExchange(CXTPPropExchange* pPX) {
   secProps->ExchangeProp(L"Version", VT_I4, &nVersion, &nVersionDefault);
   const COleVariant varDefault(0L);
 
-  CXTPPropExchangeEnumeratorPtr pEnum(secProps->GetEnumerator(L"CustomProperty"));
   if (pPX->IsStoring()) {
-    POSITION posEnum = pEnum->GetPosition(static_cast<DWORD>(m_mapProperties.GetCount()));
     POSITION pos = m_mapProperties.GetStartPosition();
-    while (pos && posEnum) {
-      CString strName;
-      COleVariant varValue;
-      m_mapProperties.GetNextAssoc(pos, strName, varValue);
-      CXTPPropExchangeSection secItem(pEnum->GetNext(posEnum));
-      if (!secItem) continue;
-      long nType = V_VT(&varValue);
-      secItem->ExchangeProp(L"Name", VT_LPSTR, &strName);
-      secItem->ExchangeProp(L"Value", VT_VARIANT, &varValue, &varDefault);
-      secItem->ExchangeProp(L"VariantType", VT_I4, &nType);
-    }
+    XTPCalendarSaveList(secProps, L"CustomProperty", static_cast<DWORD>(m_mapProperties.GetCount()),
+                        [&](DWORD, CXTPPropExchange* pItem) {
+                          CString strName;
+                          COleVariant varValue;
+                          m_mapProperties.GetNextAssoc(pos, strName, varValue);
+                          if (!pItem) return;
+                          long nType = V_VT(&varValue);
+                          pItem->ExchangeProp(L"Name", VT_LPSTR, &strName);
+                          pItem->ExchangeProp(L"Value", VT_VARIANT, &varValue, &varDefault);
+                          pItem->ExchangeProp(L"VariantType", VT_I4, &nType);
+                        });
     return;
   }
 
   if (nVersion != 1) return;
-  POSITION posEnum = pEnum->GetPosition(0);
-  while (posEnum) {
-    CXTPPropExchangeSection secItem(pEnum->GetNext(posEnum));
-    if (!secItem) continue;
+  XTPCalendarLoadList(secProps, L"CustomProperty", [&](CXTPPropExchange* pItem) {
+    if (!pItem) return true;
     CString strName;
     COleVariant varValue;
     long nType = 0;
     const long nTypeDefault = 0;
     const LPCTSTR pcszNameDefault = L"";
-    secItem->ExchangeProp(L"Name", VT_LPSTR, &strName, pcszNameDefault);
-    secItem->ExchangeProp(L"Value", VT_VARIANT, &varValue, &varDefault);
-    secItem->ExchangeProp(L"VariantType", VT_I4, &nType, &nTypeDefault);
+    pItem->ExchangeProp(L"Name", VT_LPSTR, &strName, pcszNameDefault);
+    pItem->ExchangeProp(L"Value", VT_VARIANT, &varValue, &varDefault);
+    pItem->ExchangeProp(L"VariantType", VT_I4, &nType, &nTypeDefault);
     const VARTYPE vtWanted = static_cast<VARTYPE>(nType);
     if (vtWanted != 0 && vtWanted != V_VT(&varValue)) ConvertLoadedValue(varValue, vtWanted);
     SetProperty(strName, varValue);
-  }
+    return true;
+  });
 }

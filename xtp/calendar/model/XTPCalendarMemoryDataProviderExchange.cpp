@@ -10,6 +10,7 @@
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/model/XTPCalendarRecurrencePattern.h"
 #include "xtp/calendar/model/XTPCalendarSchedules.h"
+#include "xtp/calendar/model/XTPCalendarSectionList.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 
@@ -66,43 +67,47 @@ BOOL CXTPCalendarMemoryDataProvider::LoadFromExchange(CXTPPropExchange* pPX) {
   }
 
   DWORD dwSmallestID = 0xFFFFFFFF;
+  // A new event through the base, read from its item; null when the base
+  // makes none, which ends the load.
+  auto readEvent = [&](CXTPPropExchange* pItem) {
+    CXTPCalendarEventPtr ptrEvent = CreateNewEvent(0);
+    if (!ptrEvent) return ptrEvent;
+    ptrEvent->DoPropExchange(pItem);
+    TakeSmaller(dwSmallestID, ptrEvent->GetEventID());
+    return ptrEvent;
+  };
   {
     CXTPPropExchangeSection secEvents(pPX->GetSection(L"Events"));
-    CXTPPropExchangeEnumeratorPtr pEnum(secEvents->GetEnumerator(L"Event"));
-    POSITION pos = pEnum->GetPosition(0);
-    while (pos) {
-      CXTPPropExchangeSection secEvent(pEnum->GetNext(pos));
-      if (!secEvent) continue;
-      CXTPCalendarEventPtr ptrEvent = CreateNewEvent(0);
-      if (!ptrEvent) return FALSE;
-      ptrEvent->DoPropExchange(secEvent);
-      TakeSmaller(dwSmallestID, ptrEvent->GetEventID());
+    const BOOL bRead = XTPCalendarLoadList(secEvents, L"Event", [&](CXTPPropExchange* pItem) {
+      if (!pItem) return true;
+      CXTPCalendarEventPtr ptrEvent = readEvent(pItem);
+      if (!ptrEvent) return false;
 
       if (ptrEvent->GetRecurrenceState() == xtpCalendarRecurrenceMaster) {
         CXTPCalendarRecurrencePatternPtr ptrPattern = ptrEvent->GetRecurrencePattern();
-        if (!ptrPattern) continue;
-        CXTPPropExchangeSection secPattern(secEvent->GetSection(L"Pattern"));
+        if (!ptrPattern) return true;
+        CXTPPropExchangeSection secPattern(pItem->GetSection(L"Pattern"));
         ptrPattern->DoPropExchange(secPattern);
         TakeSmaller(dwSmallestID, ptrPattern->GetPatternID());
 
-        CXTPPropExchangeEnumeratorPtr pEnumExceptions(secPattern->GetEnumerator(L"Exception"));
-        POSITION posException = pEnumExceptions->GetPosition(0);
-        while (posException) {
-          CXTPPropExchangeSection secException(pEnumExceptions->GetNext(posException));
-          if (!secException) continue;
-          CXTPCalendarEventPtr ptrException = CreateNewEvent(0);
-          if (!ptrException) return FALSE;
-          ptrException->DoPropExchange(secException);
-          TakeSmaller(dwSmallestID, ptrException->GetEventID());
-          ptrPattern->SetException(ptrException);
-        }
+        const BOOL bExceptionsRead =
+            XTPCalendarLoadList(secPattern, L"Exception", [&](CXTPPropExchange* pException) {
+              if (!pException) return true;
+              CXTPCalendarEventPtr ptrException = readEvent(pException);
+              if (!ptrException) return false;
+              ptrPattern->SetException(ptrException);
+              return true;
+            });
+        if (!bExceptionsRead) return false;
         // The master's own pattern took a temporary ID; the series keeps
         // the one it was saved with.
         if (ptrPattern->GetPatternID()) ptrEvent->SetRecurrencePatternID(ptrPattern->GetPatternID());
         ptrEvent->UpdateRecurrence(ptrPattern);
       }
       AddEvent(ptrEvent);
-    }
+      return true;
+    });
+    if (!bRead) return FALSE;
   }
   // Below every ID of the file; from 0 the counter wraps to 0xFFFFFFFF.
   SetNextFreeTempID(dwSmallestID - 1);
@@ -156,39 +161,38 @@ BOOL CXTPCalendarMemoryDataProvider::SaveToExchange(CXTPPropExchange* pPX) {
     secEvents->EmptySection();
     // An empty list still has its element in the XML form.
     secEvents->PrepareStore();
-    CXTPPropExchangeEnumeratorPtr pEnum(secEvents->GetEnumerator(L"Event"));
-    POSITION pos = pEnum->GetPosition(static_cast<DWORD>(arWritten.size()));
-    for (size_t i = 0; i < arWritten.size() && pos; ++i) {
-      TouchBatchAt(i, arWritten.size(), [&](size_t k) { return arWritten[k].first; });
-      auto& [pEvent, ptrPattern] = arWritten[i];
-      CXTPPropExchangeSection secEvent(pEnum->GetNext(pos));
-      if (!secEvent) continue;
-      // Saving fills in a missing schedules text; the stored copy keeps
-      // what it had.
-      const CString strSchedules = pEvent->GetMultipleSchedules();
-      pEvent->DoPropExchange(secEvent);
-      if (strSchedules.IsEmpty()) pEvent->SetMultipleSchedules(strSchedules);
-      if (!ptrPattern) continue;
+    XTPCalendarSaveList(
+        secEvents, L"Event", static_cast<DWORD>(arWritten.size()),
+        [&](DWORD i, CXTPPropExchange* pItem) {
+          TouchBatchAt(i, arWritten.size(), [&](size_t k) { return arWritten[k].first; });
+          auto& [pEvent, ptrPattern] = arWritten[i];
+          if (!pItem) return;
+          // Saving fills in a missing schedules text; the stored copy keeps
+          // what it had.
+          const CString strSchedules = pEvent->GetMultipleSchedules();
+          pEvent->DoPropExchange(pItem);
+          if (strSchedules.IsEmpty()) pEvent->SetMultipleSchedules(strSchedules);
+          if (!ptrPattern) return;
 
-      CXTPPropExchangeSection secPattern(secEvent->GetSection(L"Pattern"));
-      ptrPattern->DoPropExchange(secPattern);
-      // The pattern is a copy made for this save already: its exceptions
-      // are written without copying them once more.
-      const CXTPCalendarEvents* pExceptions = ptrPattern->GetOwnExceptions();
-      const int nExceptions = pExceptions ? pExceptions->GetCount() : 0;
-      CXTPPropExchangeEnumeratorPtr pEnumExceptions(secPattern->GetEnumerator(L"Exception"));
-      POSITION posException = pEnumExceptions->GetPosition(static_cast<DWORD>(nExceptions));
-      for (int i = 0; i < nExceptions && posException; ++i) {
-        CXTPPropExchangeSection secException(pEnumExceptions->GetNext(posException));
-        CXTPCalendarEvent* pException = pExceptions->GetAt(i);
-        if (!secException || !pException) continue;
-        // As for the events: the schedules text filled in for the file
-        // does not stay in the pattern's exception.
-        const CString strExceptionSchedules = pException->GetMultipleSchedules();
-        pException->DoPropExchange(secException);
-        if (strExceptionSchedules.IsEmpty()) pException->SetMultipleSchedules(strExceptionSchedules);
-      }
-    }
+          CXTPPropExchangeSection secPattern(pItem->GetSection(L"Pattern"));
+          ptrPattern->DoPropExchange(secPattern);
+          // The pattern is a copy made for this save already: its exceptions
+          // are written without copying them once more.
+          const CXTPCalendarEvents* pExceptions = ptrPattern->GetOwnExceptions();
+          const int nExceptions = pExceptions ? pExceptions->GetCount() : 0;
+          XTPCalendarSaveList(
+              secPattern, L"Exception", static_cast<DWORD>(nExceptions),
+              [&](DWORD k, CXTPPropExchange* pExceptionItem) {
+                CXTPCalendarEvent* pException = pExceptions->GetAt(static_cast<int>(k));
+                if (!pExceptionItem || !pException) return;
+                // As for the events: the schedules text filled in for the
+                // file does not stay in the pattern's exception.
+                const CString strExceptionSchedules = pException->GetMultipleSchedules();
+                pException->DoPropExchange(pExceptionItem);
+                if (strExceptionSchedules.IsEmpty())
+                  pException->SetMultipleSchedules(strExceptionSchedules);
+              });
+        });
   }
 
   if (m_pSchedules) {

@@ -12,6 +12,28 @@
 class CXTPCalendarData;
 class CXTPPropExchange;
 
+// The bits of CXTPCalendarOptions::nAdditionalOptions, each read where the
+// view it names lays out or draws its events.
+enum XTPCalendarAdditionalOptions {
+  // The month view's start time in every column width; the end time too,
+  // where the month view shows end dates.
+  xtpCalendarOptMonthViewShowStartTime = 0x1,
+  xtpCalendarOptMonthViewShowEndTime = 0x2,
+  // The week view's start time even where it does not fit; the end time
+  // too, where the week view shows end dates.
+  xtpCalendarOptWeekViewShowStartTime = 0x4,
+  xtpCalendarOptWeekViewShowEndTime = 0x8,
+  // The day view's texts end in a word ellipsis instead of wrapping; the
+  // classic painter puts the location on a line of its own.
+  xtpCalendarOptDayViewNoWordBreak = 0x10,
+  // The classic day view puts the time text in front of the subject, or
+  // on a line of its own where it is too wide.
+  xtpCalendarOptDayViewPlaceTimeText = 0x80,
+  // The classic day view's time text: the start time, and the end time
+  // where it differs; placed as with the bit above.
+  xtpCalendarOptDayViewShowStartEndTime = 0x100,
+};
+
 class CXTPCalendarOptions : public CCmdTarget {
   DECLARE_DYNAMIC(CXTPCalendarOptions)
  public:
@@ -54,8 +76,7 @@ class CXTPCalendarOptions : public CCmdTarget {
   BOOL bWeekView_ShowEndDate;
   BOOL bWeekView_ShowTimeAsClocks;
   BOOL bTimelineCompactEvents;
-  // Bits 1, 2 month view times; 4, 8 week view; 16 day view location line;
-  // 128, 256 classic day view painting.
+  // XTPCalendarAdditionalOptions bits.
   int nAdditionalOptions;
   BOOL bThemedCellBackground;
   BOOL bThemedPainter;

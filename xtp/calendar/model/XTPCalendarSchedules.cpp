@@ -1,6 +1,7 @@
 #include "xtp/calendar/model/XTPCalendarSchedules.h"
 
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
+#include "xtp/calendar/model/XTPCalendarSectionList.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 
@@ -79,20 +80,18 @@ void CXTPCalendarSchedules::LoadSchedules(CXTPPropExchange* pPX) {
   const long nVersionDefault = kSchedulesVersion;
   pPX->ExchangeProp(L"Version", VT_I4, &nVersion, &nVersionDefault);
   if (nVersion != kSchedulesVersion) return;
-  CXTPPropExchangeEnumeratorPtr pEnum(pPX->GetEnumerator(L"Schedule"));
-  POSITION posEnum = pEnum->GetPosition(0);
-  while (posEnum) {
-    CXTPPropExchangeSection secItem(pEnum->GetNext(posEnum));
-    if (!secItem) continue;
+  XTPCalendarLoadList(pPX, L"Schedule", [&](CXTPPropExchange* pItem) {
+    if (!pItem) return true;
     long nID = 0;
     const long nIDDefault = 0;
     CString strName;
-    secItem->ExchangeProp(L"ID", VT_I4, &nID, &nIDDefault);
-    secItem->ExchangeProp(L"Name", VT_LPSTR, &strName, L"");
+    pItem->ExchangeProp(L"ID", VT_I4, &nID, &nIDDefault);
+    pItem->ExchangeProp(L"Name", VT_LPSTR, &strName, L"");
     CXTPCalendarSchedule* pSchedule = new CXTPCalendarSchedule(static_cast<UINT>(nID), strName);
-    pSchedule->GetCustomProperties()->DoPropExchange(secItem);
+    pSchedule->GetCustomProperties()->DoPropExchange(pItem);
     Add(pSchedule);
-  }
+    return true;
+  });
 }
 
 void CXTPCalendarSchedules::SaveSchedules(CXTPPropExchange* pPX) {
@@ -101,16 +100,14 @@ void CXTPCalendarSchedules::SaveSchedules(CXTPPropExchange* pPX) {
   long nVersion = kSchedulesVersion;
   const long nVersionDefault = kSchedulesVersion;
   pPX->ExchangeProp(L"Version", VT_I4, &nVersion, &nVersionDefault);
-  CXTPPropExchangeEnumeratorPtr pEnum(pPX->GetEnumerator(L"Schedule"));
-  POSITION posEnum = pEnum->GetPosition(static_cast<DWORD>(GetCount()));
-  for (int i = 0; i < GetCount() && posEnum; ++i) {
-    CXTPCalendarSchedule* pSchedule = GetAt(i);
-    CXTPPropExchangeSection secItem(pEnum->GetNext(posEnum));
-    if (!secItem || !pSchedule) continue;
-    long nID = static_cast<long>(pSchedule->GetID());
-    CString strName = pSchedule->GetName();
-    secItem->ExchangeProp(L"ID", VT_I4, &nID);
-    secItem->ExchangeProp(L"Name", VT_LPSTR, &strName);
-    pSchedule->GetCustomProperties()->DoPropExchange(secItem);
-  }
+  XTPCalendarSaveList(pPX, L"Schedule", static_cast<DWORD>(GetCount()),
+                      [&](DWORD i, CXTPPropExchange* pItem) {
+                        CXTPCalendarSchedule* pSchedule = GetAt(static_cast<int>(i));
+                        if (!pItem || !pSchedule) return;
+                        long nID = static_cast<long>(pSchedule->GetID());
+                        CString strName = pSchedule->GetName();
+                        pItem->ExchangeProp(L"ID", VT_I4, &nID);
+                        pItem->ExchangeProp(L"Name", VT_LPSTR, &strName);
+                        pSchedule->GetCustomProperties()->DoPropExchange(pItem);
+                      });
 }

@@ -2,6 +2,7 @@
 
 #include <wchar.h>
 
+#include "xtp/calendar/model/XTPCalendarSectionList.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeSection.h"
 
@@ -51,27 +52,22 @@ void CXTPCalendarUIntArray::DoPropExchange(CXTPPropExchange* pPX, LPCTSTR pcszSe
   secData->ExchangeProp(L"Version", VT_I4, &nVersion, &nVersionDefault);
 
   if (pPX->IsStoring()) {
-    const int nCount = GetSize();
-    CXTPPropExchangeEnumeratorPtr pEnum(secData->GetEnumerator(pcszItem));
-    POSITION pos = pEnum->GetPosition(static_cast<DWORD>(nCount));
-    for (int i = 0; i < nCount && pos; ++i) {
-      CXTPPropExchangeSection secItem(pEnum->GetNext(pos));
-      long nValue = static_cast<long>(GetAt(i));
-      if (secItem) secItem->ExchangeProp(L"Value", VT_I4, &nValue);
-    }
+    XTPCalendarSaveList(secData, pcszItem, static_cast<DWORD>(GetSize()),
+                        [&](DWORD i, CXTPPropExchange* pItem) {
+                          long nValue = static_cast<long>(GetAt(static_cast<int>(i)));
+                          if (pItem) pItem->ExchangeProp(L"Value", VT_I4, &nValue);
+                        });
     return;
   }
 
   if (nVersion != 1) return;
-  CXTPPropExchangeEnumeratorPtr pEnum(secData->GetEnumerator(pcszItem));
-  POSITION pos = pEnum->GetPosition(0);
-  while (pos) {
-    CXTPPropExchangeSection secItem(pEnum->GetNext(pos));
+  XTPCalendarLoadList(secData, pcszItem, [&](CXTPPropExchange* pItem) {
     long nValue = 0;
     const long nDefault = 0;
-    if (secItem) secItem->ExchangeProp(L"Value", VT_I4, &nValue, &nDefault);
+    if (pItem) pItem->ExchangeProp(L"Value", VT_I4, &nValue, &nDefault);
     Add(static_cast<UINT>(nValue));
-  }
+    return true;
+  });
 }
 
 void CXTPCalendarEventCategoryIDs::DoPropExchange(CXTPPropExchange* pPX) {

@@ -188,8 +188,8 @@ void CXTPCalendarPaintManager::CMonthViewEventPart::DrawEvent(
   CXTPCalendarControl* pControl = pViewEvent->GetCalendarControl();
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   const int nOptions = pOptions ? pOptions->nAdditionalOptions : 0;
-  const BOOL bShowStart = (nOptions & 0x1) != 0;
-  const BOOL bShowEnd = (nOptions & 0x2) != 0;
+  const BOOL bShowStart = (nOptions & xtpCalendarOptMonthViewShowStartTime) != 0;
+  const BOOL bShowEnd = (nOptions & xtpCalendarOptMonthViewShowEndTime) != 0;
   const BOOL bShowEndDate = pControl ? pControl->MonthView_IsShowEndDate() : TRUE;
   const BOOL bClocks = pOptions && pOptions->bMonthView_ShowTimeAsClocks;
   const UINT uFlags = pViewEvent->GetMultiDayFlags();

@@ -200,8 +200,8 @@ int CXTPCalendarPaintManager::CWeekViewEventPart::DrawStartEndTimes(
   CXTPCalendarControl* pControl = pViewEvent->GetCalendarControl();
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   const int nOptions = pOptions ? pOptions->nAdditionalOptions : 0;
-  const BOOL bShowStart = pOptions && (nOptions & 0x4);
-  const BOOL bShowEnd = pOptions && (nOptions & 0x8);
+  const BOOL bShowStart = pOptions && (nOptions & xtpCalendarOptWeekViewShowStartTime);
+  const BOOL bShowEnd = pOptions && (nOptions & xtpCalendarOptWeekViewShowEndTime);
   COLORREF k = pViewEvent->IsSelected() ? pm->m_clrHighlight.GetColor() : m_clrBackground.GetColor();
   if (CXTPCalendarEventLabel* pLabel = pEvent->GetLabel()) k = pLabel->m_clrColor;
   // The week layout keeps a line's time places in its clock rectangles.

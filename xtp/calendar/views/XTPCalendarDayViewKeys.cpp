@@ -42,19 +42,7 @@ BOOL IsAllDayBandEvent(CXTPCalendarViewEvent* pViewEvent) {
 void CXTPCalendarDayView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   CSelectionChangedContext selBatch(this, 0);
   CXTPCalendarView::OnKeyDown(nChar, nRepCnt, nFlags);
-  switch (nChar) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_HOME:
-    case VK_END:
-      break;
-    default:
-      return;
-  }
+  if (!IsBlockMoveKey(nChar, TRUE)) return;
   CXTPCalendarControl::CUpdateContext upd(m_pControl, xtpCalendarUpdateRedraw);
   UnselectAllEvents();
   const BOOL bShift = IsKeyDown(VK_SHIFT);
@@ -65,12 +53,7 @@ void CXTPCalendarDayView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   const COleDateTime t = bFwd ? m_dtSelectionEnd - kOneSecond : m_dtSelectionEnd;
   const int r = GetRowOfTime(GetViewTimeOfDay(t), bFwd);
 
-  if (m_pControl && m_pControl->GetSafeHwnd() && (m_pControl->GetExStyle() & WS_EX_LAYOUTRTL)) {
-    if (nChar == VK_LEFT)
-      nChar = VK_RIGHT;
-    else if (nChar == VK_RIGHT)
-      nChar = VK_LEFT;
-  }
+  nChar = KeyForLayout(nChar);
 
   const int n = GetTotalGroupsCount();
   const int w = GetEffectiveMinColumnWidth();

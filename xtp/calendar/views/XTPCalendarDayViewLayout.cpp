@@ -10,6 +10,7 @@
 #include "xtp/calendar/views/XTPCalendarDayView.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 
 namespace {
 
@@ -49,10 +50,9 @@ int CXTPCalendarDayView::CalcDayHeaderHeight(CDC* pDC, int nDayWidth) {
   CString strText = L"QW(";
   for (int i = 0; i < GetViewDayCount(); ++i)
     if (CXTPCalendarDayViewDay* pDay = GetViewDay(i)) strText += pDay->GetCaption();
-  CFont* pOld = pFont ? pDC->SelectObject(pFont) : nullptr;
+  CXTPFontDC fnt(pDC, pFont);
   SIZE sz = {0, 0};
   ::GetTextExtentPoint32W(pDC->GetSafeHdc(), strText, strText.GetLength(), &sz);
-  if (pOld) pDC->SelectObject(pOld);
   return std::max(19, static_cast<int>(sz.cy) + 6);
 }
 

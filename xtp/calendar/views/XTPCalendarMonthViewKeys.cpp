@@ -9,17 +9,7 @@
 void CXTPCalendarMonthView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   CSelectionChangedContext selBatch(this, 0);
   CXTPCalendarView::OnKeyDown(nChar, nRepCnt, nFlags);
-  switch (nChar) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-      break;
-    default:
-      return;
-  }
+  if (!IsBlockMoveKey(nChar, FALSE)) return;
   if (!m_pGrid) return;
   CXTPCalendarControl::CUpdateContext upd(m_pControl, xtpCalendarUpdateRedraw);
   const BOOL bShift = xtp_calendar_views::IsKeyDown(VK_SHIFT);
@@ -27,13 +17,7 @@ void CXTPCalendarMonthView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   const BOOL bEndValid = m_dtSelectionEnd.GetStatus() == COleDateTime::valid;
   const COleDateTime dtStart =
       bEndValid ? CXTPCalendarUtils::ResetTime(m_dtSelectionEnd) : GetViewDayDate(n / 2);
-  if (m_pControl && m_pControl->GetSafeHwnd() &&
-      (::GetWindowLongW(m_pControl->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) {
-    if (nChar == VK_LEFT)
-      nChar = VK_RIGHT;
-    else if (nChar == VK_RIGHT)
-      nChar = VK_LEFT;
-  }
+  nChar = KeyForLayout(nChar);
   int nDays = 0;
   switch (nChar) {
     case VK_LEFT:

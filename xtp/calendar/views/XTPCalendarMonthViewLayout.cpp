@@ -55,8 +55,8 @@ void CXTPCalendarMonthView::AdjustEventTimeMode(CDC* pDC) {
     }
   }
   const int nAdditional = pOptions ? pOptions->nAdditionalOptions : 0;
-  if (nAdditional & 0x1) nMode = 2;
-  if ((nAdditional & 0x2) && bShowEnd) nMode = 3;
+  if (nAdditional & xtpCalendarOptMonthViewShowStartTime) nMode = 2;
+  if ((nAdditional & xtpCalendarOptMonthViewShowEndTime) && bShowEnd) nMode = 3;
   m_nEventTimeMode = nMode;
   m_nEventTimeWidth = nWidth;
 }

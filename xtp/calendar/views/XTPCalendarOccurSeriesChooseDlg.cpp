@@ -2,6 +2,7 @@
 
 #include "xtp/calendar/XTPCalendarResourceIds.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPResourceManager.h"
 
 namespace {
@@ -70,13 +71,14 @@ BOOL CXTPCalendarOccurSeriesChooseDlg::OnInitDialog() {
   ScreenToClient(&rcMessage);
   CString strShown;
   pMessage->GetWindowText(strShown);
-  HDC hDC = ::GetDC(pMessage->m_hWnd);
-  HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(pMessage->SendMessage(WM_GETFONT)));
   RECT rcNeed = {0, 0, rcMessage.Width(), 0};
-  ::DrawTextW(hDC, strShown, strShown.GetLength(), &rcNeed,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
-  ::SelectObject(hDC, hOld);
-  ::ReleaseDC(pMessage->m_hWnd, hDC);
+  {
+    CClientDC dc(pMessage);
+    CXTPFontDC fnt(&dc,
+                   CFont::FromHandle(reinterpret_cast<HFONT>(pMessage->SendMessage(WM_GETFONT))));
+    ::DrawTextW(dc.GetSafeHdc(), strShown, strShown.GetLength(), &rcNeed,
+                DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
+  }
   const int nGrow = (rcNeed.bottom - rcNeed.top) - rcMessage.Height();
   if (nGrow <= 0) return TRUE;
   CRect rcDlg;

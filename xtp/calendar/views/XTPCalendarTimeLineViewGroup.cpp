@@ -10,6 +10,7 @@
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineView.h"
 #include "xtp/calendar/views/XTPCalendarTimeLineViewEvent.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 
 IMPLEMENT_DYNAMIC(CXTPCalendarTimeLineViewGroup, CXTPCalendarViewGroup)
 
@@ -82,13 +83,13 @@ void CXTPCalendarTimeLineViewGroup::AdjustLayout(CDC* pDC, const CRect& rcGroup)
   // The boxes are measured in the part's font: selected once for all.
   CXTPCalendarPainter* pPainter = m_pView ? m_pView->GetPaintManager() : nullptr;
   CXTPCalendarViewPart* pPart = pPainter ? pPainter->GetTimeLineViewPart() : nullptr;
-  CFont* pFont = pPart ? pPart->GetTextFont() : nullptr;
-  CFont* pOldFont = pDC && pFont ? pDC->SelectObject(pFont) : nullptr;
-  for (int i = 0; i < nCount; ++i) {
-    CXTPCalendarTimeLineViewEvent* pViewEvent = GetViewEvent(i);
-    if (pViewEvent) pViewEvent->AdjustLayout(pDC, m_rcGroup, i);
+  {
+    CXTPFontDC fnt(pDC, pPart ? pPart->GetTextFont() : nullptr);
+    for (int i = 0; i < nCount; ++i) {
+      CXTPCalendarTimeLineViewEvent* pViewEvent = GetViewEvent(i);
+      if (pViewEvent) pViewEvent->AdjustLayout(pDC, m_rcGroup, i);
+    }
   }
-  if (pOldFont) pDC->SelectObject(pOldFont);
   CXTPCalendarControl* pControl = GetCalendarControl();
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   PackRows(pOptions ? pOptions->bTimelineCompactEvents : TRUE);

@@ -5,6 +5,7 @@
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarPainter.h"
 #include "xtp/common/XTPDrawHelpers.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 
 BEGIN_MESSAGE_MAP(CXTPCalendarTip, CWnd)
   ON_WM_PAINT()
@@ -14,24 +15,13 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The screen DC with a font selected for as long as the object lives.
-class CScreenFontDC {
- public:
-  explicit CScreenFontDC(CFont* pFont) : m_hDC(::GetDC(nullptr)) {
-    if (pFont && pFont->GetSafeHandle()) m_hOld = ::SelectObject(m_hDC, pFont->GetSafeHandle());
-  }
-  ~CScreenFontDC() {
-    if (m_hOld) ::SelectObject(m_hDC, m_hOld);
-    ::ReleaseDC(nullptr, m_hDC);
-  }
-  HDC m_hDC;
-  HGDIOBJ m_hOld = nullptr;
-};
-
+// Measured on the screen DC.
 CSize MeasureText(CFont* pFont, const CString& strText, UINT uFormat) {
-  CScreenFontDC dc(pFont);
+  CClientDC dc(nullptr);
+  CXTPFontDC fnt(&dc, pFont);
   RECT rc = {0, 0, CXTPCalendarTip::kWrapWidth, 20};
-  ::DrawTextW(dc.m_hDC, strText, strText.GetLength(), &rc, uFormat | DT_CALCRECT | DT_NOPREFIX);
+  ::DrawTextW(dc.GetSafeHdc(), strText, strText.GetLength(), &rc,
+              uFormat | DT_CALCRECT | DT_NOPREFIX);
   return CSize(rc.right - rc.left, rc.bottom - rc.top);
 }
 
@@ -122,28 +112,22 @@ void CXTPCalendarTip::Draw(CDC* pDC) {
 void CXTPCalendarTip::DrawFlat(CDC* pDC, CRect rc) {
   pDC->FillSolidRect(&rc, RGB(255, 255, 255));
   pDC->Draw3dRect(&rc, RGB(190, 190, 190), RGB(190, 190, 190));
-  HGDIOBJ hOld = m_pFont && m_pFont->GetSafeHandle()
-                     ? ::SelectObject(pDC->GetSafeHdc(), m_pFont->GetSafeHandle())
-                     : nullptr;
+  CXTPFontDC fnt(pDC, m_pFont);
   pDC->SetTextColor(RGB(93, 93, 93));
   UINT uFormat = DT_WORDBREAK | DT_EXPANDTABS;
   if (GetExStyle() & WS_EX_LAYOUTRTL) uFormat |= DT_RIGHT | DT_RTLREADING;
   rc.DeflateRect(3, 3);
   DrawTipText(pDC, m_strTipText, rc, uFormat);
-  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
 }
 
 void CXTPCalendarTip::DrawClassic(CDC* pDC, CRect rc) {
   pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_INFOBK));
   pDC->Draw3dRect(&rc, RGB(241, 239, 226), RGB(113, 111, 100));
-  HGDIOBJ hOld = m_pFont && m_pFont->GetSafeHandle()
-                     ? ::SelectObject(pDC->GetSafeHdc(), m_pFont->GetSafeHandle())
-                     : nullptr;
+  CXTPFontDC fnt(pDC, m_pFont);
   pDC->SetTextColor(::GetSysColor(COLOR_INFOTEXT));
   rc.left += 3;
   rc.top += 3;
   DrawTipText(pDC, m_strTipText, rc, IsLongText(m_strTipText) ? DT_WORDBREAK : DT_SINGLELINE);
-  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
 }
 
 void CXTPCalendarTip::DrawThemed(CDC* pDC, CRect rc) {
@@ -153,9 +137,7 @@ void CXTPCalendarTip::DrawThemed(CDC* pDC, CRect rc) {
                         m_pTheme->GetColor(101, clrThemeBase),
                         m_pTheme->GetColor(102, clrThemeBase));
   CFont* pFont = m_pTheme->GetTipFont();
-  HGDIOBJ hOld = pFont && pFont->GetSafeHandle()
-                     ? ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle())
-                     : nullptr;
+  CXTPFontDC fnt(pDC, pFont);
   pDC->SetTextColor(m_bAdvancedMode
                         ? CXTPDrawHelpers::LightenColor(120, m_pTheme->GetBaseColor())
                         : RGB(0, 0, 0));
@@ -170,5 +152,4 @@ void CXTPCalendarTip::DrawThemed(CDC* pDC, CRect rc) {
   UINT uFormat = bLong ? DT_WORDBREAK : DT_SINGLELINE;
   if (m_bAdvancedMode && !bLong) uFormat |= DT_CENTER;
   DrawTipText(pDC, m_strTipText, rcDraw, uFormat);
-  if (hOld) ::SelectObject(pDC->GetSafeHdc(), hOld);
 }

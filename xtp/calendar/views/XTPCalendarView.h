@@ -366,6 +366,12 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   void MoveToNextEvent(BOOL bShift);
   // Undo when possible, else redo.
   void UndoOrRedo();
+  // The keys the views move the time block by: the arrows and the pages,
+  // and Home and End where the view moves by them too.
+  static BOOL IsBlockMoveKey(UINT nChar, BOOL bHomeEnd);
+  // Left and Right exchanged while the window lays out right to left, so
+  // that each keeps its direction on the screen.
+  UINT KeyForLayout(UINT nChar) const;
   // Copy and Cut: flags 0 or 7, operation 10 or 9.
   BOOL CopySelection(BOOL bCut);
 

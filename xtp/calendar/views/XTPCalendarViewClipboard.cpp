@@ -11,6 +11,7 @@
 #include "xtp/calendar/model/XTPCalendarEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarSchedules.h"
+#include "xtp/calendar/model/XTPCalendarSectionList.h"
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarEditOperation.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
@@ -146,16 +147,17 @@ COleDataSource* CXTPCalendarView::CopyToClipboardData(DWORD dwCopyFlags) {
         long nFlags = static_cast<long>(dwCopyFlags);
         px.ExchangeProp(L"CopyFlags", VT_I4, &nFlags);
         CXTPPropExchangeSection pxEvents(px.GetSection(L"Events"));
-        CXTPPropExchangeEnumeratorPtr ptrEnum(pxEvents->GetEnumerator(L"Event"));
-        POSITION pos = ptrEnum->GetPosition(static_cast<DWORD>(ptrSelected->GetCount()));
-        for (int i = 0; i < ptrSelected->GetCount() && pos; ++i) {
-          CXTPCalendarEvent* pEvent = ptrSelected->GetAt(i)->GetEvent();
-          CXTPPropExchangeSection pxEvent(ptrEnum->GetNext(pos));
-          CXTPCalendarData* pData = pEvent->GetDataProvider();
-          CString strConnection = pData ? pData->GetConnectionString() : CString();
-          pxEvent->ExchangeProp(L"DataProvider_ConnectionString", VT_LPSTR, &strConnection);
-          pEvent->DoPropExchange(pxEvent);
-        }
+        XTPCalendarSaveList(pxEvents, L"Event", static_cast<DWORD>(ptrSelected->GetCount()),
+                            [&](DWORD i, CXTPPropExchange* pxEvent) {
+                              CXTPCalendarEvent* pEvent =
+                                  ptrSelected->GetAt(static_cast<int>(i))->GetEvent();
+                              CXTPCalendarData* pData = pEvent->GetDataProvider();
+                              CString strConnection =
+                                  pData ? pData->GetConnectionString() : CString();
+                              pxEvent->ExchangeProp(L"DataProvider_ConnectionString", VT_LPSTR,
+                                                    &strConnection);
+                              pEvent->DoPropExchange(pxEvent);
+                            });
       }
       ar.Close();
     }
@@ -205,12 +207,8 @@ CXTPCalendarEventsPtr CXTPCalendarView::ReadFromClipboardData(COleDataObject* pD
       UINT uDefaultSchedule = 0;
       CXTPCalendarData* pDefaultData = GetSelectionDataProvider(&uDefaultSchedule);
       CXTPCalendarEventsPtr ptrRead(new CXTPCalendarEvents());
-      BOOL bFailed = FALSE;
       CXTPPropExchangeSection pxEvents(px.GetSection(L"Events"));
-      CXTPPropExchangeEnumeratorPtr ptrEnum(pxEvents->GetEnumerator(L"Event"));
-      POSITION pos = ptrEnum->GetPosition();
-      while (pos && !bFailed) {
-        CXTPPropExchangeSection pxEvent(ptrEnum->GetNext(pos));
+      const BOOL bRead = XTPCalendarLoadList(pxEvents, L"Event", [&](CXTPPropExchange* pxEvent) {
         CString strConnection;
         const LPCTSTR pcszEmpty = L"";
         pxEvent->ExchangeProp(L"DataProvider_ConnectionString", VT_LPSTR, &strConnection, pcszEmpty);
@@ -218,16 +216,14 @@ CXTPCalendarEventsPtr CXTPCalendarView::ReadFromClipboardData(COleDataObject* pD
             strConnection.IsEmpty() ? nullptr : FindDataProvider(strConnection, TRUE);
         CXTPCalendarData* pTarget = pFound ? pFound : pDefaultData;
         CXTPCalendarEventPtr ptrEvent = pTarget ? pTarget->CreateNewEvent(0) : CXTPCalendarEventPtr();
-        if (!ptrEvent) {
-          bFailed = TRUE;
-          break;
-        }
+        if (!ptrEvent) return false;
         ptrEvent->DoPropExchange(pxEvent);
         if (!(pFound && IsScheduleInDataProvider(pFound, ptrEvent->GetScheduleID())))
           ptrEvent->SetScheduleID(uDefaultSchedule);
         ptrRead->Add(ptrEvent);
-      }
-      if (!bFailed) ptrEvents = ptrRead;
+        return true;
+      });
+      if (bRead) ptrEvents = ptrRead;
     }
     ar.Close();
   } catch (CException* e) {

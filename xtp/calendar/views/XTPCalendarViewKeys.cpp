@@ -1,7 +1,8 @@
 // The keys every view handles alike: Enter and Escape for an open subject
 // editor or a drag, F2, Delete, Tab and Shift+Tab through the events,
 // typing to create an event, and undo and redo from the keyboard. The
-// concrete views move the time block with the other keys.
+// concrete views move the time block with the other keys, which the base
+// names and turns for a right-to-left window.
 #include <windows.h>
 
 #include "xtp/calendar/model/XTPCalendarEvent.h"
@@ -122,6 +123,31 @@ void CXTPCalendarView::UndoOrRedo() {
     Undo();
   else if (CanRedo())
     Redo();
+}
+
+BOOL CXTPCalendarView::IsBlockMoveKey(UINT nChar, BOOL bHomeEnd) {
+  switch (nChar) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+      return TRUE;
+    case VK_HOME:
+    case VK_END:
+      return bHomeEnd;
+    default:
+      return FALSE;
+  }
+}
+
+UINT CXTPCalendarView::KeyForLayout(UINT nChar) const {
+  const HWND hWnd = m_pControl ? m_pControl->GetSafeHwnd() : nullptr;
+  if (!hWnd || !(::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) return nChar;
+  if (nChar == VK_LEFT) return VK_RIGHT;
+  if (nChar == VK_RIGHT) return VK_LEFT;
+  return nChar;
 }
 
 void CXTPCalendarView::MoveToNextEvent(BOOL bShift) {

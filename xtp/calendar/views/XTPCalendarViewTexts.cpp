@@ -4,6 +4,7 @@
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
 #include "xtp/common/XTPCalendarUtils.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 
 namespace {
 
@@ -132,13 +133,12 @@ int CXTPCalendarView::GetFormatWidth(CDC* pDC, CString strFormat) {
 void CXTPCalendarView::ChooseHeaderFormat(CDC* pDC, int nWidth, CFont* pFont) {
   if (!m_pControl || !pDC || !pFont) return;
   CalculateHeaderFormats();
-  CFont* pOldFont = pDC->SelectObject(pFont);
+  CXTPFontDC fnt(pDC, pFont);
   static const int s_arMargins[4] = {40, 35, 20, 0};
   for (int nKind = 0; nKind < 4; ++nKind) {
     m_strDayHeaderFormat = GetHeaderFormat(nKind);
     if (GetFormatWidth(pDC, m_strDayHeaderFormat) < nWidth - s_arMargins[nKind]) break;
   }
-  if (pOldFont) pDC->SelectObject(pOldFont);
 }
 
 bool CXTPCalendarView::HeaderFormatKey::operator==(const HeaderFormatKey& other) const {

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kWeekGlyphHeight = 11;
 constexpr double kWeekHalfSecond = 5.787037037037037e-06;
-// "AdditionalOptions": show the start time, and the end time too, even
-// when they do not fit.
-constexpr int kWeekForceStartTime = 0x4;
-constexpr int kWeekForceEndTime = 0x8;
 
 int WeekGlyphShift(const CRect& rcText) { return (rcText.Height() - kWeekGlyphHeight) / 2 - 1; }
 
@@ -100,11 +96,13 @@ void CXTPCalendarWeekViewEvent::AdjustSingleDay(CDC* /*pDC*/, const CRect& rcEve
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   const int nAdditional = pOptions ? pOptions->nAdditionalOptions : 0;
   const LONG nRight = m_rcEvent.right;
-  if (m_rcText.Width() > n + 1 || (nAdditional & (kWeekForceStartTime | kWeekForceEndTime))) {
+  if (m_rcText.Width() > n + 1 ||
+      (nAdditional & (xtpCalendarOptWeekViewShowStartTime | xtpCalendarOptWeekViewShowEndTime))) {
     m_rcFirstClock = m_rcEvent;
     m_rcFirstClock.right = std::min<LONG>(m_rcEvent.left + w, nRight);
     m_rcText.left = m_rcFirstClock.right;
-    if (IsShowEndDate() && (m_rcText.Width() > n + 1 || (nAdditional & kWeekForceEndTime))) {
+    if (IsShowEndDate() &&
+        (m_rcText.Width() > n + 1 || (nAdditional & xtpCalendarOptWeekViewShowEndTime))) {
       m_rcLastClock = m_rcFirstClock;
       m_rcLastClock.OffsetRect(m_rcFirstClock.Width() + 1, 0);
       m_rcLastClock.left = std::min<LONG>(m_rcLastClock.left, nRight);

@@ -9,17 +9,7 @@
 void CXTPCalendarWeekView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   CSelectionChangedContext selBatch(this, 0);
   CXTPCalendarView::OnKeyDown(nChar, nRepCnt, nFlags);
-  switch (nChar) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-      break;
-    default:
-      return;
-  }
+  if (!IsBlockMoveKey(nChar, FALSE)) return;
   CXTPCalendarControl::CUpdateContext upd(m_pControl, xtpCalendarUpdateRedraw);
   const BOOL bShift = xtp_calendar_views::IsKeyDown(VK_SHIFT);
   const BOOL bEndValid = m_dtSelectionEnd.GetStatus() == COleDateTime::valid;
@@ -31,13 +21,7 @@ void CXTPCalendarWeekView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   const int s = 7 - m_nFirstDayOfWeek;
   const auto inStep = [p](int x) { return p <= x && x < p + 3; };
   const int h = inStep(s) || inStep(s + 7) ? 4 : 3;
-  if (m_pControl && m_pControl->GetSafeHwnd() &&
-      (::GetWindowLongW(m_pControl->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) {
-    if (nChar == VK_LEFT)
-      nChar = VK_RIGHT;
-    else if (nChar == VK_RIGHT)
-      nChar = VK_LEFT;
-  }
+  nChar = KeyForLayout(nChar);
   int nDays = 0;
   switch (nChar) {
     case VK_RIGHT:

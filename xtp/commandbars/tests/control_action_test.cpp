@@ -1,16 +1,21 @@
 // Actions: the sorted set and its lookup, linking controls, the caption
-// notices and the prompts.
+// notices, what the edit-box controls do with the notices, and the prompts.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "mfc/Core.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlAction.h"
+#include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 
 namespace {
@@ -30,6 +35,27 @@ class CNoticeControl : public CXTPControlButton {
 
 CXTPControlAction* NewAction(CXTPControlActions& actions, int nId) {
   return actions.Add(nId, new CXTPControlAction(&actions));
+}
+
+// An edit-box control that counts its caption notices in *m_pCaptionChanges.
+template <class TControl>
+class CCaptionCounting : public TControl {
+ public:
+  void OnCaptionChanged() override { ++*m_pCaptionChanges; }
+  int* m_pCaptionChanges = nullptr;
+};
+
+template <class TControl>
+TControl* NewCaptionCounting(int* pCaptionChanges) {
+  auto* pControl = new CCaptionCounting<TControl>;
+  pControl->m_pCaptionChanges = pCaptionChanges;
+  return pControl;
+}
+
+std::wstring WindowText(HWND hWnd) {
+  wchar_t sz[64] = {};
+  ::GetWindowTextW(hWnd, sz, 64);
+  return sz;
 }
 
 TEST(ControlActionsTest, LookupFindsEveryStoredIdInRangeOnly) {
@@ -157,6 +183,64 @@ TEST(ControlActionsTest, CaptionNoticesReachLinkedControlsOnlyOnChange) {
   EXPECT_EQ(pControl->m_notices.size(), 2u);
   EXPECT_FALSE(bar.IsLayoutPending());
   pControl->SetAction(nullptr);
+}
+
+TEST(ControlActionsTest, EditBoxControlsFollowTheNoticesWithTheirWindow) {
+  struct Kind {
+    const char* name;
+    std::function<CXTPControl*(int*)> make;
+  };
+  const Kind kinds[] = {
+      {"combo box",
+       [](int* pCount) {
+         CXTPControlComboBox* pCombo = NewCaptionCounting<CXTPControlComboBox>(pCount);
+         pCombo->SetDropDown(TRUE);
+         return pCombo;
+       }},
+      {"edit", [](int* pCount) { return NewCaptionCounting<CXTPControlEdit>(pCount); }},
+  };
+  for (const Kind& kind : kinds) {
+    CCommandBarsTestBed bed;
+    int nCaptionChanges = 0;
+    CXTPControl* pControl = bed.Add(520, CRect(10, 2, 160, 24), kind.make(&nCaptionChanges));
+    auto* pOwner = dynamic_cast<CXTPEditCtrlOwner*>(pControl);
+    ASSERT_NE(pOwner, nullptr) << kind.name;
+    const HWND hEdit = pOwner->GetEditBox() ? pOwner->GetEditBox()->GetSafeHwnd() : nullptr;
+    ASSERT_TRUE(::IsWindow(hEdit)) << kind.name;
+    CXTPControlActions actions(nullptr);
+    CXTPControlAction* pAction = NewAction(actions, 63);
+    pControl->SetAction(pAction);
+    auto shown = [&] { return (::GetWindowLongW(hEdit, GWL_STYLE) & WS_VISIBLE) != 0; };
+    ASSERT_TRUE(shown()) << kind.name;
+
+    pAction->m_strEditHint = L"Find";
+    pControl->OnActionPropertyChanged(4);
+    EXPECT_EQ(WindowText(hEdit), L"Find") << kind.name << ": the new hint fills the empty box";
+    EXPECT_EQ(pOwner->GetEditText(), CString()) << kind.name;
+    pControl->OnActionPropertyChanging(2);
+    EXPECT_EQ(WindowText(hEdit), L"Find") << kind.name << ": only the hint goes before a change";
+    pControl->OnActionPropertyChanging(4);
+    EXPECT_EQ(WindowText(hEdit), L"") << kind.name << ": the old hint goes before it changes";
+    pOwner->SetEditText(L"typed");
+    pControl->OnActionPropertyChanged(4);
+    pControl->OnActionPropertyChanging(4);
+    EXPECT_EQ(WindowText(hEdit), L"typed") << kind.name << ": a text of the user's stays";
+
+    pAction->m_bVisible = FALSE;
+    pControl->OnActionPropertyChanged(2);
+    EXPECT_FALSE(shown()) << kind.name;
+    pAction->m_bVisible = TRUE;
+    pControl->OnActionPropertyChanged(2);
+    EXPECT_TRUE(shown()) << kind.name;
+
+    pAction->m_bEnabled = FALSE;
+    pControl->OnActionPropertyChanged(3);
+    EXPECT_TRUE(::IsWindowEnabled(hEdit)) << kind.name << ": a caption notice leaves the state";
+    pControl->OnActionPropertyChanged(0);
+    EXPECT_FALSE(::IsWindowEnabled(hEdit)) << kind.name;
+    EXPECT_EQ(nCaptionChanges, 1) << kind.name << ": caption notices only";
+    pControl->SetAction(nullptr);
+  }
 }
 
 TEST(ControlActionsTest, CustomizeModeShowsLinkedControlsEnabled) {

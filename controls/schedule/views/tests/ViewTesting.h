@@ -80,6 +80,15 @@ class TestView : public CZELSchedule {
   void InvalidateTimeBars() override {}
   double MapClientToTime(int nPos, BOOL) override { return nPos; }
   int MapTimeToClient(double dTime, BOOL) override { return static_cast<int>(dTime); }
+  // It has no entities under points and never drags, so nothing is dropped.
+  CZELScheduleEntity* EntityFromPoint(int, int) override { return nullptr; }
+  DragSaved SavedAtPress() const override { return {}; }
+  void HoldDrop(CZELScheduleAppt*) override {}
+  void LetGoOfDrop() override {}
+  BOOL DropLost(CZELScheduleEntity*) override { return TRUE; }
+  void AbandonDrop(CZELScheduleAppt*, int) override {}
+  void RestoreDragged(CZELScheduleAppt*) override {}
+  void CancelDrag(CZELScheduleAppt*, int) override {}
 
   // View state of its own, which a copy does not take over.
   CZELScheduleAppt* selected = nullptr;

@@ -83,6 +83,26 @@ TEST(ScheduleDayDrag, MovesKeepTheLengthWithinTheRangeAndChangeColumns) {
   EXPECT_EQ(early.parent.received.back().id3, L"A");
 }
 
+// Unlike the horizontal views, the day view repaints whole after a drop:
+// the other column, which the drag never touched, waits for a repaint too.
+TEST(ScheduleDayDrag, ADropInItsOwnColumnRepaintsTheWholeView) {
+  MouseDay day;
+  CZELScheduleAppt* appt = day.AddAppt(day.a, At(10, 0), At(11, 0), L"X");
+  day.Paint();
+  const int y = MouseDay::Y(10, 0) + 16;
+  day.Drag(100, y, 100, y + 64);
+  const HWND hwnd = day.view.GetSafeHwnd();
+  ASSERT_EQ(day.Codes().back(), static_cast<UINT>(SCHN_AFTERAPPTDROP));
+  ASSERT_EQ(appt->GetEntity(), day.a);
+  CRect rcClient;
+  day.view.GetClientRect(&rcClient);
+  CRgn client, update;
+  client.CreateRectRgnIndirect(&rcClient);
+  update.CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(::GetUpdateRgn(hwnd, update, FALSE), ERROR);
+  EXPECT_TRUE(update.EqualRgn(&client));
+}
+
 TEST(ScheduleDayDrag, CtrlAtTheDropProposesACopyAndLeavesTheOriginal) {
   MouseDay day;
   CZELScheduleAppt* appt = day.AddAppt(day.a, At(10, 0), At(11, 0), L"X");

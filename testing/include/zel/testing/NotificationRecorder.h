@@ -2,7 +2,8 @@
 // the messages a test asks for (registered ones, a framework's private
 // ones), in order, with the answers the test gives. NotificationLog is the
 // record, for a window procedure of a test's own to hand its messages to;
-// NotificationRecorder is an owner window that keeps one.
+// NotificationRecorder is an owner window that keeps one, ConnectionRecorder
+// (ConnectionRecorder.h) a sink on a notify connection that keeps one.
 #pragma once
 
 #include <windows.h>
@@ -50,6 +51,8 @@ class NotificationLog {
   const std::vector<Notification>& notifications() const { return m_notifications; }
   std::vector<Notification> Messages(UINT message) const;
   int Count(UINT message) const { return static_cast<int>(Messages(message).size()); }
+  // The wParam of each recorded message, in order.
+  std::vector<WPARAM> WParams() const;
   // WM_NOTIFY codes, and the ids they came from, in order.
   std::vector<int> NotifyCodes() const;
   std::vector<int> NotifyIds() const;

@@ -1,18 +1,15 @@
 // Helpers of the provider tests: events and series in a memory provider,
-// a notification recorder and day contents as comparable text.
+// the provider's notification codes and day contents as comparable text.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarEvents.h"
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
-#include "xtp/common/XTPNotifyConnection.h"
-#include "xtp/common/XTPNotifySink.h"
 
 namespace zel::testing {
 
@@ -73,18 +70,8 @@ inline std::vector<std::string> Contents(CXTPCalendarEvents* pEvents) {
   return v;
 }
 
-// The provider's notifications 10625 to 10630 in the order sent, as
-// (code, first parameter).
-class NotificationLog : public CXTPNotifySinkBase {
- public:
-  explicit NotificationLog(CXTPCalendarData& dp) {
-    for (DWORD dwCode = 10625; dwCode <= 10630; ++dwCode) Advise(dp.GetConnection(), dwCode);
-  }
-  ~NotificationLog() override { UnadviseAll(); }
-  void OnNotify(DWORD dwNotifyCode, WPARAM wParam, LPARAM /*lParam*/, DWORD /*dwFlags*/) override {
-    m_entries.emplace_back(dwNotifyCode, static_cast<DWORD>(wParam));
-  }
-  std::vector<std::pair<DWORD, DWORD>> m_entries;
-};
+// The provider's change notifications, 10625 to 10630, for a
+// ConnectionRecorder.
+inline std::vector<DWORD> ProviderNotices() { return {10625, 10626, 10627, 10628, 10629, 10630}; }
 
 }  // namespace zel::testing

@@ -15,10 +15,12 @@
 #include "CalendarFileDump.h"
 #include "CalendarTestStore.h"
 #include "ProviderTestSupport.h"
+#include "SavedListsFixture.h"
 #include "xtp/calendar/model/XTPCalendarMemoryDataProvider.h"
 #include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "zel/testing/ArchiveBytes.h"
+#include "zel/testing/ConnectionRecorder.h"
 #include "zel/testing/TempDir.h"
 
 namespace {
@@ -225,16 +227,16 @@ TEST(CalendarFile, LoadingIsNotAnnounced) {
   } files[] = {{L"full", TRUE}, {L"cal", FALSE}};
   for (const auto& file : files) {
     CXTPCalendarMemoryDataProvider dp;
-    zel::testing::NotificationLog log(dp);
+    zel::testing::ConnectionRecorder log(dp.GetConnection(), zel::testing::ProviderNotices());
     dp.SetConnectionString(Connection(dir / file.pcszName, false).c_str());
     EXPECT_EQ(dp.Open(), file.bOpens);
-    EXPECT_TRUE(log.m_entries.empty()) << zel::testing::Narrow(file.pcszName);
+    EXPECT_TRUE(log.Entries().empty()) << zel::testing::Narrow(file.pcszName);
     if (!file.bOpens) {
       dp.SetConnectionString(L"");
       ASSERT_TRUE(dp.Open());
     }
     ASSERT_TRUE(dp.AddEvent(zel::testing::MakeEvent(dp, 500, Day(2025, 8, 1, 9), Day(2025, 8, 1, 10))));
-    EXPECT_EQ(log.m_entries, (std::vector<std::pair<DWORD, DWORD>>{{10625, 500}}))
+    EXPECT_EQ(log.Entries(), (std::vector<zel::testing::ConnectionRecorder::Entry>{{10625, 500}}))
         << zel::testing::Narrow(file.pcszName);
   }
 }
@@ -369,6 +371,74 @@ TEST(CalendarFile, BothFormsKeepEveryRecord) {
     EXPECT_EQ(read.GetCalendarOptions()->nWorkWeekMask, 0x3E);
     EXPECT_EQ(read.GetCalendarOptions()->strDayView_ScaleLabel, L"Here");
   }
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (unsigned char c : bytes) {
+    text += kDigits[c >> 4];
+    text += kDigits[c & 15];
+  }
+  return text;
+}
+
+std::string FromHex(const char* pcszHex) {
+  auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+  std::string bytes;
+  for (const char* p = pcszHex; p[0] && p[1]; p += 2)
+    bytes += static_cast<char>(digit(p[0]) * 16 + digit(p[1]));
+  return bytes;
+}
+
+// Every list the file holds with more than one item: events, a series'
+// exceptions, schedules, category and icon IDs, custom properties.
+void SavedListsCalendar(CXTPCalendarMemoryDataProvider& dp) {
+  zel::testing::FillEveryRecord(dp);
+  CXTPCalendarEventPtr ptrMore = zel::testing::MakeEvent(dp, 43, Day(2025, 3, 6, 8),
+                                                         Day(2025, 3, 6, 8, 15), L"lists");
+  ptrMore->GetCategories()->LoadFromString(L"2,5,-9");
+  ptrMore->GetCustomIcons()->LoadFromString(L"1,2");
+  ptrMore->GetCustomProperties()->SetProperty(L"owner", COleVariant(L"Cy"));
+  ptrMore->GetCustomProperties()->SetProperty(L"weight", COleVariant(2.5));
+  ptrMore->GetCustomProperties()->SetProperty(L"seats", COleVariant(12L));
+  dp.AddEvent(ptrMore);
+  dp.GetSchedules()->GetAt(0)->GetCustomProperties()->SetProperty(L"desk", COleVariant(L"A1"));
+}
+
+// Both forms write the lists as they always have, and what they wrote
+// opens to the calendar that was saved.
+TEST(CalendarFile, TheListsKeepTheirStoredBytes) {
+  zel::testing::FixedClock clock(Day(2025, 2, 1, 12, 30));
+  for (bool bXml : {false, true}) {
+    // The exceptions take temporary IDs, which the file keeps.
+    zel::testing::ResetCalendarTempIDs();
+    TempDir dir;
+    const std::string expected = bXml ? saved_lists::kXml : FromHex(saved_lists::kBinaryHex);
+    CXTPCalendarMemoryDataProvider source;
+    CXTPCalendarOptions* pOptions = new CXTPCalendarOptions();
+    pOptions->SetDataProvider(&source);
+    pOptions->InternalRelease();
+    source.SetConnectionString(Connection(dir / L"lists.cal", bXml).c_str());
+    ASSERT_TRUE(source.Create());
+    SavedListsCalendar(source);
+    ASSERT_TRUE(source.Save());
+    EXPECT_EQ(Hex(dir.Read(L"lists.cal")), Hex(expected)) << (bXml ? "XML" : "binary");
+
+    dir.Write(L"fixture.cal", expected);
+    CXTPCalendarMemoryDataProvider read;
+    CXTPCalendarOptions* pReadOptions = new CXTPCalendarOptions();
+    pReadOptions->SetDataProvider(&read);
+    pReadOptions->InternalRelease();
+    read.SetConnectionString(Connection(dir / L"fixture.cal", bXml).c_str());
+    ASSERT_TRUE(read.Open()) << bXml;
+    const std::vector<std::string> dump = zel::testing::StoreDump(read);
+    EXPECT_EQ(dump, zel::testing::StoreDump(source)) << bXml;
+    ASSERT_EQ(dump.size(), 5u) << "three events, two schedules";
+    EXPECT_NE(dump[2].find("|2,5,-9|1,2|3=Cy"), std::string::npos) << dump[2];
+    EXPECT_EQ(dump[3], "schedule 1 Ann 1");
+  }
+  zel::testing::ResetCalendarTempIDs();
 }
 
 // A load keeps the times the file holds; only later adds are stamped.

@@ -13,14 +13,15 @@
 #include "CalendarTestStore.h"
 #include "ProviderTestSupport.h"
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
+#include "zel/testing/ConnectionRecorder.h"
 
 namespace {
 
+using zel::testing::ConnectionRecorder;
 using zel::testing::Day;
 using zel::testing::MakeDailyMaster;
 using zel::testing::MakeEvent;
-using zel::testing::NotificationLog;
-using Log = std::vector<std::pair<DWORD, DWORD>>;
+using Log = std::vector<ConnectionRecorder::Entry>;
 
 class Provider : public ::testing::Test {
  protected:
@@ -172,15 +173,15 @@ TEST_F(Provider, NotificationsComeInTheOrderOfTheChange) {
     ASSERT_TRUE(dp.Open());
     ASSERT_TRUE(dp.AddEvent(MakeEvent(dp, 1, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10))));
     ASSERT_TRUE(dp.AddEvent(MakeDailyMaster(dp, 2, 20, Day(2024, 6, 3), 9, 30, 5)));
-    NotificationLog log(dp);
+    ConnectionRecorder log(dp.GetConnection(), zel::testing::ProviderNotices());
     EXPECT_TRUE(c.act(dp));
-    EXPECT_EQ(log.m_entries, c.expected);
+    EXPECT_EQ(log.Entries(), c.expected);
   }
 }
 
 TEST_F(Provider, OccurrencesAreChangedAndDeletedThroughTheirPattern) {
   ASSERT_TRUE(m_dp.AddEvent(MakeDailyMaster(m_dp, 2, 20, Day(2024, 6, 3), 9, 30, 5)));
-  NotificationLog log(m_dp);
+  ConnectionRecorder log(m_dp.GetConnection(), zel::testing::ProviderNotices());
 
   CXTPCalendarEventsPtr ptrDay = m_dp.GetDayEvents(Day(2024, 6, 4));
   ASSERT_EQ(ptrDay->GetCount(), 1);
@@ -189,16 +190,16 @@ TEST_F(Provider, OccurrencesAreChangedAndDeletedThroughTheirPattern) {
   ptrMoved->MakeAsRException();
   ptrMoved->MoveEvent(Day(2024, 6, 4, 15));
   EXPECT_TRUE(m_dp.ChangeEvent(ptrMoved));
-  EXPECT_EQ(log.m_entries, (Log{{10627, dwMovedID}, {10630, 20}}));
+  EXPECT_EQ(log.Entries(), (Log{{10627, dwMovedID}, {10630, 20}}));
   EXPECT_EQ(zel::testing::Contents(m_dp.GetDayEvents(Day(2024, 6, 4))),
             std::vector<std::string>{"series 2024-06-04 15:00-2024-06-04 15:30/3"});
 
-  log.m_entries.clear();
+  log.Clear();
   ptrDay = m_dp.GetDayEvents(Day(2024, 6, 5));
   ASSERT_EQ(ptrDay->GetCount(), 1);
   const DWORD dwDeletedID = ptrDay->GetAt(0)->GetEventID();
   EXPECT_TRUE(m_dp.DeleteEvent(ptrDay->GetAt(0)));
-  EXPECT_EQ(log.m_entries, (Log{{10626, dwDeletedID}, {10630, 20}}));
+  EXPECT_EQ(log.Entries(), (Log{{10626, dwDeletedID}, {10630, 20}}));
   EXPECT_EQ(m_dp.GetDayEvents(Day(2024, 6, 5))->GetCount(), 0);
   EXPECT_EQ(m_dp.GetDayEvents(Day(2024, 6, 6))->GetCount(), 1);
   // The master keeps the series; the exceptions live in its pattern.
@@ -215,25 +216,25 @@ class MutableProvider : public CXTPCalendarMemoryDataProvider {
 TEST(ProviderMuted, StoresWithoutNotifications) {
   MutableProvider dp;
   ASSERT_TRUE(dp.Open());
-  NotificationLog log(dp);
+  ConnectionRecorder log(dp.GetConnection(), zel::testing::ProviderNotices());
   dp.m_bNotificationsMuted = TRUE;
   CXTPCalendarEventPtr ptrEvent = MakeEvent(dp, 7, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10));
   EXPECT_TRUE(dp.AddEvent(ptrEvent));
   EXPECT_TRUE(dp.AddEvent(MakeDailyMaster(dp, 8, 80, Day(2024, 6, 3), 9, 30, 2)));
   EXPECT_TRUE(dp.DeleteEvent(ptrEvent));
-  EXPECT_TRUE(log.m_entries.empty());
+  EXPECT_TRUE(log.Entries().empty());
   EXPECT_EQ(dp.QueryAllEvents()->GetCount(), 1);
   dp.m_bNotificationsMuted = FALSE;
   EXPECT_TRUE(dp.DeleteEvent(dp.GetEvent(8)));
-  EXPECT_EQ(log.m_entries, (Log{{10626, 8}, {10629, 80}}));
+  EXPECT_EQ(log.Entries(), (Log{{10626, 8}, {10629, 80}}));
 }
 
 TEST_F(Provider, RefusedOperationsAnswerFalseAndSayNothing) {
-  NotificationLog log(m_dp);
+  ConnectionRecorder log(m_dp.GetConnection(), zel::testing::ProviderNotices());
   EXPECT_FALSE(m_dp.ChangeEvent(MakeEvent(m_dp, 77, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10))));
   EXPECT_FALSE(m_dp.DeleteEvent(MakeEvent(m_dp, 78, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10))));
   EXPECT_FALSE(m_dp.AddEvent(nullptr));
-  EXPECT_TRUE(log.m_entries.empty());
+  EXPECT_TRUE(log.Entries().empty());
   m_dp.Close();
   EXPECT_FALSE(m_dp.AddEvent(MakeEvent(m_dp, 79, Day(2024, 6, 1, 9), Day(2024, 6, 1, 10))));
   EXPECT_FALSE(m_dp.GetDayEvents(Day(2024, 6, 1)));
@@ -253,9 +254,9 @@ TEST(ProviderFailures, AMasterWhosePatternIsRefusedStaysStoredWithoutNotice) {
   zel::testing::ResetCalendarTempIDs();
   RefusingStore dp;
   ASSERT_TRUE(dp.Open());
-  NotificationLog log(dp);
+  ConnectionRecorder log(dp.GetConnection(), zel::testing::ProviderNotices());
   EXPECT_FALSE(dp.AddEvent(MakeDailyMaster(dp, 5, 50, Day(2024, 6, 3), 9, 30, 2)));
-  EXPECT_TRUE(log.m_entries.empty());
+  EXPECT_TRUE(log.Entries().empty());
   // No rollback: the event was written before its pattern.
   EXPECT_TRUE(dp.GetEvent(5));
   EXPECT_FALSE(dp.GetDayEvents(Day(2024, 6, 3)));

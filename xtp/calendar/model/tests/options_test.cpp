@@ -1,5 +1,6 @@
-// The calendar options: defaults, what older sections load, the scale end
-// at midnight, the schema gate, and the provider holding them.
+// The calendar options: defaults (the additional options' bits among
+// them), what older sections load, the scale end at midnight, the schema
+// gate, and the provider holding them.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -95,6 +96,25 @@ TEST_F(Options, NewOptionsHoldTheDefaultsAndLoadThemBack) {
   EXPECT_EQ(memcmp(&loaded.tziDayView_Scale2TimeZone, &defaults.tziDayView_Scale2TimeZone,
                    sizeof(TIME_ZONE_INFORMATION)),
             0);
+}
+
+TEST_F(Options, TheDefaultAdditionalOptionsShowEveryTimeAndWrapTheDayViewsTexts) {
+  const int nDefault = CXTPCalendarOptions().nAdditionalOptions;
+  struct Case {
+    int nBit;
+    bool bSet;
+  } cases[] = {
+      {xtpCalendarOptMonthViewShowStartTime, true},  {xtpCalendarOptMonthViewShowEndTime, true},
+      {xtpCalendarOptWeekViewShowStartTime, true},   {xtpCalendarOptWeekViewShowEndTime, true},
+      {xtpCalendarOptDayViewNoWordBreak, false},     {xtpCalendarOptDayViewPlaceTimeText, true},
+      {xtpCalendarOptDayViewShowStartEndTime, true},
+  };
+  int nNamed = 0;
+  for (const Case& k : cases) {
+    EXPECT_EQ((nDefault & k.nBit) != 0, k.bSet) << k.nBit;
+    EXPECT_EQ(nNamed & k.nBit, 0) << "each name has a bit of its own: " << k.nBit;
+    nNamed |= k.nBit;
+  }
 }
 
 TEST_F(Options, AVersionOneSectionResetsSomeFieldsAndKeepsTheRest) {

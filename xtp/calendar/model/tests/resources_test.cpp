@@ -5,12 +5,12 @@
 #include <windows.h>
 
 #include <set>
-#include <string>
 #include <vector>
 
 #include "CalendarTestStore.h"
 #include "ProviderTestSupport.h"
 #include "xtp/calendar/model/XTPCalendarResources.h"
+#include "zel/testing/ConnectionRecorder.h"
 
 namespace {
 
@@ -85,19 +85,12 @@ TEST_F(Resources, GroupByProviderWithTheUnionOfTheirSchedules) {
   }
 }
 
-class Listener : public CXTPNotifySinkBase {
- public:
-  ~Listener() override { UnadviseAll(); }
-  void OnNotify(DWORD dwNotifyCode, WPARAM wParam, LPARAM, DWORD) override {
-    m_heard.push_back(std::to_string(dwNotifyCode) + ":" + std::to_string(wParam));
-  }
-  std::vector<std::string> m_heard;
-};
+using Heard = std::vector<zel::testing::ConnectionRecorder::Entry>;
 
 TEST_F(Resources, RelayOnlyEventsOfShownSchedules) {
   CXTPCalendarResourcesNf resources;
   resources.Add(NewResource(&m_dp, {1, 2}));
-  Listener listener, late;
+  zel::testing::ConnectionRecorder listener, late;
   listener.Advise(resources.GetConnection(), 10627);
   listener.Advise(resources.GetConnection(), 10630);
   resources.ReBuildInternalData();
@@ -110,14 +103,14 @@ TEST_F(Resources, RelayOnlyEventsOfShownSchedules) {
   }
   // A code other than the event ones goes through whatever it carries.
   m_dp.SendNotification(10630, 77, 0);
-  EXPECT_EQ(listener.m_heard, (std::vector<std::string>{"10627:1", "10627:2", "10630:77"}));
+  EXPECT_EQ(listener.Entries(), (Heard{{10627, 1}, {10627, 2}, {10630, 77}}));
   // A code first asked for after the rebuild is heard from the next one.
   ASSERT_TRUE(m_dp.DeleteEvent(m_dp.GetEvent(1)));
-  EXPECT_TRUE(late.m_heard.empty());
+  EXPECT_TRUE(late.Entries().empty());
   resources.ReBuildInternalData();
   ASSERT_TRUE(m_dp.DeleteEvent(m_dp.GetEvent(2)));
   ASSERT_TRUE(m_dp.DeleteEvent(m_dp.GetEvent(3)));
-  EXPECT_EQ(late.m_heard, std::vector<std::string>{"10626:2"});
+  EXPECT_EQ(late.Entries(), (Heard{{10626, 2}}));
 }
 
 TEST(ResourceLifetime, ClosesItsProviderOnlyWhenAsked) {

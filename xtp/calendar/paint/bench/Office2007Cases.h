@@ -264,7 +264,7 @@ inline Figures Measure(HWND hParent, View view, Extras extras, int nTotal) {
   const EssentialWork baseline(cal.hwnd(), dib.hdc(), boxes, cal.Cells());
   fig.dBaseline = MedianSeconds(kRounds, baseline);
   fig.dLayoutBaseline = LayoutBaseline(kRounds, cal.control()->GetDataProvider(), dib.hdc(),
-                                       ShownDays(cal.view(), cal.IsTimeline()), boxes);
+                                       ShownDays(cal.view(), cal.IsTimeline()), boxes, false);
   fig.nBoxes = baseline.Boxes();
   fig.nCells = baseline.Cells();
   ::SelectObject(dib.hdc(), hOldFont);

@@ -192,11 +192,21 @@ inline std::vector<COleDateTime> ShownDays(CXTPCalendarView* pView, BOOL bTimeli
 
 // The baseline's essential work of one layout: each shown day's events
 // read from the provider and sorted by start, and one text extent of the
-// subject of each box in sight. The caller has the font selected into hdc.
+// subject of each box in sight. Views whose layout measures the text of
+// every event it places, hidden ones too (the classic week and month),
+// pass bEveryEvent: the baseline then measures every shown day's event
+// instead. The caller has the font selected into hdc.
 inline double LayoutBaseline(int nRuns, CXTPCalendarData* pData, HDC hdc,
-                             const std::vector<COleDateTime>& days, const std::vector<Box>& boxes) {
+                             const std::vector<COleDateTime>& days, const std::vector<Box>& boxes,
+                             bool bEveryEvent) {
   return zel::testing::MedianSeconds(nRuns, [&] {
     size_t n = 0;
+    auto measure = [&](CXTPCalendarEvent* pEvent) {
+      const CString strSubject = pEvent->GetSubject();
+      SIZE sz;
+      ::GetTextExtentPoint32W(hdc, strSubject, strSubject.GetLength(), &sz);
+      n += static_cast<size_t>(sz.cx);
+    };
     for (const COleDateTime& dtDay : days) {
       CXTPCalendarEventsPtr ptrEvents = pData->GetDayEvents(dtDay);
       std::vector<CXTPCalendarEvent*> events;
@@ -206,13 +216,11 @@ inline double LayoutBaseline(int nRuns, CXTPCalendarData* pData, HDC hdc,
         return a->GetStartTime() < b->GetStartTime();
       });
       n += events.size();
+      if (bEveryEvent)
+        for (CXTPCalendarEvent* pEvent : events) measure(pEvent);
     }
-    for (const Box& box : boxes) {
-      const CString strSubject = box.pEvent->GetSubject();
-      SIZE sz;
-      ::GetTextExtentPoint32W(hdc, strSubject, strSubject.GetLength(), &sz);
-      n += static_cast<size_t>(sz.cx);
-    }
+    if (!bEveryEvent)
+      for (const Box& box : boxes) measure(box.pEvent);
     zel::testing::g_sink = n;
   });
 }

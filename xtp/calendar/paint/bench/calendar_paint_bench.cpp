@@ -37,7 +37,9 @@
 //     program fails when a bound is missed);
 //   - the layout's growth from 2 000 to 20 000 events against the growth
 //     of its own baseline (each shown day's events read and sorted by
-//     start, one text extent per box in sight; bound: 1.3), and the layout
+//     start, one text extent per box in sight, or per event of the shown
+//     days in the week and month, whose layout measures every event it
+//     places; bound: 1.3), and the layout
 //     of 20 000 events against that of the 200 visible ones alone (bound:
 //     3); the program fails when either is missed.
 #include <windows.h>
@@ -185,7 +187,8 @@ Figures Measure(HWND hParent, Kind kind, Extras extras, int nTotal) {
   HGDIOBJ hOldFont = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
   fig.dBaseline = BestSeconds(kRuns, EssentialWork(hWnd, hdc, boxes, cells));
   fig.dLayoutBaseline = LayoutBaseline(kRuns, calendar->GetDataProvider(), hdc,
-                                       ShownDays(pView, kind == Kind::kTimeline), boxes);
+                                       ShownDays(pView, kind == Kind::kTimeline), boxes,
+                                       kind == Kind::kWeek || kind == Kind::kMonth);
   if (kind == Kind::kWorkWeek) {
     // The classic drawing's GDI calls, with the same kinds of brushes and
     // a kept scratch DIB for the shadow strips.

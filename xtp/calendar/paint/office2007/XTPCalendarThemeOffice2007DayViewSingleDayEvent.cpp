@@ -28,8 +28,6 @@ constexpr int kBoxBorderColorID = 120;
 constexpr int kBoxSelectedBorderColorID = 5121;
 constexpr int kBoxBackgroundLightColorID = 122;
 constexpr int kBoxBackgroundDarkColorID = 123;
-// "AdditionalOptions": the texts end in an ellipsis instead of wrapping.
-constexpr int kBoxWordEllipsisOption = 0x10;
 constexpr double kBoxShadowStrength = 90.0;
 constexpr int kBoxTopLineOnly = 0x7FFFFFFF;
 
@@ -155,9 +153,10 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
     // Rich-text bodies are not shown.
     if (strBody.Left(7) == L"{\\rtf1\\") strBody.Empty();
     CXTPCalendarOptions* pOptions = pControl->GetCalendarOptions();
-    const UINT uFormat = pOptions && (pOptions->nAdditionalOptions & kBoxWordEllipsisOption)
-                             ? DT_WORD_ELLIPSIS
-                             : DT_WORDBREAK;
+    const UINT uFormat =
+        pOptions && (pOptions->nAdditionalOptions & xtpCalendarOptDayViewNoWordBreak)
+            ? DT_WORD_ELLIPSIS
+            : DT_WORDBREAK;
     // The texts take the whole width; the icons drawn next cover their end.
     T.right = E.right - 5;
     pTheme->DrawEventTextParts(pDC, strSubject, strLocation, strBody, &set.fcsetSubject,

@@ -15,8 +15,6 @@ namespace {
 
 constexpr LONG kBusyBarWidth = 12;
 constexpr LONG kBusyBarOwnBackground = 5;
-constexpr DWORD kStartTimeOption = 0x1;
-constexpr DWORD kEndTimeOption = 0x2;
 
 }  // namespace
 
@@ -85,8 +83,8 @@ void CXTPCalendarThemeOffice2007::CTOEvent::DrawStartEndTimes(CDC* pDC, const CR
   const DWORD dwOptions = pOptions ? static_cast<DWORD>(pOptions->nAdditionalOptions) : 0;
   CXTPCalendarControl* pEventControl = pViewEvent->GetCalendarControl();
   const BOOL bShowEnd = pEventControl ? pEventControl->MonthView_IsShowEndDate() : TRUE;
-  const BOOL bStart = (dwOptions & kStartTimeOption) && bBegins;
-  const BOOL bEnd = bShowEnd && (dwOptions & kEndTimeOption) && bEnds;
+  const BOOL bStart = (dwOptions & xtpCalendarOptMonthViewShowStartTime) && bBegins;
+  const BOOL bEnd = bShowEnd && (dwOptions & xtpCalendarOptMonthViewShowEndTime) && bEnds;
 
   CFont* pFont = nullptr;
   COLORREF clr = COLORREF(-1);

@@ -66,8 +66,9 @@ class CXTPCalendarThemeOffice2007::CTOMonthViewEvent_SingleDay
 
   // rc in the event's colours.
   virtual void DrawBackground(CDC* pDC, const CRect& rc, CXTPCalendarViewEvent* pViewEvent);
-  // The start and end times at rc's left, as "AdditionalOptions" asks and
-  // when they fit in half the line; the width taken and the text height.
+  // The start and end times at rc's left, as the month-view time bits of
+  // the options ask and when they fit in half the line; the width taken and
+  // the text height.
   virtual CSize DrawLineTimes(CDC* pDC, const CRect& rc, CXTPCalendarMonthViewEvent* pViewEvent);
   // Subject and location left-aligned in rc, cut with an ellipsis.
   virtual void DrawSubject(CDC* pDC, const CRect& rc, CXTPCalendarMonthViewEvent* pViewEvent);

@@ -10,13 +10,6 @@
 using CTOO7MonthViewEvent_SingleDay = CXTPCalendarThemeOffice2007::CTOMonthViewEvent_SingleDay;
 using MonthLineRow = CXTPCalendarThemeOffice2007EventRow;
 
-namespace {
-
-constexpr DWORD kMonthLineStartTimeOption = 0x1;
-constexpr DWORD kMonthLineEndTimeOption = 0x2;
-
-}  // namespace
-
 void CTOO7MonthViewEvent_SingleDay::RefreshMetrics(BOOL /*bRefreshChildren*/) {
   CXTPCalendarThemeOffice2007* pTheme = GetThemeX();
   if (!pTheme) return;
@@ -86,9 +79,10 @@ CSize CTOO7MonthViewEvent_SingleDay::DrawLineTimes(CDC* pDC, const CRect& rc,
   const DWORD dwOptions = pOptions ? static_cast<DWORD>(pOptions->nAdditionalOptions) : 0;
   CXTPCalendarControl* pEventControl = pViewEvent->GetCalendarControl();
   const BOOL bShowEnd = pEventControl ? pEventControl->MonthView_IsShowEndDate() : TRUE;
-  return MonthLineRow::DrawLineTimes(
-      this, pDC, rc, pViewEvent, (dwOptions & kMonthLineStartTimeOption) != 0,
-      bShowEnd && (dwOptions & kMonthLineEndTimeOption), pViewEvent->IsShowTimeAsClocks(), TRUE);
+  return MonthLineRow::DrawLineTimes(this, pDC, rc, pViewEvent,
+                                     (dwOptions & xtpCalendarOptMonthViewShowStartTime) != 0,
+                                     bShowEnd && (dwOptions & xtpCalendarOptMonthViewShowEndTime),
+                                     pViewEvent->IsShowTimeAsClocks(), TRUE);
 }
 
 void CTOO7MonthViewEvent_SingleDay::DrawSubject(CDC* pDC, const CRect& rc,

@@ -67,9 +67,9 @@ class CXTPCalendarThemeOffice2007::CTOWeekViewEvent_SingleDay
 
   // The line's shape in the event's colours.
   virtual void DrawBackground(CDC* pDC, const CRect& rc, CXTPCalendarWeekViewEvent* pViewEvent);
-  // The start time ("AdditionalOptions" 0x4) and the end time (0x8, with
-  // "WeekView_ShowEndDate") at the left of rc, as texts or clocks
-  // ("WeekView_ShowTimeAsClocks"), whatever the line's width.
+  // The start time and the end time (with "WeekView_ShowEndDate") as the
+  // week-view time bits of the options ask, at the left of rc, as texts or
+  // clocks ("WeekView_ShowTimeAsClocks"), whatever the line's width.
   virtual CSize DrawLineTimes(CDC* pDC, const CRect& rc, CXTPCalendarWeekViewEvent* pViewEvent);
   // Subject and location left-aligned in rc, the text rectangle.
   virtual void DrawSubject(CDC* pDC, const CRect& rc, CXTPCalendarWeekViewEvent* pViewEvent);

@@ -12,9 +12,6 @@ using WeekLineRow = CXTPCalendarThemeOffice2007EventRow;
 
 namespace {
 
-constexpr DWORD kStartTimeOption = 0x4;
-constexpr DWORD kEndTimeOption = 0x8;
-
 DWORD AdditionalOptionsOf(CXTPCalendarControl* pControl) {
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;
   return pOptions ? static_cast<DWORD>(pOptions->nAdditionalOptions) : 0;
@@ -51,8 +48,8 @@ CSize CTOWeekViewEvent_SingleDay::DrawLineTimes(CDC* pDC, const CRect& rc,
   CXTPCalendarOptions* pEventOptions =
       pEventControl ? pEventControl->GetCalendarOptions() : nullptr;
   const BOOL bShowEnd = !pEventControl || (pEventOptions && pEventOptions->bWeekView_ShowEndDate);
-  const BOOL bStart = (dwOptions & kStartTimeOption) != 0;
-  const BOOL bEnd = (dwOptions & kEndTimeOption) && bShowEnd;
+  const BOOL bStart = (dwOptions & xtpCalendarOptWeekViewShowStartTime) != 0;
+  const BOOL bEnd = (dwOptions & xtpCalendarOptWeekViewShowEndTime) && bShowEnd;
   return WeekLineRow::DrawLineTimes(this, pDC, rc, pViewEvent, bStart, bEnd,
                                     pViewEvent->IsShowTimeAsClocks(), FALSE);
 }
@@ -73,6 +70,7 @@ void CTOWeekViewEvent_SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   const CRect rcMarkup(rc.left + 3, rc.top + 2, rc.right - 3, rc.bottom - 2);
   if (WeekLineRow::DrawMarkup(this, pDC, pViewEvent, rcMarkup, rcMarkup, pViewEvent->IsSelected()))
     return;
-  if (dwOptions & (kStartTimeOption | kEndTimeOption)) DrawLineTimes(pDC, rc, pViewEvent);
+  if (dwOptions & (xtpCalendarOptWeekViewShowStartTime | xtpCalendarOptWeekViewShowEndTime))
+    DrawLineTimes(pDC, rc, pViewEvent);
   DrawSubject(pDC, pViewEvent->GetTextRect(), pViewEvent);
 }

@@ -28,9 +28,10 @@ inline COleDateTime March(int nDay, int nHour = 0, int nMinute = 0) {
   return COleDateTime(2026, 3, nDay, 0, 0, 0) + COleDateTimeSpan(0, nHour, nMinute, 0);
 }
 
-class Office2007DayViewWindow : public ::testing::Test {
- protected:
-  explicit Office2007DayViewWindow(int nDays = 1, CSize size = CSize(400, 500)) : f(size) {
+// The window and its theme, for a test fixture or for one case of a table.
+class Office2007DayViewScene {
+ public:
+  explicit Office2007DayViewScene(int nDays = 1, CSize size = CSize(400, 500)) : f(size) {
     // No shared style: colours and pictures of the theme's own set.
     XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
     m_pTheme = new TestTheme();
@@ -40,7 +41,9 @@ class Office2007DayViewWindow : public ::testing::Test {
     view()->SetTopRow(16);
     Refresh();
   }
-  ~Office2007DayViewWindow() override { c().SetTheme(nullptr); }
+  ~Office2007DayViewScene() { c().SetTheme(nullptr); }
+  Office2007DayViewScene(const Office2007DayViewScene&) = delete;
+  Office2007DayViewScene& operator=(const Office2007DayViewScene&) = delete;
 
   calendar_testing::CountingCalendar& c() { return f.calendar(); }
   CXTPCalendarDayView* view() { return c().GetDayView(); }
@@ -106,6 +109,12 @@ class Office2007DayViewWindow : public ::testing::Test {
   void SetFlatStyle(BOOL bFlat) { static_cast<TestTheme*>(m_pTheme)->SetFlatStyle(bFlat); }
 
   CXTPCalendarThemeOffice2007* m_pTheme = nullptr;
+};
+
+class Office2007DayViewWindow : public ::testing::Test, public Office2007DayViewScene {
+ protected:
+  explicit Office2007DayViewWindow(int nDays = 1, CSize size = CSize(400, 500))
+      : Office2007DayViewScene(nDays, size) {}
 };
 
 }  // namespace office2007_testing

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "xtp/calendar/model/XTPCalendarEventLabel.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/paint/XTPCalendarPaintManager.h"
 #include "xtp/calendar/views/XTPCalendarDayViewEvent.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr COLORREF kPaper = RGB(200, 200, 200);
 constexpr std::uint32_t kPaperArgb = 0xFFC8C8C8;
+// The option bits that put the time into the text.
+constexpr int kTimeInText =
+    xtpCalendarOptDayViewPlaceTimeText | xtpCalendarOptDayViewShowStartEndTime;
 
 COleDateTime March(int nDay, int nHour = 0, int nMinute = 0) {
   return COleDateTime(2026, 3, nDay, nHour, nMinute, 0);
@@ -150,6 +154,31 @@ TEST_F(DayEventPart, TheBusyBarShowsTheStatesBrushOverTheEventsTime) {
   EXPECT_GT(dib.CountColor(rcInner, RGB(255, 255, 255)), 0);
 }
 
+TEST_F(DayEventPart, TheBusyBarIsSevenPixelsWideInEveryTheme) {
+  CXTPCalendarEventPtr ptr = Add(March(17, 9), March(17, 10), L"Meet");
+  Change(ptr, [](CXTPCalendarEvent* p) {
+    p->SetLabelID(3);
+    p->SetBusyStatus(2);
+  });
+  const COLORREF clrLabel = RGB(165, 222, 99);
+  const COLORREF hsl = CXTPDrawHelpers::RGBtoHSL(clrLabel);
+  const COLORREF clrDark = CXTPDrawHelpers::HSLtoRGB(
+      RGB(GetRValue(hsl), GetGValue(hsl), ::MulDiv(GetBValue(hsl), 2, 3)));
+  struct Case {
+    int nTheme;
+    COLORREF clrBarEdge;  // the bar's last column
+  };
+  for (const Case& k : {Case{2, RGB(0, 0, 0)}, Case{3, clrDark}}) {
+    Theme(k.nTheme);
+    CXTPCalendarDayViewEvent* pBox = Box(L"Meet");
+    Draw(pBox);
+    const CRect rc = pBox->GetEventRect();
+    const int y = (rc.top + rc.bottom) / 2;
+    EXPECT_EQ(dib.Pixel(rc.left + 6, y), k.clrBarEdge) << k.nTheme;
+    EXPECT_EQ(dib.Pixel(rc.left + 7, y), clrLabel) << k.nTheme;
+  }
+}
+
 TEST_F(DayEventPart, AZeroLengthEventShowsTheBusyTriangleInsteadOfTheSegment) {
   Theme(2);
   CXTPCalendarEventPtr ptr = Add(March(17, 9, 30), March(17, 9, 30), L"Dot");
@@ -195,7 +224,7 @@ TEST_F(DayEventPart, TheTimeTextLeadsTheSubjectOnlyWhereOptionsAndLayoutAllowIt)
   };
   const Case cases[] = {
       {L"Odd", 0x1EF, TRUE},
-      {L"Odd", 0x1EF & ~0x180, FALSE},
+      {L"Odd", 0x1EF & ~kTimeInText, FALSE},
       {L"Even", 0x1EF, FALSE},  // times of its cells: hidden
   };
   for (const Case& k : cases) {
@@ -224,7 +253,7 @@ TEST_F(DayEventPart, ATimeTooWideForANarrowBoxTakesALineAndReportsTheText) {
     int nOptions;
     BOOL bOut;
   };
-  for (const Case& k : {Case{0x1EF, TRUE}, Case{0x1EF & ~0x180, FALSE}}) {
+  for (const Case& k : {Case{0x1EF, TRUE}, Case{0x1EF & ~kTimeInText, FALSE}}) {
     x.options()->nAdditionalOptions = k.nOptions;
     x.Refresh();
     CXTPCalendarDayViewEvent* pBox = Box(L"A");

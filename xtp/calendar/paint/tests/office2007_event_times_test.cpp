@@ -15,6 +15,8 @@ namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr int kMonthTimes =
+    xtpCalendarOptMonthViewShowStartTime | xtpCalendarOptMonthViewShowEndTime;
 const CRect kNone(-7, -7, -7, -7);
 const CRect kBar(10, 10, 390, 30);
 
@@ -112,7 +114,8 @@ TEST_F(Office2007EventTimes, TimesSwitchedOffStillNarrowTheTextWhenTheyFit) {
     const char* what;
     int nOptions;
     BOOL bShowEnd;
-  } cases[] = {{"both switched off", 0x1EC, TRUE}, {"the end date not shown", 0x1EF, FALSE}};
+  } cases[] = {{"both switched off", 0x1EF & ~kMonthTimes, TRUE},
+               {"the end date not shown", 0x1EF, FALSE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     x.options()->nAdditionalOptions = c.nOptions;
@@ -120,10 +123,13 @@ TEST_F(Office2007EventTimes, TimesSwitchedOffStillNarrowTheTextWhenTheyFit) {
     Reset(pBox);
     Picture pic(400, 40);
     m_pPart->DrawStartEndTimes(&pic.dc, kBar, pBox, TRUE, TRUE, FALSE, FALSE);
-    EXPECT_EQ(pic.dib.CountColor(RECT{0, 0, 400, 40}, kRed, 80) > 0, (c.nOptions & 1) != 0);
+    EXPECT_EQ(pic.dib.CountColor(RECT{0, 0, 400, 40}, kRed, 80) > 0,
+              (c.nOptions & xtpCalendarOptMonthViewShowStartTime) != 0);
     EXPECT_EQ(pBox->GetEndTimeRect().Width(), 0);
     EXPECT_EQ(pBox->GetTextRect().right, kBar.right - nEnd - 8);
-    EXPECT_EQ(pBox->GetTextRect().left, kBar.left + 6 + ((c.nOptions & 1) ? nStart + 2 : 0));
+    EXPECT_EQ(
+        pBox->GetTextRect().left,
+        kBar.left + 6 + ((c.nOptions & xtpCalendarOptMonthViewShowStartTime) ? nStart + 2 : 0));
   }
 
   // Texts and 12 pixels wider than half the bar: nothing moves.

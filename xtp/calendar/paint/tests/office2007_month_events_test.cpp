@@ -36,6 +36,10 @@ constexpr COLORREF kPurple = RGB(132, 0, 132);  // the out-of-office brush
 constexpr COLORREF kGripperBorder = RGB(200, 0, 100);
 constexpr COLORREF kGripperFill = RGB(0, 200, 100);
 const CRect kNone(-7, -7, -7, -7);
+// The month view's time bits of the options.
+constexpr int kStartTime = xtpCalendarOptMonthViewShowStartTime;
+constexpr int kEndTime = xtpCalendarOptMonthViewShowEndTime;
+constexpr int kBothTimes = kStartTime | kEndTime;
 // Wide enough for a line's start time, tall enough for two rows in the
 // halves of compressed weekend cells.
 constexpr int kWidth = 1400;
@@ -378,7 +382,7 @@ TEST_F(Office2007MonthEvents, ABarShowsItsTimesAtItsRealEndsAsTextsOrClocks) {
                                       << (bClocks ? " clocks" : " texts"));
       Picture off(kWidth, kHeight), on(kWidth, kHeight);
       ASSERT_NE(draw(off, k, 0), nullptr);
-      CXTPCalendarMonthViewEvent* pBox = draw(on, k, 3);
+      CXTPCalendarMonthViewEvent* pBox = draw(on, k, kBothTimes);
       ASSERT_NE(pBox, nullptr);
       const CRect rcBox = pBox->GetEventRect(), rcRow = pBox->GetEventRowRect();
       const CRect rcStart = pBox->GetStartTimeRect(), rcEnd = pBox->GetEndTimeRect();
@@ -534,10 +538,10 @@ TEST_F(Office2007MonthEvents, ALinesTextMovesPastTheFlatStylesBusyStrip) {
     int nOptions;
     int nShift;
   } cases[] = {
-      {TRUE, 3, 0, 6}, {TRUE, 3, 3, 6},  {TRUE, 2, 0, 0},
-      {TRUE, 2, 3, 0}, {FALSE, 3, 0, 0}, {FALSE, 3, 3, 0},
+      {TRUE, 3, 0, 6},          {TRUE, 3, kBothTimes, 6}, {TRUE, 2, 0, 0},
+      {TRUE, 2, kBothTimes, 0}, {FALSE, 3, 0, 0},         {FALSE, 3, kBothTimes, 0},
   };
-  int nBase[4] = {};  // by options: the editor's left without a strip
+  int nBase[kBothTimes + 1] = {};  // by options: the editor's left without a strip
   for (int pass = 0; pass < 2; ++pass) {
     for (const Case& k : cases) {
       if ((pass == 0) != (k.nShift == 0)) continue;
@@ -564,7 +568,7 @@ TEST_F(Office2007MonthEvents, ALinesTextMovesPastTheFlatStylesBusyStrip) {
       EXPECT_EQ(pBox->GetStartTimeRect().IsRectEmpty(), k.nOptions == 0);
     }
   }
-  EXPECT_GT(nBase[3], nBase[0]) << "the time takes room";
+  EXPECT_GT(nBase[kBothTimes], nBase[0]) << "the time takes room";
 }
 
 TEST_F(Office2007MonthEvents, ALineShowsTimesThatFitInHalfOfIt) {
@@ -584,12 +588,12 @@ TEST_F(Office2007MonthEvents, ALineShowsTimesThatFitInHalfOfIt) {
     BOOL bStart, bEnd;
   } cases[] = {
       {"switched off", 0, TRUE, FALSE, 400, FALSE, FALSE},
-      {"start only", 1, TRUE, FALSE, 400, TRUE, FALSE},
-      {"both", 3, TRUE, FALSE, 400, TRUE, TRUE},
-      {"end date not shown", 3, FALSE, FALSE, 400, TRUE, FALSE},
-      {"room for the start only", 3, TRUE, FALSE, 2 * (s + 7), TRUE, FALSE},
-      {"no room", 1, TRUE, FALSE, 2 * (s + 6), FALSE, FALSE},
-      {"end alone", 2, TRUE, FALSE, 400, FALSE, TRUE},
+      {"start only", kStartTime, TRUE, FALSE, 400, TRUE, FALSE},
+      {"both", kBothTimes, TRUE, FALSE, 400, TRUE, TRUE},
+      {"end date not shown", kBothTimes, FALSE, FALSE, 400, TRUE, FALSE},
+      {"room for the start only", kBothTimes, TRUE, FALSE, 2 * (s + 7), TRUE, FALSE},
+      {"no room", kStartTime, TRUE, FALSE, 2 * (s + 6), FALSE, FALSE},
+      {"end alone", kEndTime, TRUE, FALSE, 400, FALSE, TRUE},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -638,9 +642,9 @@ TEST_F(Office2007MonthEvents, ClocksStandInForALinesTimes) {
     int nDrawnRight;  // the clocks' right edge
   } cases[] = {
       // The start clock, then the end clock; the subject 5 pixels on.
-      {3, CRect(30, 10, 30, 30), CRect(30, 10, 50, 30), 50, 46},
-      {1, CRect(30, 10, 30, 30), CRect(30, 10, 30, 30), 30, 26},
-      {2, CRect(10, 10, 15, 30), CRect(10, 10, 30, 30), 30, 26},
+      {kBothTimes, CRect(30, 10, 30, 30), CRect(30, 10, 50, 30), 50, 46},
+      {kStartTime, CRect(30, 10, 30, 30), CRect(30, 10, 30, 30), 30, 26},
+      {kEndTime, CRect(10, 10, 15, 30), CRect(10, 10, 30, 30), 30, 26},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "options " << k.nOptions);
@@ -664,7 +668,7 @@ TEST_F(Office2007MonthEvents, ClocksStandInForALinesTimes) {
 TEST_F(Office2007MonthEvents, AnAllDayLineShowsNoTimes) {
   Store(Day2026(3, 4), Day2026(3, 5), L"all day", TRUE);
   Store(Day2026(3, 4, 10), Day2026(3, 4, 11), L"timed");
-  options()->nAdditionalOptions = 3;
+  options()->nAdditionalOptions = kBothTimes;
   Refresh();
   for (LPCWSTR pcszSubject : {L"all day", L"timed"}) {
     SCOPED_TRACE(CString(pcszSubject).GetString());
@@ -784,7 +788,7 @@ TEST_F(Office2007MonthEvents, ALineOfACategoryIsFramedInItsLightColour) {
 }
 
 TEST_F(Office2007MonthEvents, AMarkupSubjectTakesThePlaceOfTimesAndTexts) {
-  options()->nAdditionalOptions = 3;
+  options()->nAdditionalOptions = kBothTimes;
   auto* pContext = new CXTPMarkupContext();
   c().SetMarkupContext(pContext);
   pContext->Release();  // the window's reference is left

@@ -11,6 +11,7 @@
 
 #include "Office2007WeekViewTesting.h"
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
+#include "xtp/calendar/model/XTPCalendarOptions.h"
 #include "xtp/calendar/paint/office2007/XTPCalendarThemeOffice2007WeekViewEvents.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeEventIcons.h"
 #include "xtp/calendar/paint/theme/XTPCalendarThemeFormula.h"
@@ -35,6 +36,11 @@ constexpr COLORREF kArrowColor = RGB(32, 66, 112);
 // A clock face before noon.
 constexpr COLORREF kMorningFace = RGB(224, 224, 224);
 constexpr int kClockWidth = 15;
+// The time bits of the options: the week view's, and the month view's.
+constexpr int kWeekStart = xtpCalendarOptWeekViewShowStartTime;
+constexpr int kWeekEnd = xtpCalendarOptWeekViewShowEndTime;
+constexpr int kMonthTimes =
+    xtpCalendarOptMonthViewShowStartTime | xtpCalendarOptMonthViewShowEndTime;
 
 // Text ink in a pure colour: its smoothed edges keep that colour's
 // channel well above the other two, which no background here does.
@@ -267,9 +273,9 @@ TEST_F(Office2007WeekEvents, ABarsTimesFollowTheMonthViewsSwitchesInItsSubjectsC
     BOOL bMonthEndDate;
     bool bStart, bEnd;
   } cases[] = {
-      {0x1 | 0x2, TRUE, true, true},
-      {0x1 | 0x2, FALSE, true, false},
-      {0x4 | 0x8, TRUE, false, false},
+      {kMonthTimes, TRUE, true, true},
+      {kMonthTimes, FALSE, true, false},
+      {kWeekStart | kWeekEnd, TRUE, false, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "options " << k.nOptions << " end date " << k.bMonthEndDate);
@@ -459,9 +465,13 @@ TEST_F(Office2007WeekEvents, ALinesTimesFollowTheOptionsWhateverItsWidth) {
     BOOL bShowEndDate;
     bool bStart, bEnd;
   } cases[] = {
-      {0, TRUE, false, false},    {0x1 | 0x2, TRUE, false, false}, {0x4, TRUE, true, false},
-      {0x8, TRUE, false, true},   {0x4 | 0x8, TRUE, true, true},   {0x4 | 0x8, FALSE, true, false},
-      {0x8, FALSE, false, false},
+      {0, TRUE, false, false},
+      {kMonthTimes, TRUE, false, false},
+      {kWeekStart, TRUE, true, false},
+      {kWeekEnd, TRUE, false, true},
+      {kWeekStart | kWeekEnd, TRUE, true, true},
+      {kWeekStart | kWeekEnd, FALSE, true, false},
+      {kWeekEnd, FALSE, false, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "options " << k.nOptions << " end date " << k.bShowEndDate);
@@ -499,7 +509,7 @@ TEST_F(Office2007WeekEvents, ALinesTimesFollowTheOptionsWhateverItsWidth) {
   }
 
   // A line narrower than its times still shows both.
-  options()->nAdditionalOptions = 0x4 | 0x8;
+  options()->nAdditionalOptions = kWeekStart | kWeekEnd;
   c().MoveWindow(0, 0, 180, 500);
   Refresh();
   dib.Fill(0xFFFFFFFF);
@@ -519,7 +529,7 @@ TEST_F(Office2007WeekEvents, ClocksStandForTheTimesAndTheTextStartsFivePixelsAft
   struct Case {
     int nOptions;
     int nClocks;
-  } cases[] = {{0x4, 1}, {0x8, 1}, {0x4 | 0x8, 2}};
+  } cases[] = {{kWeekStart, 1}, {kWeekEnd, 1}, {kWeekStart | kWeekEnd, 2}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.nOptions);
     options()->nAdditionalOptions = k.nOptions;
@@ -580,7 +590,7 @@ TEST_F(Office2007WeekEvents, ALocationAppendsASemicolonEvenToAnEmptySubject) {
 }
 
 TEST_F(Office2007WeekEvents, AnOpenSubjectEditorMovesToTheSubjectAsDrawn) {
-  options()->nAdditionalOptions = 0x4;
+  options()->nAdditionalOptions = kWeekStart;
   Add(WeekOfMarch(19, 9), WeekOfMarch(19, 10), L"Talk");
   Add(WeekOfMarch(17), WeekOfMarch(18), L"Holiday", L"", TRUE);
   struct Case {
@@ -617,7 +627,7 @@ TEST_F(Office2007WeekEvents, MarkupTakesTheLinesPlaceAndItsTimes) {
   SingleDayPart* pLine = LinePart();
   SetTextColor(pLine, &Set::fcsetStartEnd, kRed);
   SetTextColor(pLine, &Set::fcsetSubject, kBlue);
-  options()->nAdditionalOptions = 0x4 | 0x8;
+  options()->nAdditionalOptions = kWeekStart | kWeekEnd;
   CXTPCalendarEventPtr ptrEvent = Add(WeekOfMarch(19, 9), WeekOfMarch(19, 10), L"Talk");
   ptrEvent->GetCustomProperties()->SetProperty(
       L"xtpMarkupTemplate", COleVariant(L"<TextBlock>/Calendar/Events/Event/Subject</TextBlock>"));

@@ -1,4 +1,4 @@
-// What the calendar window's tests share: the fixed clock, a recorder of the
+// What the calendar window's tests share: the fixed clock, the recorder of the
 // window's notifications, a hidden top-level parent, and a window that
 // counts its layouts and redraws.
 #pragma once
@@ -25,6 +25,7 @@
 #include "xtp/common/XTPNotifySink.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/common/tests/FixedClock.h"
+#include "zel/testing/ConnectionRecorder.h"
 #include "zel/testing/WindowClass.h"
 
 namespace calendar_testing {
@@ -36,29 +37,8 @@ class ClockScope {
   zel::testing::FixedClock m_clock{COleDateTime(2026, 3, 18, 14, 25, 0)};
 };
 
-// The codes a connection sends, in order.
-class NotificationLog : public CXTPNotifySinkBase {
- public:
-  NotificationLog(CXTPNotifyConnection* pConnection, std::initializer_list<DWORD> codes) {
-    for (DWORD dwCode : codes) Advise(pConnection, dwCode);
-  }
-  ~NotificationLog() override { UnadviseAll(); }
-  void OnNotify(DWORD dwCode, WPARAM wParam, LPARAM, DWORD) override {
-    m_codes.push_back(dwCode);
-    m_wParams.push_back(wParam);
-  }
-  int Count(DWORD dwCode) const {
-    int n = 0;
-    for (DWORD d : m_codes) n += d == dwCode;
-    return n;
-  }
-  void Clear() {
-    m_codes.clear();
-    m_wParams.clear();
-  }
-  std::vector<DWORD> m_codes;
-  std::vector<WPARAM> m_wParams;
-};
+// The recorder of a connection's notices the window tests share.
+using zel::testing::ConnectionRecorder;
 
 // A hidden top-level window the calendar is a child of.
 class HiddenParent : public CWnd {

@@ -371,8 +371,8 @@ TEST(CaptionBar, WithoutPicturesTheButtonsAreRedInEveryPaintTheme) {
 TEST(CaptionBar, AClickNeedsThePressAndTheReleaseOnOnePart) {
   CaptionBarFixture f;
   Theme& t = f.theme();
-  NotificationLog log(f.calendar().GetConnection(),
-                      {XTP_NC_CALENDAR_CAPTIONBARPART_BEFORE_CLICK, XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED});
+  ConnectionRecorder log(f.calendar().GetConnection(), {XTP_NC_CALENDAR_CAPTIONBARPART_BEFORE_CLICK,
+                                                        XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED});
   const CPoint ptDay = t.m_pDayButton->GetRect().CenterPoint();
   const CPoint ptMonth = t.m_pMonthButton->GetRect().CenterPoint();
   Press(f.bar(), ptDay);
@@ -380,13 +380,13 @@ TEST(CaptionBar, AClickNeedsThePressAndTheReleaseOnOnePart) {
   EXPECT_EQ(t.m_pDayButton->m_nState & (CBSTATE_PRESSED | CBSTATE_FOCUSED), CBSTATE_PRESSED | CBSTATE_FOCUSED);
   Release(f.bar(), ptMonth);
   EXPECT_EQ(::GetCapture(), nullptr);
-  EXPECT_TRUE(log.m_codes.empty()) << "down on Day, up on Month";
+  EXPECT_TRUE(log.Codes().empty()) << "down on Day, up on Month";
   EXPECT_EQ(t.m_pDayButton->m_nState & CBSTATE_PRESSED, 0);
 
   Click(f.bar(), ptMonth);
-  EXPECT_EQ(log.m_codes, (std::vector<DWORD>{XTP_NC_CALENDAR_CAPTIONBARPART_BEFORE_CLICK,
+  EXPECT_EQ(log.Codes(), (std::vector<DWORD>{XTP_NC_CALENDAR_CAPTIONBARPART_BEFORE_CLICK,
                                              XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED}));
-  EXPECT_EQ(log.m_wParams, (std::vector<WPARAM>{CBPART_MONTH, CBPART_MONTH}));
+  EXPECT_EQ(log.WParams(), (std::vector<WPARAM>{CBPART_MONTH, CBPART_MONTH}));
   EXPECT_EQ(t.m_pDayButton->m_nState & CBSTATE_FOCUSED, 0) << "the press on Month took Day's focus";
 
   // An invisible part neither turns hot nor clicks.
@@ -396,7 +396,7 @@ TEST(CaptionBar, AClickNeedsThePressAndTheReleaseOnOnePart) {
   ::SendMessageW(f.bar().GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(ptWorkWeek.x, ptWorkWeek.y));
   EXPECT_EQ(t.m_pWorkWeekButton->m_nState & CBSTATE_HOT, 0);
   Click(f.bar(), ptWorkWeek);
-  EXPECT_TRUE(log.m_codes.empty());
+  EXPECT_TRUE(log.Codes().empty());
 }
 
 TEST(CaptionBar, ACancelledClickDoesNothingAndSendsNoAfterNotice) {
@@ -404,7 +404,7 @@ TEST(CaptionBar, ACancelledClickDoesNothingAndSendsNoAfterNotice) {
   Theme& t = f.theme();
   t.m_bShowExpandButton = TRUE;
   t.AdjustLayout(nullptr, &t.GetRect());
-  NotificationLog log(f.calendar().GetConnection(), {XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED});
+  ConnectionRecorder log(f.calendar().GetConnection(), {XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED});
   // Only a shown window collects an update region.
   ::ShowWindow(f.m_parent.GetSafeHwnd(), SW_SHOWNA);
   {
@@ -412,27 +412,27 @@ TEST(CaptionBar, ACancelledClickDoesNothingAndSendsNoAfterNotice) {
     ::ValidateRect(f.bar().GetSafeHwnd(), nullptr);
     t.OnPartClick(CBPART_EXPAND);
     EXPECT_FALSE(t.m_pExpandButton->IsChecked());
-    EXPECT_TRUE(log.m_codes.empty());
+    EXPECT_TRUE(log.Codes().empty());
     EXPECT_FALSE(HasUpdateRegion(f.bar())) << "no redraw";
   }
   ::ValidateRect(f.bar().GetSafeHwnd(), nullptr);
   t.OnPartClick(CBPART_EXPAND);
   EXPECT_TRUE(t.m_pExpandButton->IsChecked());
-  EXPECT_EQ(log.m_wParams, std::vector<WPARAM>{CBPART_EXPAND});
+  EXPECT_EQ(log.WParams(), std::vector<WPARAM>{CBPART_EXPAND});
   EXPECT_TRUE(HasUpdateRegion(f.bar()));
   // Without a bound calendar nothing is sent, the expand button still flips.
   t.SetCalendarControl(nullptr);
   t.OnPartClick(CBPART_EXPAND);
   EXPECT_FALSE(t.m_pExpandButton->IsChecked());
-  EXPECT_EQ(log.m_codes.size(), 1u);
+  EXPECT_EQ(log.Codes().size(), 1u);
 }
 
 TEST(CaptionBar, TheSpaceBarClicksTheFocusedScrollButtonAgain) {
   CaptionBarFixture f;
   Theme& t = f.theme();
-  NotificationLog log(f.calendar().GetConnection(), {XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED});
+  ConnectionRecorder log(f.calendar().GetConnection(), {XTP_NC_CALENDAR_CAPTIONBARPART_CLICKED});
   Click(f.bar(), t.m_pNextDateButton->GetRect().CenterPoint());
-  ASSERT_EQ(log.m_wParams, std::vector<WPARAM>{CBPART_NEXTDATE});
+  ASSERT_EQ(log.WParams(), std::vector<WPARAM>{CBPART_NEXTDATE});
   EXPECT_TRUE(t.m_pNextDateButton->m_nState & CBSTATE_FOCUSED) << "the clicked button keeps the focus flag";
   struct Step {
     UINT nKey;
@@ -443,15 +443,15 @@ TEST(CaptionBar, TheSpaceBarClicksTheFocusedScrollButtonAgain) {
     ::SendMessageW(f.bar().GetSafeHwnd(), WM_KEYDOWN, s.nKey, 1);
     EXPECT_EQ((t.m_pNextDateButton->m_nState & CBSTATE_PRESSED) != 0, s.nKey == VK_SPACE) << "pressed while down";
     ::SendMessageW(f.bar().GetSafeHwnd(), WM_KEYUP, s.nKey, 0xC0000001);
-    EXPECT_EQ(log.m_codes.size(), s.nClicks);
+    EXPECT_EQ(log.Codes().size(), s.nClicks);
     EXPECT_EQ(t.m_pNextDateButton->m_nState & CBSTATE_PRESSED, 0);
   }
-  EXPECT_EQ(log.m_wParams.back(), static_cast<WPARAM>(CBPART_NEXTDATE));
+  EXPECT_EQ(log.WParams().back(), static_cast<WPARAM>(CBPART_NEXTDATE));
   // Another part clicked takes the focus flag: the space bar does nothing.
   Click(f.bar(), t.m_pDayButton->GetRect().CenterPoint());
   log.Clear();
   Key(f.bar(), VK_SPACE);
-  EXPECT_TRUE(log.m_codes.empty());
+  EXPECT_TRUE(log.Codes().empty());
 }
 
 TEST(CaptionBar, TheMouseMarksTheHotPart) {

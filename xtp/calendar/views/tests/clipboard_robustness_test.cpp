@@ -1,7 +1,8 @@
 // Clipboard blocks from elsewhere: mutated and cut blocks handed to the
 // view's reader through a data object over a global block give no events
 // or events bound to the view's provider, never a crash, a hang or a
-// changed exchange locale; a block that ends early gives nothing.
+// changed exchange locale; a block that ends early, or whose count of
+// events the bytes do not back, gives nothing.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SavedClipboardBlocks.h"
 #include "mfc/ole/DataObject.h"
 #include "xtp/calendar/views/tests/CalendarViewsTesting.h"
 #include "xtp/common/XTPPropExchange.h"
@@ -100,6 +102,29 @@ TEST(CalendarClipboardRobustness, TheWrittenBlocksReadBack) {
   }
 }
 
+std::string Hex(const Bytes& bytes) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (BYTE c : bytes) {
+    text += kDigits[c >> 4];
+    text += kDigits[c & 15];
+  }
+  return text;
+}
+
+// A copy and a cut write their blocks byte for byte as they always have.
+TEST(CalendarClipboardRobustness, TheWrittenBlocksKeepTheirBytes) {
+  // The events take temporary IDs, which the blocks keep.
+  CXTPCalendarData::SetNextFreeTempID(0xFFFFFFFF);
+  {
+    BlockFixture x;
+    ASSERT_EQ(x.samples.size(), 2u);
+    EXPECT_EQ(Hex(x.samples[0]), saved_clipboard::kCopyHex) << "copy";
+    EXPECT_EQ(Hex(x.samples[1]), saved_clipboard::kCutHex) << "cut";
+  }
+  CXTPCalendarData::SetNextFreeTempID(0xFFFFFFFF);
+}
+
 TEST(CalendarClipboardRobustness, ABlockThatEndsEarlyGivesNothing) {
   BlockFixture x;
   const Bytes& block = x.samples[0];
@@ -109,6 +134,50 @@ TEST(CalendarClipboardRobustness, ABlockThatEndsEarlyGivesNothing) {
     CXTPCalendarEventsPtr ptrEvents = Read(x.view, cut, &dwFlags);
     EXPECT_TRUE(!ptrEvents || ptrEvents->GetCount() == 0) << nCut << " bytes";
     EXPECT_EQ(dwFlags, 99u) << nCut << " bytes: no flags for unusable data";
+  }
+}
+
+// The count of events follows "Version", "Locale" and "CopyFlags": a count
+// the bytes do not back gives nothing, in bounded time; a smaller one gives
+// the events it counts.
+TEST(CalendarClipboardRobustness, ADamagedCountOfEventsGivesWhatItCounts) {
+  BlockFixture x;
+  const Bytes& block = x.samples[0];
+  constexpr size_t kCountAt = 12;
+  ASSERT_EQ(block[kCountAt] | block[kCountAt + 1] << 8, 3);
+  struct Row {
+    const char* pcszName;
+    Bytes count;
+    int nEvents;  // -1: nothing
+  };
+  const Row rows[] = {
+      {"exact", {3, 0}, 3},
+      {"fewer", {1, 0}, 1},
+      {"none", {0, 0}, 0},
+      {"past the end", {4, 0}, -1},
+      {"near the wide form", {0xFE, 0xFF}, -1},
+      {"huge", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, -1},
+      {"negative", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -1},
+  };
+  for (const Row& row : rows) {
+    Bytes damaged(block.begin(), block.begin() + kCountAt);
+    damaged.insert(damaged.end(), row.count.begin(), row.count.end());
+    damaged.insert(damaged.end(), block.begin() + kCountAt + 2, block.end());
+    DWORD dwFlags = 99;
+    const DWORD dwStart = ::GetTickCount();
+    CXTPCalendarEventsPtr ptrEvents = Read(x.view, damaged, &dwFlags);
+    EXPECT_LT(::GetTickCount() - dwStart, 5000u) << row.pcszName;
+    if (row.nEvents < 0) {
+      EXPECT_EQ(ptrEvents, nullptr) << row.pcszName;
+      EXPECT_EQ(dwFlags, 99u) << row.pcszName;
+      continue;
+    }
+    ASSERT_NE(ptrEvents, nullptr) << row.pcszName;
+    EXPECT_EQ(dwFlags, 0u) << row.pcszName;
+    ASSERT_EQ(ptrEvents->GetCount(), row.nEvents) << row.pcszName;
+    const LPCWSTR subjects[] = {L"review", L"trip", L""};
+    for (int i = 0; i < row.nEvents; ++i)
+      EXPECT_EQ(ptrEvents->GetAt(i)->GetSubject(), CString(subjects[i])) << row.pcszName;
   }
 }
 

@@ -115,7 +115,7 @@ TEST(CalendarDaysAndGroups, ADayMayShowResourcesOfItsOwn) {
   CountingCalendar& c = f.calendar();
   StoreEvent(c.GetDataProvider(), kMonday + COleDateTimeSpan(0, 9, 0, 0),
              kMonday + COleDateTimeSpan(0, 10, 0, 0));
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED});
   CXTPCalendarResources* pEmpty = NamedResources(&c, {L"nobody"});
   Answer own(c.GetConnection(), XTP_NC_CALENDAR_PREPOPULATE_DAY, [&](WPARAM w, LPARAM) {
     auto* pDay = reinterpret_cast<CXTPCalendarViewDay*>(w);
@@ -124,7 +124,7 @@ TEST(CalendarDaysAndGroups, ADayMayShowResourcesOfItsOwn) {
   LaidOutView v(&c, 2);
   pEmpty->InternalRelease();
   EXPECT_EQ(own.m_nCalls, 2) << "once per day";
-  EXPECT_EQ(log.m_wParams, (std::vector<WPARAM>{2})) << "the day's own change";
+  EXPECT_EQ(log.WParams(), (std::vector<WPARAM>{2})) << "the day's own change";
   CXTPCalendarViewDay* pTuesday = v.m_pView->GetViewDay_(1);
   EXPECT_EQ(pTuesday->GetResources()->GetCount(), 1);
   EXPECT_EQ(v.m_pView->GetViewDay_(0)->GetViewEventsCount(), 1);

@@ -61,14 +61,14 @@ TEST_F(DayViewDay, PopulatingTakesTheDateToTheHalfSecond) {
       {COleDateTime(COleDateTime(2026, 5, 4, 23, 59, 59).m_dt + 0.7 * kSecond),
        COleDateTime(2026, 5, 5, 0, 0, 0)},
   };
-  NotificationLog log(c().GetConnection(), {10665});
+  ConnectionRecorder log(c().GetConnection(), {10665});
   for (const Case& k : cases) {
     day()->Populate(k.dt);
     EXPECT_EQ(day()->GetDayDate(), k.dtDay);
     EXPECT_EQ(day()->GetDayDate().GetStatus(), COleDateTime::valid);
   }
   EXPECT_EQ(log.Count(10665), 2) << "announced before each population";
-  EXPECT_EQ(log.m_wParams[0], reinterpret_cast<WPARAM>(day()));
+  EXPECT_EQ(log.WParams()[0], reinterpret_cast<WPARAM>(day()));
 }
 
 TEST_F(DayViewDay, OneGroupPerResourceAlsoWithoutSchedules) {

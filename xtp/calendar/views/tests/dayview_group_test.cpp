@@ -183,7 +183,7 @@ TEST(DayViewGroupCells, WorkCellsFollowTheOptionsHoursAndDays) {
   EXPECT_EQ(work.back(), 33) << "16:30; the 17:00 cell is not a work cell";
   EXPECT_EQ(work.size(), 18u);
 
-  NotificationLog log(t.c().GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED});
+  ConnectionRecorder log(t.c().GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED});
   pOptions->dtWorkDayEndTime.SetStatus(COleDateTime::invalid);
   EXPECT_TRUE(pMonday->IsWorkDateTime(OnMonday(23, 59)));
   EXPECT_EQ(pOptions->dtWorkDayEndTime, COleDateTime(1899, 12, 30, 23, 59, 59));

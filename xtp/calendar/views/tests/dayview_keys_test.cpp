@@ -166,6 +166,11 @@ TEST(DayViewKeys, EachKeyMovesOrExtendsTheBlockAsItShould) {
        {VK_LEFT},
        {March(16, 8), March(16, 8, 30)},
        {March(16, 8), March(16, 8, 30), FALSE, 1}},
+      {"right in a right-to-left window goes to the previous group",
+       {2, TRUE},
+       {VK_RIGHT},
+       {March(16, 8), March(16, 8, 30), FALSE, 1},
+       {March(16, 8), March(16, 8, 30)}},
       {"ctrl end scrolls the columns only",
        {3, FALSE, TRUE, 200},
        {VK_END, false, true},
@@ -183,7 +188,7 @@ TEST(DayViewKeys, EachKeyMovesOrExtendsTheBlockAsItShould) {
     SCOPED_TRACE(k.name);
     KeysFixture x(k.setup);
     x.Select(k.before.b, k.before.e, k.before.bAllDay, k.before.nGroup);
-    NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+    ConnectionRecorder sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
     x.Key(k.key.vk, k.key.bShift, k.key.bCtrl);
     ExpectTime(x.view->m_dtSelectionBegin, k.after.b, "begin");
     ExpectTime(x.view->m_dtSelectionEnd, k.after.e, "end");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarOptions.h"
@@ -81,6 +82,24 @@ TEST_F(DayViewLayout, RowsBandsAndAllDayRowsAsTheHeightAllows) {
     EXPECT_EQ(view()->GetVisibleAllDayCount(), k.nVisibleAllDay);
     EXPECT_EQ(view()->GetAllDayEventsRectangle().top, 19);
     c().GetDataProvider()->RemoveAllEvents();
+  }
+}
+
+TEST_F(DayViewLayout, TheHeaderIsMeasuredInItsFontAndTheDCKeepsItsOwn) {
+  CClientDC dc(&c());
+  const HGDIOBJ hOwn = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
+  CFont* pHeader = c().GetPaintManager()->GetDayViewHeaderFont();
+  for (const int nHeight : {-7, -30}) {
+    LOGFONT lf = {};
+    lf.lfHeight = nHeight;
+    wcscpy(lf.lfFaceName, L"Tahoma");
+    pHeader->DeleteObject();
+    pHeader->CreateFontIndirect(&lf);
+    CFont* pOld = dc.SelectObject(pHeader);
+    const int cy = dc.GetTextExtent(CString(L"QW(")).cy;
+    dc.SelectObject(pOld);
+    EXPECT_EQ(view()->CalcDayHeaderHeight(&dc, 100), std::max(19, cy + 6)) << nHeight;
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), hOwn) << nHeight;
   }
 }
 
@@ -218,7 +237,7 @@ TEST_F(DayViewLayout, WithoutARangeARawPositionScrollsTheDays) {
 TEST_F(DayViewLayout, TheSelectionMovesIntoTheShownDays) {
   const COleDateTime dtBegin = kMonday + COleDateTimeSpan(7, 10, 0, 0);
   view()->SetSelection(dtBegin, dtBegin + COleDateTimeSpan(0, 0, 30, 0), FALSE, 0);
-  NotificationLog log(c().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder log(c().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
   view()->ShowDays(kMonday, kMonday + COleDateTimeSpan(2.0));
   const COleDateTime dtWednesday = kMonday + COleDateTimeSpan(2.0);
   EXPECT_TRUE(view()->IsInSelection(dtWednesday + COleDateTimeSpan(0, 10, 0, 0)))

@@ -75,7 +75,7 @@ TEST(DayViewMouse, APressOnTheScaleSelectsThatCellOfTheSelectedDay) {
   x.view->SetTopRow(14);
   x.f.calendar().AdjustLayout();
   x.view->SetSelection(March(17, 13), March(17, 13, 30), FALSE, 0);
-  NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
   x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.OnScale(10));
   x.Send(WM_LBUTTONUP, 0, x.OnScale(10));
   EXPECT_EQ(x.Begin(), March(17, 10));
@@ -121,7 +121,7 @@ TEST(DayViewMouse, ASweepUpwardsKeepsTheCellWhereItBegan) {
   x.f.calendar().AdjustLayout();
   x.view->SetSelection(March(16, 13), March(16, 13, 30), FALSE, 0);
   x.Send(WM_LBUTTONDOWN, MK_LBUTTON, x.OnScale(10));
-  NotificationLog sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder sel(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
   x.Send(WM_MOUSEMOVE, MK_LBUTTON, x.OnScale(10) + CPoint(0, 1));
   EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 0) << "still the pressed cell";
   x.Send(WM_MOUSEMOVE, MK_LBUTTON, x.OnScale(9));

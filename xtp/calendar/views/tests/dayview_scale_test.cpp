@@ -24,20 +24,20 @@ class DayViewScale : public ::testing::Test {
 };
 
 TEST_F(DayViewScale, TheIntervalIsWholeMinutesAndAnnouncedOnce) {
-  NotificationLog log(c().GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED, 10639});
+  ConnectionRecorder log(c().GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED, 10639});
   view()->SetScaleInterval(COleDateTimeSpan(20 * kSecond));
   EXPECT_EQ(options()->nDayView_ScaleInterval, 30) << "less than a minute does nothing";
   view()->SetScaleInterval(COleDateTimeSpan(0, 0, 30, 0));
-  EXPECT_TRUE(log.m_codes.empty()) << "the same interval";
+  EXPECT_TRUE(log.Codes().empty()) << "the same interval";
 
   view()->SetScaleInterval(COleDateTimeSpan(0, 0, 15, 0));
   EXPECT_EQ(options()->nDayView_ScaleInterval, 15);
-  EXPECT_EQ(log.m_codes, (std::vector<DWORD>{10640, 10639}));
+  EXPECT_EQ(log.Codes(), (std::vector<DWORD>{10640, 10639}));
   log.Clear();
   // 29.99 minutes and a quarter second round up before the cut.
   view()->SetScaleInterval(COleDateTimeSpan(29.99 / 1440.0 + 0.25 * kSecond));
   EXPECT_EQ(options()->nDayView_ScaleInterval, 30);
-  EXPECT_EQ(log.m_codes, (std::vector<DWORD>{10640, 10639}));
+  EXPECT_EQ(log.Codes(), (std::vector<DWORD>{10640, 10639}));
   EXPECT_DOUBLE_EQ(view()->GetScaleInterval().GetTotalMinutes(), 30.0);
   EXPECT_DOUBLE_EQ(view()->GetCellDuration().GetTotalMinutes(), 30.0);
 }
@@ -96,7 +96,7 @@ TEST_F(DayViewScale, DaysAreFoundByDateAndShiftedByOneToFourteen) {
       << "rounded to the half second";
   EXPECT_EQ(view()->FindDayByDate(dtMonday + COleDateTimeSpan(3.0)), nullptr);
 
-  NotificationLog log(c().GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
+  ConnectionRecorder log(c().GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
   struct Case {
     int nCount;
     BOOL bBackward;

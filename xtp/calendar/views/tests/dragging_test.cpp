@@ -108,7 +108,7 @@ struct DragFixture {
   }
   CXTPCalendarEventPtr Stored() { return data()->GetEvent(lunch->GetEventID()); }
   CalendarFixture f;
-  NotificationLog changes;
+  ConnectionRecorder changes;
   DragView* view;
   HWND hWnd;
   CXTPCalendarEventPtr lunch;
@@ -236,7 +236,8 @@ TEST(CalendarDragging, CtrlSwitchesToACopyAndItsCursor) {
 
 TEST(CalendarDragging, ARefusedCopyStaysAMove) {
   DragFixture x;
-  NotificationLog before(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_BEFORE_EVENT_EDIT_OPERATION});
+  ConnectionRecorder before(x.f.calendar().GetConnection(),
+                            {XTP_NC_CALENDAR_BEFORE_EVENT_EDIT_OPERATION});
   struct Refuse : CXTPNotifySinkBase {
     void OnNotify(DWORD, WPARAM, LPARAM lParam, DWORD) override { *reinterpret_cast<BOOL*>(lParam) = TRUE; }
   } refuse;

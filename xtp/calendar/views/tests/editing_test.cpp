@@ -121,7 +121,7 @@ TEST(CalendarEditing, EnterCommitsATypedSubjectAndAnEmptyOneChangesNothing) {
   };
   for (const Case& k : cases) {
     EditFixture x;
-    NotificationLog changes(x.data()->GetConnection(), {10627});
+    ConnectionRecorder changes(x.data()->GetConnection(), {10627});
     x.OpenEditor();
     ASSERT_NE(x.Editor(), nullptr) << k.name;
     ::SetWindowTextW(x.Editor(), k.pszTyped);

@@ -212,10 +212,10 @@ TEST_F(MonthViewCells, TheMoreEventsGlyphAsksTheProgramThenSwitchesToTheDay) {
   ASSERT_EQ(rcGlyph.Size(), c().GetPaintManager()->GetExpandSignSize());
   ASSERT_FALSE(rcGlyph.IsRectEmpty());
 
-  struct Answer : NotificationLog {
-    using NotificationLog::NotificationLog;
+  struct Answer : ConnectionRecorder {
+    using ConnectionRecorder::ConnectionRecorder;
     void OnNotify(DWORD dwCode, WPARAM wParam, LPARAM lParam, DWORD dwFlags) override {
-      NotificationLog::OnNotify(dwCode, wParam, lParam, dwFlags);
+      ConnectionRecorder::OnNotify(dwCode, wParam, lParam, dwFlags);
       if (lParam) *reinterpret_cast<int*>(lParam) = m_nAnswer;
     }
     int m_nAnswer = 0;
@@ -242,10 +242,10 @@ TEST_F(MonthViewCells, TheMoreEventsGlyphAsksTheProgramThenSwitchesToTheDay) {
 }
 
 TEST_F(MonthViewCells, HeaderTextsAreOfferedToTheProgramWhenItAsks) {
-  struct Texts : NotificationLog {
-    using NotificationLog::NotificationLog;
+  struct Texts : ConnectionRecorder {
+    using ConnectionRecorder::ConnectionRecorder;
     void OnNotify(DWORD dwCode, WPARAM wParam, LPARAM lParam, DWORD dwFlags) override {
-      NotificationLog::OnNotify(dwCode, wParam, lParam, dwFlags);
+      ConnectionRecorder::OnNotify(dwCode, wParam, lParam, dwFlags);
       auto* pRequest = reinterpret_cast<XTP_CALENDAR_ITEMTEXT_REQUEST*>(wParam);
       m_requests.push_back(
           {pRequest->nItem, *pRequest->pstrText, pRequest->pViewDay, pRequest->nWeekDay});

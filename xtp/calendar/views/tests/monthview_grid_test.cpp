@@ -66,10 +66,10 @@ TEST_F(MonthViewGrid, AlignToWeekStartDropsTheTimeAndGoesBackToTheFirstDay) {
 }
 
 TEST_F(MonthViewGrid, SetBeginDateNotifiesOnlyForAnotherDateAndTheListenerSeesIt) {
-  struct Listener : NotificationLog {
-    using NotificationLog::NotificationLog;
+  struct Listener : ConnectionRecorder {
+    using ConnectionRecorder::ConnectionRecorder;
     void OnNotify(DWORD dwCode, WPARAM wParam, LPARAM lParam, DWORD dwFlags) override {
-      NotificationLog::OnNotify(dwCode, wParam, lParam, dwFlags);
+      ConnectionRecorder::OnNotify(dwCode, wParam, lParam, dwFlags);
       m_seen = m_pGrid->GetBeginDate();
     }
     CXTPCalendarMonthView::CMonthViewGrid* m_pGrid = nullptr;
@@ -92,7 +92,7 @@ TEST_F(MonthViewGrid, SetBeginDateNotifiesOnlyForAnotherDateAndTheListenerSeesIt
 }
 
 TEST_F(MonthViewGrid, WeeksCountIsClampedAndResizesTheDays) {
-  NotificationLog log(c().GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
+  ConnectionRecorder log(c().GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
   struct Case {
     int nAsked, nWeeks;
   } cases[] = {{0, 1}, {100, 64}, {-3, 1}, {6, 6}};

@@ -166,6 +166,20 @@ TEST_F(MonthView, ShiftRightExtendsInsideTheWeeksAndSelectsOnlyTheDayWhenItScrol
   EXPECT_EQ(view()->GetViewDayDate(0), Day(3, 30));
 }
 
+// The month view moves by no Home and End: an extended block stays.
+TEST_F(MonthView, HomeAndEndLeaveTheBlock) {
+  view()->SelectDay(Day(3, 4), 0);
+  SetShift(true);
+  view()->OnKeyDown(VK_RIGHT, 1, 0);
+  SetShift(false);
+  for (UINT nKey : {VK_HOME, VK_END}) {
+    view()->OnKeyDown(nKey, 1, 0);
+    EXPECT_EQ(Begin(), Day(3, 4)) << nKey;
+    EXPECT_EQ(End(), Day(3, 6)) << nKey;
+    EXPECT_EQ(view()->GetViewDayDate(0), Day(2, 23)) << nKey;
+  }
+}
+
 TEST_F(MonthView, RightToLeftLeftArrowMovesForward) {
   const LONG lStyle = ::GetWindowLongW(c().GetSafeHwnd(), GWL_EXSTYLE);
   ::SetWindowLongW(c().GetSafeHwnd(), GWL_EXSTYLE, lStyle | WS_EX_LAYOUTRTL);

@@ -39,14 +39,14 @@ COleDateTime SelectionBegin(CXTPCalendarView* pView) {
 
 TEST(CalendarMouse, ASweepExtendsTheBlockOnlyWhenItEntersAnotherCell) {
   InteractionFixture x;
-  NotificationLog sel(x.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder sel(x.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
   // The mouse comes to the cell, then presses there.
   const CPoint ptPress = x.CellPoint(0, 2);
   x.Send(WM_MOUSEMOVE, 0, ptPress);
   x.Send(WM_LBUTTONDOWN, MK_LBUTTON, ptPress);
   sel.Clear();
   x.Send(WM_MOUSEMOVE, MK_LBUTTON, ptPress + CPoint(3, 3));
-  EXPECT_EQ(sel.m_codes.size(), 0u) << "a move within the pressed cell does nothing";
+  EXPECT_EQ(sel.Codes().size(), 0u) << "a move within the pressed cell does nothing";
   const CPoint ptLast = x.CellPoint(2, 4);
   x.Send(WM_MOUSEMOVE, MK_LBUTTON, ptLast);
   EXPECT_EQ(sel.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 1);
@@ -173,7 +173,7 @@ TEST(CalendarKeys, EscapeRestoresADragNotYetCommitted) {
   InteractionFixture x;
   CXTPCalendarEventPtr ptrLunch = StoreEvent(x.data(), March(17, 12), March(17, 13), L"lunch");
   x.Refresh();
-  NotificationLog changes(x.data()->GetConnection(), {10625, 10626, 10627});
+  ConnectionRecorder changes(x.data()->GetConnection(), {10625, 10626, 10627});
   const CPoint pt = x.Centre(x.Box(L"lunch"));
   x.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
   x.Send(WM_MOUSEMOVE, MK_LBUTTON, CPoint(pt.x, pt.y + 3));
@@ -186,7 +186,7 @@ TEST(CalendarKeys, EscapeRestoresADragNotYetCommitted) {
   EXPECT_EQ(x.view->GetDraggingEventNew(), nullptr);
   EXPECT_EQ(x.view->GetDraggingMode(), 0);
   x.Send(WM_LBUTTONUP, 0, ptDrop);
-  EXPECT_EQ(changes.m_codes.size(), 0u) << "nothing written";
+  EXPECT_EQ(changes.Codes().size(), 0u) << "nothing written";
   EXPECT_EQ(x.data()->GetEvent(ptrLunch->GetEventID())->GetStartTime(), March(17, 12));
   ASSERT_EQ(x.view->Boxes(L"lunch").size(), 1u);
   EXPECT_EQ(x.view->Boxes(L"lunch")[0]->GetViewGroup_()->GetViewDay()->GetDayDate(), March(17))

@@ -329,7 +329,7 @@ TEST(PrintView, AfterAJobTheDayViewAndTheNotificationsAreAsBefore) {
   ASSERT_GT(nTopRow, 0);
   pDayView->m_bPrintOwnScaleInterval = TRUE;
   pDayView->m_nPrintScaleInterval = 60;
-  calendar_testing::NotificationLog log(f.calendar().GetConnection(), {10631});
+  calendar_testing::ConnectionRecorder log(f.calendar().GetConnection(), {10631});
 
   PrinterPage page;
   JobRun job(f.view(), page, TRUE);

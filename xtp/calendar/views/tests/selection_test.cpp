@@ -45,7 +45,7 @@ struct Fixture {
   }
   ~Fixture() { view->InternalRelease(); }
   CalendarFixture f;
-  NotificationLog log;
+  ConnectionRecorder log;
   DaysView* view;
 };
 
@@ -54,15 +54,15 @@ TEST(CalendarSelection, OneNotificationOfEachKindPerAction) {
   // Outside a handler each change is announced by itself.
   x.view->SetSelection(March(16), March(16), FALSE, 0);
   x.view->SetSelection(March(17), March(17), FALSE, 0);
-  EXPECT_EQ(x.log.m_wParams, (std::vector<WPARAM>{1, 1}));
+  EXPECT_EQ(x.log.WParams(), (std::vector<WPARAM>{1, 1}));
   x.log.Clear();
   {
     CXTPCalendarView::CSelectionChangedContext action(x.view);
     x.view->SetSelection(March(16), March(16), FALSE, 0);
     x.view->SetSelection(March(17), March(17), FALSE, 0);
-    EXPECT_TRUE(x.log.m_codes.empty()) << "deferred to the end of the action";
+    EXPECT_TRUE(x.log.Codes().empty()) << "deferred to the end of the action";
   }
-  EXPECT_EQ(x.log.m_wParams, (std::vector<WPARAM>{1}));
+  EXPECT_EQ(x.log.WParams(), (std::vector<WPARAM>{1}));
   x.log.Clear();
   // A press on an event changes both; the time block is announced first,
   // whichever changed first.
@@ -71,11 +71,11 @@ TEST(CalendarSelection, OneNotificationOfEachKindPerAction) {
     x.view->SelectEvent(x.view->Boxes(L"monday")[0]->GetEvent(), TRUE);
     x.view->SelectDay(March(17), 0);
   }
-  EXPECT_EQ(x.log.m_wParams, (std::vector<WPARAM>{1, 2}));
+  EXPECT_EQ(x.log.WParams(), (std::vector<WPARAM>{1, 2}));
   x.log.Clear();
   x.view->UnselectAllEvents();
   x.view->UnselectAllEvents();
-  EXPECT_EQ(x.log.m_wParams, (std::vector<WPARAM>{2})) << "nothing selected, nothing sent";
+  EXPECT_EQ(x.log.WParams(), (std::vector<WPARAM>{2})) << "nothing selected, nothing sent";
 }
 
 TEST(CalendarSelection, TheBaseReportsWholeDaysInEitherDirection) {
@@ -131,10 +131,10 @@ TEST(CalendarSelection, SelectDayKeepsTheAllDayFlagAndMovesTheFocus) {
   EXPECT_EQ(x.view->GetFocusDay(), March(15));
   x.log.Clear();
   x.view->SetFocusDay(March(15, 18), FALSE, FALSE);
-  EXPECT_TRUE(x.log.m_codes.empty()) << "the same day: nothing changes";
+  EXPECT_TRUE(x.log.Codes().empty()) << "the same day: nothing changes";
   x.view->SetFocusDay(March(18, 18), FALSE, FALSE);
   EXPECT_EQ(x.view->GetFocusDay(), March(18));
-  EXPECT_EQ(x.log.m_wParams, (std::vector<WPARAM>{1}));
+  EXPECT_EQ(x.log.WParams(), (std::vector<WPARAM>{1}));
 }
 
 // A day selected without a group (a resized box that has none) is
@@ -216,7 +216,7 @@ TEST(CalendarSelection, PickedDaysAreKeptOnce) {
   for (int nDay : {3, 5, 3}) answers.push_back(x.view->AddPickedDay(static_cast<UINT>(March(nDay).m_dt)));
   EXPECT_EQ(answers, (std::vector<BOOL>{TRUE, TRUE, FALSE}));
   EXPECT_EQ(x.view->GetPickedDays().GetSize(), 2);
-  EXPECT_TRUE(x.log.m_codes.empty()) << "picking leaves the time block alone";
+  EXPECT_TRUE(x.log.Codes().empty()) << "picking leaves the time block alone";
 }
 
 // Answers the edit queries as told and records what it was asked.

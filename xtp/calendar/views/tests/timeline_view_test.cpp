@@ -73,6 +73,16 @@ class TimeLine : public ::testing::Test {
   CalendarFixture f{CSize(620, 400)};
 };
 
+TEST_F(TimeLine, LayingOutTheBoxesGivesTheDCItsFontBack) {
+  StoreEvent(data(), At(10, 0), At(11, 0), L"Meeting");
+  view()->Populate();
+  CClientDC dc(&c());
+  const HGDIOBJ hOwn = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
+  view()->AdjustLayout(&dc, CRect(0, 0, 620, 400), TRUE);
+  ASSERT_NE(Box(L"Meeting"), nullptr);
+  EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT), hOwn);
+}
+
 TEST_F(TimeLine, BoxesSitAtTheirTimesAndAZeroLengthOneIsAsWideAsThePainterMakesIt) {
   StoreEvent(data(), At(9, 0), At(10, 0), L"hour");
   StoreEvent(data(), At(10, 0), At(10, 0), L"zero length subject");

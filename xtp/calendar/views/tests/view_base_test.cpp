@@ -98,11 +98,11 @@ TEST(CalendarViewBase, OwnResourcesReplaceTheWindowsUntilCleared) {
   ClockScope clock;
   CountingCalendar c;
   auto* pView = new RecordingView(&c);
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED});
   EXPECT_EQ(pView->GetResources(), c.GetResources());
 
   pView->SetResources(nullptr);
-  EXPECT_EQ(log.m_codes.size(), 0u) << "nothing of its own to clear";
+  EXPECT_EQ(log.Codes().size(), 0u) << "nothing of its own to clear";
 
   auto* pMine = new CXTPCalendarResources();
   auto* pResource = new CXTPCalendarResource(&c);
@@ -114,12 +114,12 @@ TEST(CalendarViewBase, OwnResourcesReplaceTheWindowsUntilCleared) {
   ASSERT_NE(pOwn, static_cast<CXTPCalendarResources*>(c.GetResources()));
   ASSERT_EQ(pOwn->GetCount(), 1);
   EXPECT_EQ(pOwn->GetAt(0)->GetName(), CString(L"Room 2"));
-  ASSERT_EQ(log.m_codes.size(), 1u);
-  EXPECT_EQ(log.m_wParams[0], 1u);
+  ASSERT_EQ(log.Codes().size(), 1u);
+  EXPECT_EQ(log.WParams()[0], 1u);
 
   pView->SetResources(nullptr);
   EXPECT_EQ(pView->GetResources(), c.GetResources());
-  EXPECT_EQ(log.m_codes.size(), 2u);
+  EXPECT_EQ(log.Codes().size(), 2u);
   pView->InternalRelease();
 }
 

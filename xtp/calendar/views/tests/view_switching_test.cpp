@@ -143,7 +143,7 @@ TEST_F(Switching, TheMonthViewShowsEveryWeekOfTheMonth) {
 }
 
 TEST_F(Switching, EachSwitchAnnouncesTheChangeOnce) {
-  NotificationLog log(c().GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
+  ConnectionRecorder log(c().GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
   for (int eType : {2, 3, 1, 0, 5, 4}) {
     log.Clear();
     c().SwitchActiveView(eType);

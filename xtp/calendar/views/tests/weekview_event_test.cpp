@@ -87,9 +87,13 @@ TEST_F(WeekBoxes, TimesShowWhereTheyFitOrWhereTheOptionsForceThem) {
     bool bStart;
     bool bEnd;
   } cases[] = {
-      {700, FALSE, 0, true, false},   {700, TRUE, 0, true, true},    {100, TRUE, 0, false, false},
-      {100, FALSE, 0x4, true, false}, {100, TRUE, 0x4, true, false}, {100, TRUE, 0x8, true, true},
-      {100, FALSE, 0x8, true, false},
+      {700, FALSE, 0, true, false},
+      {700, TRUE, 0, true, true},
+      {100, TRUE, 0, false, false},
+      {100, FALSE, xtpCalendarOptWeekViewShowStartTime, true, false},
+      {100, TRUE, xtpCalendarOptWeekViewShowStartTime, true, false},
+      {100, TRUE, xtpCalendarOptWeekViewShowEndTime, true, true},
+      {100, FALSE, xtpCalendarOptWeekViewShowEndTime, true, false},
   };
   for (const Case& k : cases) {
     options()->bWeekView_ShowEndDate = k.bShowEnd;
@@ -118,7 +122,8 @@ TEST_F(WeekBoxes, TimesShowWhereTheyFitOrWhereTheOptionsForceThem) {
       EXPECT_EQ(rcText.left, std::min<LONG>(rcFirst.right + 5 + 3, rcEvent.right));
     }
   }
-  EXPECT_EQ(CXTPCalendarOptions().nAdditionalOptions & 0xC, 0xC);
+  const int nWeekTimes = xtpCalendarOptWeekViewShowStartTime | xtpCalendarOptWeekViewShowEndTime;
+  EXPECT_EQ(CXTPCalendarOptions().nAdditionalOptions & nWeekTimes, nWeekTimes);
 }
 
 TEST_F(WeekBoxes, ClocksTakeTheGlyphWidth) {

@@ -155,6 +155,20 @@ TEST_F(WeekView, ShiftExtendsTheBlockInsideTheWeekOnly) {
   EXPECT_EQ(LastSelected(), Day(3, 23));
 }
 
+// The week view moves by no Home and End: an extended block stays.
+TEST_F(WeekView, HomeAndEndLeaveTheBlock) {
+  view()->SelectDay(Day(3, 17), 0);
+  SetShift(true);
+  Key(VK_DOWN);
+  SetShift(false);
+  for (WPARAM vk : {VK_HOME, VK_END}) {
+    Key(vk);
+    EXPECT_EQ(Begin(), Day(3, 17)) << vk;
+    EXPECT_EQ(LastSelected(), Day(3, 18)) << vk;
+    EXPECT_EQ(view()->GetBeginDate(), Day(3, 16)) << vk;
+  }
+}
+
 TEST_F(WeekView, RightToLeftLayoutSwapsLeftAndRight) {
   HWND hWnd = c().GetSafeHwnd();
   ::SetWindowLongW(hWnd, GWL_EXSTYLE, ::GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
@@ -183,8 +197,8 @@ TEST_F(WeekView, WithoutVerticalScrollingTheWeekStaysButShowDayMoves) {
 
 TEST_F(WeekView, ScrollingUsesTheUnclampedPositionAndCarriesTheSelection) {
   view()->SelectDay(Day(3, 18), 0);
-  NotificationLog log(c().GetConnection(),
-                      {XTP_NC_CALENDARVIEWWASCHANGED, XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder log(c().GetConnection(),
+                         {XTP_NC_CALENDARVIEWWASCHANGED, XTP_NC_CALENDAR_SELECTION_CHANGED});
   view()->ScrollV(360, 400);
   EXPECT_EQ(view()->GetScrollPos(), 400);
   EXPECT_EQ(view()->GetBeginDate(), Day(3, 16) + COleDateTimeSpan(220 * 7.0));
@@ -193,7 +207,7 @@ TEST_F(WeekView, ScrollingUsesTheUnclampedPositionAndCarriesTheSelection) {
   EXPECT_EQ(log.Count(XTP_NC_CALENDAR_SELECTION_CHANGED), 1);
   log.Clear();
   view()->ScrollV(360, 400);  // the same position: nothing
-  EXPECT_TRUE(log.m_codes.empty());
+  EXPECT_TRUE(log.Codes().empty());
   view()->ScrollV(0, 179);
   EXPECT_EQ(view()->GetBeginDate(), Day(3, 9));
 }

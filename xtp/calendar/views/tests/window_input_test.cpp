@@ -188,10 +188,10 @@ TEST(CalendarInput, EachMouseModeShowsItsCursor) {
 TEST(CalendarInput, MouseAndKeysBecomeNotifications) {
   InputFixture x;
   CXTPCalendarControl& c = x.f.calendar();
-  NotificationLog log(c.GetConnection(),
-                      {XTP_NC_CALENDARLBUTTONDOWN, XTP_NC_CALENDARLBUTTONUP,
-                       XTP_NC_CALENDARMOUSEMOVE, XTP_NC_CALENDARKEYDOWN,
-                       XTP_NC_CALENDARRBUTTONDOWN, XTP_NC_CALENDAR_RBUTTONUP});
+  ConnectionRecorder log(
+      c.GetConnection(),
+      {XTP_NC_CALENDARLBUTTONDOWN, XTP_NC_CALENDARLBUTTONUP, XTP_NC_CALENDARMOUSEMOVE,
+       XTP_NC_CALENDARKEYDOWN, XTP_NC_CALENDARRBUTTONDOWN, XTP_NC_CALENDAR_RBUTTONUP});
   const LPARAM lPoint = MAKELPARAM(30, 40);
   const WPARAM wPoint = MAKEWPARAM(30, 40);
   c.m_nMouseMode = 7;
@@ -204,9 +204,8 @@ TEST(CalendarInput, MouseAndKeysBecomeNotifications) {
   ::SendMessageW(x.hWnd, WM_RBUTTONDOWN, 0, lPoint);
   ::SendMessageW(x.hWnd, WM_RBUTTONUP, 0, lPoint);
   ::SendMessageW(x.hWnd, WM_KEYDOWN, VK_DOWN, 1);
-  EXPECT_EQ(log.m_codes, (std::vector<DWORD>{10636, 10633, 10635, 10638, 10645, 10637}));
-  EXPECT_EQ(log.m_wParams,
-            (std::vector<WPARAM>{wPoint, wPoint, wPoint, wPoint, wPoint, VK_DOWN}));
+  EXPECT_EQ(log.Codes(), (std::vector<DWORD>{10636, 10633, 10635, 10638, 10645, 10637}));
+  EXPECT_EQ(log.WParams(), (std::vector<WPARAM>{wPoint, wPoint, wPoint, wPoint, wPoint, VK_DOWN}));
   EXPECT_EQ(::SendMessageW(x.hWnd, WM_GETDLGCODE, 0, 0), 7);
 }
 
@@ -217,7 +216,7 @@ TEST(CalendarInput, ADoubleClickTheViewTakesIsNotAnnounced) {
   };
   for (const Case& k : {Case{FALSE, FALSE, 1}, Case{TRUE, FALSE, 0}, Case{FALSE, TRUE, 0}}) {
     InputFixture x;
-    NotificationLog log(x.f.calendar().GetConnection(), {XTP_NC_CALENDARLBUTTONDBLCLICK});
+    ConnectionRecorder log(x.f.calendar().GetConnection(), {XTP_NC_CALENDARLBUTTONDBLCLICK});
     x.view->m_bTakeDblClk = k.bTaken;
     x.f.calendar().m_bMouseSuspended = k.bSuspended;
     ::SendMessageW(x.hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 6));
@@ -228,17 +227,17 @@ TEST(CalendarInput, ADoubleClickTheViewTakesIsNotAnnounced) {
 TEST(CalendarInput, TheContextMenuIsTheListenersToShow) {
   InputFixture x;
   CXTPCalendarControl& c = x.f.calendar();
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDARCONTEXTMENU});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDARCONTEXTMENU});
   CPoint ptScreen(50, 60);
   ::ClientToScreen(x.hWnd, &ptScreen);
   x.view->SetSelection(COleDateTime(2026, 3, 18, 0, 0, 0), COleDateTime(2026, 3, 18, 0, 0, 0),
                        FALSE, 0);
   c.m_nMouseMode = 2;
   ::SendMessageW(x.hWnd, WM_CONTEXTMENU, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
-  EXPECT_TRUE(log.m_codes.empty()) << "not while the mouse drags";
+  EXPECT_TRUE(log.Codes().empty()) << "not while the mouse drags";
   c.m_nMouseMode = 0;
   ::SendMessageW(x.hWnd, WM_CONTEXTMENU, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
-  EXPECT_EQ(log.m_wParams, (std::vector<WPARAM>{MAKEWPARAM(50, 60)})) << "in client points";
+  EXPECT_EQ(log.WParams(), (std::vector<WPARAM>{MAKEWPARAM(50, 60)})) << "in client points";
   EXPECT_EQ(::FindWindowW(L"#32768", nullptr), nullptr) << "no menu of its own";
 }
 
@@ -292,7 +291,7 @@ TEST(CalendarInput, PasteRunsOncePerPickedDay) {
   ::SendMessageW(x.hWnd, WM_COMMAND, ID_EDIT_PASTE, 0);
   EXPECT_EQ(x.view->m_pastes, (std::vector<COleDateTime>{dtNow})) << "no picked days: once";
 
-  NotificationLog log(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
+  ConnectionRecorder log(x.f.calendar().GetConnection(), {XTP_NC_CALENDAR_SELECTION_CHANGED});
   x.view->m_pastes.clear();
   for (int nDay : {3, 5, 3, 9})
     x.view->AddPickedDay(static_cast<UINT>(COleDateTime(2026, 3, nDay, 0, 0, 0).m_dt));

@@ -73,7 +73,7 @@ TEST(CalendarWindow, FieldsStartAtTheirDefaults) {
 TEST(CalendarWindow, ViewChangesAreAnnouncedOnceWhenTheOutermostScopeCloses) {
   CalendarFixture f;
   CountingCalendar& c = f.calendar();
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
   struct Case {
     const char* name;
     int outer, inner;  // modes; 0: no scope
@@ -92,7 +92,7 @@ TEST(CalendarWindow, ViewChangesAreAnnouncedOnceWhenTheOutermostScopeCloses) {
       if (k.inner) {
         CXTPCalendarControl::CViewChangedContext inner(&c, k.inner);
       }
-      EXPECT_EQ(log.m_codes.size(), 0u) << k.name << ": nothing while a scope is open";
+      EXPECT_EQ(log.Codes().size(), 0u) << k.name << ": nothing while a scope is open";
     }
     EXPECT_EQ(log.Count(XTP_NC_CALENDARVIEWWASCHANGED), k.expected) << k.name;
   }
@@ -157,7 +157,7 @@ TEST(CalendarWindow, DataChangesWithin200msPopulateOnce) {
   auto* pView = new RecordingView(&c);
   c.SetActiveView(pView);
   pView->InternalRelease();  // the window holds it now
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAREVENTWASADDED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDAREVENTWASADDED});
   CXTPCalendarData* pData = c.GetDataProvider();
 
   struct Case {
@@ -191,7 +191,7 @@ TEST(CalendarWindow, DataChangesWithin200msPopulateOnce) {
 TEST(CalendarWindow, ActivatingAViewTellsBothViews) {
   CalendarFixture f;
   CountingCalendar& c = f.calendar();
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDARVIEWWASCHANGED});
   auto* pFirst = new RecordingView(&c);
   auto* pSecond = new RecordingView(&c);
   c.SetActiveView(pFirst);
@@ -209,9 +209,9 @@ TEST(CalendarWindow, ActivatingAViewTellsBothViews) {
 TEST(CalendarWindow, ThePainterChoice) {
   CalendarFixture f;
   CountingCalendar& c = f.calendar();
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAR_THEME_CHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDAR_THEME_CHANGED});
   c.SetPaintTheme(2);
-  EXPECT_EQ(log.m_codes.size(), 0u) << "the current theme changes nothing";
+  EXPECT_EQ(log.Codes().size(), 0u) << "the current theme changes nothing";
 
   c.SetPaintTheme(4);
   ASSERT_NE(c.GetTheme(), nullptr);
@@ -250,28 +250,28 @@ TEST(CalendarWindow, ThePainterChoice) {
 TEST(CalendarWindow, TheFirstDayOfTheWeek) {
   CalendarFixture f;
   CountingCalendar& c = f.calendar();
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED});
   const int nBefore = c.GetFirstDayOfWeek();
   for (int nDay : {0, 8, -1}) {
     c.SetFirstDayOfWeek(nDay);
     EXPECT_EQ(c.GetFirstDayOfWeek(), nBefore) << nDay;
   }
-  EXPECT_EQ(log.m_codes.size(), 0u);
+  EXPECT_EQ(log.Codes().size(), 0u);
   c.SetFirstDayOfWeek(7);
   EXPECT_EQ(c.GetFirstDayOfWeek(), 7);
-  ASSERT_EQ(log.m_codes.size(), 1u);
-  EXPECT_EQ(log.m_wParams[0], static_cast<WPARAM>(-1));
+  ASSERT_EQ(log.Codes().size(), 1u);
+  EXPECT_EQ(log.WParams()[0], static_cast<WPARAM>(-1));
 }
 
 TEST(CalendarWindow, NotificationsCanBeSwitchedOff) {
   ClockScope clock;
   CountingCalendar c;
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDARLBUTTONDOWN});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDARLBUTTONDOWN});
   c.EnableSendNotifications(FALSE);
   c.SendNotification(XTP_NC_CALENDARLBUTTONDOWN, 0, 0);
-  EXPECT_EQ(log.m_codes.size(), 0u);
+  EXPECT_EQ(log.Codes().size(), 0u);
   c.SendNotificationAlways(XTP_NC_CALENDARLBUTTONDOWN, 0, 0);
-  EXPECT_EQ(log.m_codes.size(), 1u);
+  EXPECT_EQ(log.Codes().size(), 1u);
 }
 
 TEST(CalendarWindow, AViewThatOutlivesTheWindowNoLongerReachesIt) {
@@ -358,10 +358,10 @@ TEST(CalendarWindow, ChangedOptionsRefreshThePainterAfter250ms) {
   c.SetPaintManager(pPainter);  // the window takes the reference
   EXPECT_EQ(pPainter->GetCalendarControl(), &c);
   EXPECT_EQ(c.GetPaintTheme(), 1);
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDAROPTIONSWASCHANGED});
   c.OnOptionsChanged(5);
   c.OnOptionsChanged(-1);
-  EXPECT_EQ(log.m_wParams, (std::vector<WPARAM>{5, static_cast<WPARAM>(-1)}));
+  EXPECT_EQ(log.WParams(), (std::vector<WPARAM>{5, static_cast<WPARAM>(-1)}));
   EXPECT_EQ(pPainter->m_nRefreshes, 0);
   zel::testing::PumpFor(500);
   EXPECT_EQ(pPainter->m_nRefreshes, 1) << "one refresh for both changes";
@@ -373,16 +373,16 @@ TEST(CalendarWindow, ATimeZoneChangeRenewsTheSubscriptionsAndPopulates) {
   auto* pView = new RecordingView(&c);
   c.SetActiveView(pView);
   pView->InternalRelease();
-  NotificationLog log(c.GetConnection(), {XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED});
+  ConnectionRecorder log(c.GetConnection(), {XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED});
   // The memory provider adapts to every zone change.
   EXPECT_EQ(::SendMessageW(c.GetSafeHwnd(), XTP_WM_TIMEZONECHANGED, 0, 0), 0);
   EXPECT_EQ(log.Count(XTP_NC_CALENDAR_RESOURCES_WHERE_CHANGED), 1);
   EXPECT_EQ(pView->m_nPopulates, 1);
   // Still subscribed to the provider afterwards.
-  NotificationLog added(c.GetConnection(), {XTP_NC_CALENDAREVENTWASADDED});
+  ConnectionRecorder added(c.GetConnection(), {XTP_NC_CALENDAREVENTWASADDED});
   CXTPCalendarEventPtr ptrEvent = c.GetDataProvider()->NewEvent();
   c.GetDataProvider()->AddEvent(ptrEvent.GetInterfacePtr());
-  EXPECT_EQ(added.m_codes.size(), 1u);
+  EXPECT_EQ(added.Codes().size(), 1u);
 }
 
 TEST(CalendarWindow, OptionsReadWithTheirDefaults) {
