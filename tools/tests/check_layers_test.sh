@@ -13,18 +13,8 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 checker="$repo/tools/check-layers"
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-# The whole tree passes once server/, controls/ and launcher/ stand on the
-# links they declare: set this to 1 then. Until then the floors below them
-# pass.
-whole_tree=0
 "$checker" "$repo" >"$work/tree.out" 2>&1
-status=$?
-if [ "$whole_tree" = 1 ]; then
-  check "the tree passes" "0" "$status"
-else
-  check "the floors below the server pass" "0" \
-    "$(grep -cvE '^(server|controls|launcher)/|^pending: |^check-layers: ' "$work/tree.out")"
-fi
+check "the tree passes" "0" "$?"
 
 tree="$work/tree"
 mkdir "$tree"
