@@ -148,6 +148,9 @@ fault "a control's test program made without the control including it" \
 fault "the control's resource script including what its library does not link" \
   controls/hyperlink/ZELHyperLink.rc '#include "xtp/report/XTPReportIds.h"' \
   'zel_control_hyperlink_resources, control_hyperlink_bare_tests, control_hyperlink_tests and 1 more do not link zelxtp_report'
+fault "an area's resource script including what its library does not link" \
+  xtp/datepicker/XTPDatePicker.rc '#include "xtp/report/XTPReportIds.h"' \
+  'do not link zelxtp_report_resources'
 fault "a library below a control including the control's ids header" \
   controls/reporttable/ZELReportFormula.cpp '#include "controls/reporttable/ZELReportTableIds.h"' \
   'zel_reporttable does not link zel_control_reporttable_resources'
