@@ -4,7 +4,8 @@
 #             [RESOURCES rc...]          the control's resource scripts (the
 #                                        DLL takes them by glob,
 #                                        resources/CMakeLists.txt)
-#             [RESOURCE_LINKS libs...]   what the scripts include of others
+#             [RESOURCE_LINKS libs...]   what the scripts and ids headers
+#                                        include of others
 #             [TEST_LINKS libs...]       linked by every test program and
 #                                        benchmark of the control
 #             [TEST_RESOURCES rc...])    in every test program and benchmark
@@ -12,8 +13,8 @@
 # its factory reaches the DLL) of SOURCES, linking PUBLIC zel_server_base
 # and LINKS, linked into ZelControls; and the INTERFACE library
 # zel_control_NAME_resources of the RESOURCES and the ids headers beside
-# them (*Ids.h of the folder), linking zel_server_base (the ids headers
-# declare the factories) and RESOURCE_LINKS, which the control links and
+# them (*Ids.h of the folder), linking RESOURCE_LINKS (zel_server_base for
+# ids headers that declare the factories), which the control links and
 # every program that carries the scripts. Paths are relative to the calling
 # folder; tools/check-layers reads the calls as text, so the values are
 # plain words.
@@ -46,8 +47,7 @@ function(zel_control name)
   set(lib zel_control_${name})
   file(GLOB ids_headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Ids.h")
   add_library(${lib}_resources INTERFACE ${ARG_RESOURCES} ${ids_headers})
-  target_link_libraries(${lib}_resources INTERFACE zel_source_root zel_server_base
-                        ${ARG_RESOURCE_LINKS})
+  target_link_libraries(${lib}_resources INTERFACE zel_source_root ${ARG_RESOURCE_LINKS})
   add_library(${lib} OBJECT ${ARG_SOURCES})
   target_link_libraries(${lib} PUBLIC zel_server_base ${lib}_resources ${ARG_LINKS})
   target_link_libraries(ZelControls PRIVATE ${lib})

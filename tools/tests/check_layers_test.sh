@@ -123,6 +123,7 @@ cat >"$tree/controls/hyperlink/CMakeLists.txt" <<'EOF'
 # The HyperLink control.
 zel_control(hyperlink SOURCES ZELHyperLinkCtrl.cpp RESOURCES ZELHyperLink.rc
             LINKS shell32 zel_tree
+            RESOURCE_LINKS zel_server_base
             TEST_LINKS zelhostform)
 add_subdirectory(tests)
 zel_control_bench(hyperlink_bench SOURCES bench/hyperlink_bench.cpp)
@@ -151,6 +152,9 @@ fault "the control's resource script including what its library does not link" \
 fault "an area's resource script including what its library does not link" \
   xtp/datepicker/XTPDatePicker.rc '#include "xtp/report/XTPReportIds.h"' \
   'do not link zelxtp_report_resources'
+fault "a control's ids header including what its resources do not link" \
+  controls/tree/ZELTreeIds.h '#include "server/ZELOleBase.h"' \
+  'zel_control_tree_resources'
 fault "a library below a control including the control's ids header" \
   controls/reporttable/ZELReportFormula.cpp '#include "controls/reporttable/ZELReportTableIds.h"' \
   'zel_reporttable does not link zel_control_reporttable_resources'
