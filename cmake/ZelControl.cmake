@@ -4,12 +4,18 @@
 #             [RESOURCES rc...]          the control's resource scripts (the
 #                                        DLL takes them by glob,
 #                                        resources/CMakeLists.txt)
+#             [RESOURCE_LINKS libs...]   what the scripts and ids headers
+#                                        include of others
 #             [TEST_LINKS libs...]       linked by every test program and
 #                                        benchmark of the control
 #             [TEST_RESOURCES rc...])    in every test program and benchmark
 # One control, from its folder: the OBJECT library zel_control_NAME (so that
 # its factory reaches the DLL) of SOURCES, linking PUBLIC zel_server_base
-# and LINKS, linked into ZelControls. Paths are relative to the calling
+# and LINKS, linked into ZelControls; and the INTERFACE library
+# zel_control_NAME_resources of the RESOURCES and the ids headers beside
+# them (*Ids.h of the folder), linking RESOURCE_LINKS (zel_server_base for
+# ids headers that declare the factories), which the control links and
+# every program that carries the scripts. Paths are relative to the calling
 # folder; tools/check-layers reads the calls as text, so the values are
 # plain words.
 #
@@ -22,8 +28,9 @@
 # only the programs that name them), then TEST_LINKS and LIBS. WITHOUT_CONTROL: none of the control's
 # objects, for a program that makes the control by ProgID from the built
 # DLL or tests a library of the control's folder. Every program carries
-# the control's RESOURCES and TEST_RESOURCES, with the resource scripts
-# among its SOURCES, as one script: two compiled scripts in one program
+# the control's RESOURCES and TEST_RESOURCES and links their library (the
+# TEST_RESOURCES' own libraries come in TEST_LINKS), with the resource
+# scripts among its SOURCES, as one script: two compiled scripts in one program
 # number their cursor images alike.
 #
 # zel_control_bench(TARGET SOURCES files... [LIBS libs...] [WITHOUT_CONTROL])
@@ -35,10 +42,14 @@ if(NOT COMMAND zel_xtp_combined_rc)
 endif()
 
 function(zel_control name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;RESOURCES;TEST_LINKS;TEST_RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;RESOURCES;RESOURCE_LINKS;TEST_LINKS;TEST_RESOURCES"
+                        ${ARGN})
   set(lib zel_control_${name})
+  file(GLOB ids_headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*Ids.h")
+  add_library(${lib}_resources INTERFACE ${ARG_RESOURCES} ${ids_headers})
+  target_link_libraries(${lib}_resources INTERFACE zel_source_root ${ARG_RESOURCE_LINKS})
   add_library(${lib} OBJECT ${ARG_SOURCES})
-  target_link_libraries(${lib} PUBLIC zel_server_base ${ARG_LINKS})
+  target_link_libraries(${lib} PUBLIC zel_server_base ${lib}_resources ${ARG_LINKS})
   target_link_libraries(ZelControls PRIVATE ${lib})
 
   set(object_links)
@@ -81,10 +92,10 @@ endfunction()
 # What a test program or benchmark of the control gets: links, and the
 # resources with the scripts among SOURCES as one script.
 function(zel_control_program target name without_control libs sources)
-  set(links)
+  set(links zel_control_${name}_resources)
   if(NOT without_control)
     get_property(object_links GLOBAL PROPERTY ZEL_CONTROL_${name}_OBJECT_LINKS)
-    set(links zel_control_${name} ${object_links} zel_server_base)
+    list(PREPEND links zel_control_${name} ${object_links} zel_server_base)
   endif()
   get_property(test_links GLOBAL PROPERTY ZEL_CONTROL_${name}_TEST_LINKS)
   target_link_libraries(${target} PRIVATE ${links} ${test_links} ${libs})

@@ -15,7 +15,10 @@
 #                                         after the name given with it
 # One XTP area, from its own folder, by convention rather than by lines per
 # test:
-#   - the static library zelxtp_NAME of the folder's *.cpp;
+#   - the static library zelxtp_NAME of the folder's *.cpp, linking PUBLIC
+#     zelxtp_NAME_resources: an INTERFACE library of the RESOURCES and the
+#     ids headers beside them (*Ids.h), which a program that carries the
+#     scripts without the area links too;
 #   - one GoogleTest program per tests/*_test.cpp (xtp_NAME_<topic>s), with a
 #     resource script of the same name beside it (tests/<topic>_test.rc) in
 #     that program; *_display_test runs with a display;
@@ -100,6 +103,21 @@ function(zel_xtp_area name)
   list(REMOVE_DUPLICATES sources)
   add_library(${lib} STATIC ${sources})
   target_link_libraries(${lib} PUBLIC zel_source_root ${ARG_LINKS})
+  if(ARG_RESOURCES)
+    set(scripts)
+    set(ids_headers)
+    foreach(rc IN LISTS ARG_RESOURCES)
+      get_filename_component(rc "${rc}" ABSOLUTE BASE_DIR "${dir}")
+      get_filename_component(rc_folder "${rc}" DIRECTORY)
+      file(GLOB rc_ids_headers CONFIGURE_DEPENDS "${rc_folder}/*Ids.h")
+      list(APPEND scripts "${rc}")
+      list(APPEND ids_headers ${rc_ids_headers})
+    endforeach()
+    list(REMOVE_DUPLICATES ids_headers)
+    add_library(${lib}_resources INTERFACE ${scripts} ${ids_headers})
+    target_link_libraries(${lib}_resources INTERFACE zel_source_root)
+    target_link_libraries(${lib} PUBLIC ${lib}_resources)
+  endif()
 
   # The shared test support after the libraries that link it: named before
   # them, it would come twice on the link line, and GNU ld takes a quarter
@@ -125,7 +143,7 @@ function(zel_xtp_area name)
   # The programs without resources of their own share one compiled script.
   set(shared_resources)
   if(shared_rcs)
-    set(shared_resources ${lib}_resources)
+    set(shared_resources ${lib}_compiled_resources)
     zel_xtp_combined_rc("${rc_dir}/${lib}.rc" ${shared_rcs})
     add_library(${shared_resources} OBJECT "${rc_dir}/${lib}.rc")
     target_link_libraries(${shared_resources} PRIVATE zel_source_root)

@@ -3,7 +3,8 @@
 # below the server); in a copy of it each hole of the table below is
 # planted (an include, a link, a file) and fails with its file and line,
 # while what the links allow does not fail: a control's programs made by
-# zel_control_test reach what the control links, the tests of several
+# zel_control_test reach what the control links and its resource scripts
+# (made without the control too), the tests of several
 # controls reach each, the painters reach the calendar's views, the
 # calendar's model its shared resource ids. An include on the list of
 # waiting includes is reported and does not fail; an entry of the list that
@@ -122,6 +123,7 @@ cat >"$tree/controls/hyperlink/CMakeLists.txt" <<'EOF'
 # The HyperLink control.
 zel_control(hyperlink SOURCES ZELHyperLinkCtrl.cpp RESOURCES ZELHyperLink.rc
             LINKS shell32 zel_tree
+            RESOURCE_LINKS zel_server_base
             TEST_LINKS zelhostform)
 add_subdirectory(tests)
 zel_control_bench(hyperlink_bench SOURCES bench/hyperlink_bench.cpp)
@@ -142,10 +144,20 @@ fault "a control's test program including what its control does not link" \
 fault "a control's test program made without the control including it" \
   controls/hyperlink/tests/bare_test.cpp '#include "controls/hyperlink/ZELHyperLinkCtrl.h"' \
   'control_hyperlink_bare_tests does not link zel_control_hyperlink'
-ids_line=$(grep -n 'ZELHyperLinkIds.h' "$tree/controls/hyperlink/ZELHyperLink.rc" | cut -d: -f1)
-cases+=("the control's resource script in a program made without the control"
-        "controls/hyperlink/ZELHyperLink.rc:$ids_line"
-        "control_hyperlink_bare_tests does not link zel_control_hyperlink")
+# The control's scripts and ids headers are a library of their own, which
+# every program of the control links, made without the control too.
+fault "the control's resource script including what its library does not link" \
+  controls/hyperlink/ZELHyperLink.rc '#include "xtp/report/XTPReportIds.h"' \
+  'zel_control_hyperlink_resources, control_hyperlink_bare_tests, control_hyperlink_tests and 1 more do not link zelxtp_report'
+fault "an area's resource script including what its library does not link" \
+  xtp/datepicker/XTPDatePicker.rc '#include "xtp/report/XTPReportIds.h"' \
+  'do not link zelxtp_report_resources'
+fault "a control's ids header including what its resources do not link" \
+  controls/tree/ZELTreeIds.h '#include "server/ZELOleBase.h"' \
+  'zel_control_tree_resources'
+fault "a library below a control including the control's ids header" \
+  controls/reporttable/ZELReportFormula.cpp '#include "controls/reporttable/ZELReportTableIds.h"' \
+  'zel_reporttable does not link zel_control_reporttable_resources'
 
 # What the links allow.
 allowed xtp/report/XTPReportRow.cpp '#include "xtp/common/XTPDrawHelpers.h"'

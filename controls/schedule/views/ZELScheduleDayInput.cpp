@@ -2,7 +2,6 @@
 // message starts with, the cursor, single and double clicks of the three
 // buttons, hover, the common end of a mouse move and the keys that act on
 // a drag.
-#include "controls/schedule/ZELScheduleIds.h"
 #include "controls/schedule/model/ZELScheduleEntity.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
 #include "controls/schedule/views/ZELScheduleDay.h"
