@@ -178,7 +178,7 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   // The common events: DISPID_<Event> and Fire<Event>(...).
 #include "mfc/ole/MembersFire.h"
 #undef ZEL_MEMBERS_OWN_ONLY
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"
 
  public:
   CZELOleBase();

@@ -42,4 +42,4 @@ ZEL_EVENT(LostFocus, 2, ZEL_P0())
 ZEL_EVENT(OnClick, 3, ZEL_P4(VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(OnContextMenu, 4, ZEL_P1(VT_BSTR, Item))
 ZEL_EVENT(OnOptionClick, 7, ZEL_P1(VT_BSTR, Ctrl))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

@@ -38,4 +38,4 @@ ZEL_EVENT(OnApptChange, 100, ZEL_P1(VT_BSTR, ApptID))
 ZEL_EVENT(OnDateChange, 101, ZEL_P2(VT_BSTR, BeginDateTime, VT_BSTR, EndDateTime))
 ZEL_EVENT(OnSelChange, 102, ZEL_P1(VT_BSTR, Selection))
 ZEL_EVENT(OnViewChange, 103, ZEL_P1(VT_BSTR, ViewType))
-#include "../../server/ZELOleBaseMembers.h"
+#include "../../server/shared/ZELOleBaseMembers.h"

@@ -32,4 +32,4 @@ ZEL_EVENT(OnClick, 1, ZEL_P8(VT_BSTR, Month, VT_BSTR, Week, VT_BSTR, DayOfWeek, 
 ZEL_EVENT(OnDblClick, 2, ZEL_P8(VT_BSTR, Month, VT_BSTR, Week, VT_BSTR, DayOfWeek, VT_BSTR, Date, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(OnMonthChange, 3, ZEL_P2(VT_BSTR, FirstMonth, VT_BSTR, FirstDate))
 ZEL_EVENT(OnSelChange, 4, ZEL_P1(VT_BSTR, FirstDate))
-#include "../../server/ZELOleBaseMembers.h"
+#include "../../server/shared/ZELOleBaseMembers.h"

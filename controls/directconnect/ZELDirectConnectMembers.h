@@ -16,4 +16,4 @@ ZEL_EVENT(OnEngineStatus, 4, ZEL_P2(VT_I4, ID, VT_BSTR, Status))
 #undef ZEL_EVENT
 #define ZEL_EVENT(Name, dispid, params)
 #endif
-#include "../../server/ZELOleBaseMembers.h"
+#include "../../server/shared/ZELOleBaseMembers.h"

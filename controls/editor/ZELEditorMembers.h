@@ -131,4 +131,4 @@ ZEL_EVENT(MetaDataRequested, 14, ZEL_P1(VT_BSTR, Function))
 ZEL_EVENT(FindMenuClicked, 15, ZEL_P1(VT_BSTR, SearchString))
 ZEL_EVENT(WindowDataRequested, 16, ZEL_P1(VT_BSTR, WindowName))
 ZEL_EVENT(BookmarkToggled, 17, ZEL_P2(VT_I4, lineNumber, VT_I4, toggledOn))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

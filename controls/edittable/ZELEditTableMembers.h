@@ -158,4 +158,4 @@ ZEL_EVENT(OnHeaderDblClick, 30, ZEL_P5(VT_BSTR, Cell, VT_BSTR, Point, VT_BSTR, B
 ZEL_EVENT(OnHeaderHyperClick, 31, ZEL_P5(VT_BSTR, Cell, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(BeforeEdit, 32, ZEL_P2(VT_BSTR, Cell, VT_BSTR, Reason))
 ZEL_EVENT(OnKeyNavigationDone, 33, ZEL_P1(VT_I4, RepeatCount))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

@@ -26,4 +26,4 @@ ZEL_DISP_PROPERTY_RO(MousePosition, 21, GetMousePosition, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(VertAlign, 22, GetVertAlign, SetVertAlign, VT_BSTR, VT_BSTR)
 ZEL_DISP_FUNCTION(DoClick, 101, DoClick, VT_EMPTY, VT_EMPTY, ZEL_P4(VT_BSTR, lpszPoint, VT_BSTR, lpszButton, VT_I4, nShift, VT_I4, nCtrl))
 ZEL_EVENT(OnClick, 1, ZEL_P4(VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

@@ -24,4 +24,4 @@ ZEL_DISP_FUNCTION(RemoveAllNamedForms, 108, RemoveAllNamedForms, VT_EMPTY, VT_EM
 ZEL_EVENT(OnHScroll, 1, ZEL_P1(VT_I4, HorzPos))
 ZEL_EVENT(OnParentClosing, 2, ZEL_P0())
 ZEL_EVENT(OnVScroll, 3, ZEL_P1(VT_I4, VertPos))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

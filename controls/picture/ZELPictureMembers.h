@@ -57,4 +57,4 @@ ZEL_EVENT(OnFileDrop, 4, ZEL_P2(VT_I4, Count, VT_BSTR, Array))
 ZEL_EVENT(OnHScroll, 5, ZEL_P1(VT_I4, HorzPos))
 ZEL_EVENT(OnVScroll, 8, ZEL_P1(VT_I4, VertPos))
 ZEL_EVENT(OnZoom, 9, ZEL_P1(VT_R8, Zoom))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

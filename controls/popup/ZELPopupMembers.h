@@ -23,4 +23,4 @@ ZEL_EVENT(OnExpanding, 2, ZEL_P0())
 ZEL_EVENT(OnHide, 3, ZEL_P0())
 ZEL_EVENT(OnItemClick, 4, ZEL_P1(VT_I4, Item))
 ZEL_EVENT(OnShow, 5, ZEL_P0())
-#include "../../server/ZELOleBaseMembers.h"
+#include "../../server/shared/ZELOleBaseMembers.h"

@@ -11,4 +11,4 @@ ZEL_DISP_PROPERTY_EX(FontSize, 8, GetFontSize, SetFontSize, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(FontUnderlined, 9, GetFontUnderlined, SetFontUnderlined, VT_I4, VT_I4)
 ZEL_DISP_FUNCTION(Preview, 101, Preview, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszFile))
 ZEL_DISP_FUNCTION(Clear, 102, Clear, VT_EMPTY, VT_EMPTY, ZEL_P0())
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

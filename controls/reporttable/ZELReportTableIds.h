@@ -15,8 +15,6 @@
 #ifndef RC_INVOKED
 #include <windows.h>
 
-#include "server/ZELFactories.h"
-
 // Its row of the control table (ZELControlTable.cpp).
 inline constexpr int ZEL_CONTROL_ID_REPORTTABLE = 8;
 // The child id of its report window.

@@ -110,4 +110,4 @@ ZEL_EVENT(OnItemClick, 3, ZEL_P4(VT_I4, Row, VT_BSTR, Button, VT_I4, Col, VT_BST
 ZEL_EVENT(OnItemDblClick, 4, ZEL_P4(VT_I4, Row, VT_BSTR, Button, VT_I4, Col, VT_BSTR, Point))
 ZEL_EVENT(OnItemHyperlink, 5, ZEL_P3(VT_I4, Row, VT_I4, Col, VT_BSTR, Text))
 ZEL_EVENT(OnSelChange, 6, ZEL_P0())
-#include "../../server/ZELOleBaseMembers.h"
+#include "../../server/shared/ZELOleBaseMembers.h"

@@ -1,6 +1,6 @@
 #include "controls/ribbon/ZELRibbonBarEx.h"
 
-#include "controls/ribbon/ZELBackstagePage.h"
+#include "controls/ribbon/backstage/ZELBackstagePage.h"
 #include "xtp/backstage/XTPRibbonBackstageView.h"
 
 #include "controls/ribbon/ZELRibbonCommand.h"

@@ -3,9 +3,9 @@
 // markup and with buttons from the BackstageItems list.
 #include "controls/ribbon/ZELRibbonBarEx.h"
 
-#include "controls/ribbon/ZELBackstagePage.h"
 #include "controls/ribbon/ZELRibbonCommand.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "controls/ribbon/backstage/ZELBackstagePage.h"
 #include "core/helpers/StringArgs.h"
 #include "markup/Markup.h"
 #include "xtp/backstage/XTPRibbonBackstageItems.h"

@@ -1,8 +1,8 @@
 // The Ribbon control's backstage members: the BackstageItems list, the
 // backstage view shown or not, and host windows embedded in its pages.
-#include "controls/ribbon/ZELBackstagePage.h"
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCtrl.h"
+#include "controls/ribbon/backstage/ZELBackstagePage.h"
 #include "core/helpers/ZELDelimiters.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 

@@ -55,4 +55,4 @@ ZEL_EVENT(OnDateFieldChange, 4, ZEL_P2(VT_BSTR, Key, VT_BSTR, NewValue))
 ZEL_EVENT(OnEditFieldLostFocus, 5, ZEL_P2(VT_BSTR, Key, VT_BSTR, CurrValue))
 ZEL_EVENT(OnGroupOptionClick, 6, ZEL_P1(VT_BSTR, Group))
 ZEL_EVENT(OnMinimizeChange, 7, ZEL_P1(VT_I4, NewValue))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

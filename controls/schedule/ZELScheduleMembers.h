@@ -90,4 +90,4 @@ ZEL_EVENT(OnTreeItemExpanded, 17, ZEL_P3(VT_BSTR, ItemId, VT_I4, Expanded, VT_I4
 ZEL_EVENT(OnTimeBlockClick, 18, ZEL_P5(VT_BSTR, TimeBlockId, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl, VT_BSTR, Point))
 ZEL_EVENT(OnTimeBlockDblClick, 19, ZEL_P4(VT_BSTR, TimeBlockId, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(OnTimeBlockHover, 20, ZEL_P2(VT_BSTR, TimeBlockId, VT_BSTR, Point))
-#include "../../server/ZELOleBaseMembers.h"
+#include "../../server/shared/ZELOleBaseMembers.h"

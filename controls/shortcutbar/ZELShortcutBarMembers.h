@@ -41,4 +41,4 @@ ZEL_DISP_FUNCTION(InsertItem, 1006, InsertItem, VT_EMPTY, VT_EMPTY, ZEL_P3(VT_I4
 ZEL_DISP_FUNCTION(RemoveGroup, 1007, RemoveGroup, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_I4, nIndex))
 ZEL_DISP_FUNCTION(RemoveItem, 1008, RemoveItem, VT_EMPTY, VT_EMPTY, ZEL_P2(VT_I4, nGroup, VT_I4, nItem))
 ZEL_EVENT(OnClick, 1, ZEL_P6(VT_I4, Group, VT_I4, Item, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
-#include "../../server/ZELOleBaseMembers.h"
+#include "../../server/shared/ZELOleBaseMembers.h"

@@ -23,4 +23,4 @@ ZEL_DISP_FUNCTION(ExportToMetafile, 1002, ExportToMetafile, VT_EMPTY, VT_EMPTY, 
 ZEL_DISP_FUNCTION(HideBalloonTooltip, 1003, HideBalloonTooltip, VT_EMPTY, VT_EMPTY, ZEL_P0())
 ZEL_DISP_FUNCTION(ShowBalloonTooltip, 1004, ShowBalloonTooltip, VT_EMPTY, VT_EMPTY, ZEL_P1(VT_BSTR, lpszConfig))
 ZEL_EVENT(OnBalloonClick, 1, ZEL_P3(VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

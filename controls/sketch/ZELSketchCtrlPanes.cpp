@@ -8,7 +8,7 @@
 #include "controls/sketch/ZELSketchCtrl.h"
 #include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchLabel.h"
-#include "controls/sketch/ZELSketchLayout.h"
+#include "controls/sketch/ZELSketchLayoutMath.h"
 #include "controls/sketch/ZELSketchPaneGeneral.h"
 #include "controls/sketch/ZELSketchPaneIcon.h"
 #include "controls/sketch/ZELSketchPaneLabel.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "controls/sketch/ZELSketchCtrl.h"
-#include "controls/sketch/ZELSketchLayout.h"
+#include "controls/sketch/ZELSketchLayoutMath.h"
 #include "controls/sketch/ZELSketchShape.h"
 
 int CZELSketchCtrl::ScrollX() const {

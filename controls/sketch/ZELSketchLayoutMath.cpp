@@ -1,4 +1,4 @@
-#include "controls/sketch/ZELSketchLayout.h"
+#include "controls/sketch/ZELSketchLayoutMath.h"
 
 float SketchSnapToGrid(float c, int nGrid) {
   if (nGrid <= 0) return c;

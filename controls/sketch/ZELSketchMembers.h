@@ -11,7 +11,7 @@ ZEL_DISP_FUNCTION(Paste, 1006, Paste, VT_EMPTY, VT_EMPTY, ZEL_P0())
 ZEL_DISP_FUNCTION(Redo, 1007, Redo, VT_EMPTY, VT_EMPTY, ZEL_P0())
 ZEL_DISP_FUNCTION(SelectAll, 1008, SelectAll, VT_EMPTY, VT_EMPTY, ZEL_P0())
 ZEL_DISP_FUNCTION(Undo, 1009, Undo, VT_EMPTY, VT_EMPTY, ZEL_P0())
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"
 ZEL_DISP_PROPERTY_EX(Panes, 2, GetPanes, SetPanes, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_PARAM(Labels, 101, GetLabels, SetLabels, VT_BSTR, VT_BSTR, ZEL_P1(VT_BSTR, lpszIndex))
 ZEL_DISP_PROPERTY_EX(PredrawnObjects, 201, GetPredrawnObjects, SetPredrawnObjects, VT_BSTR, VT_BSTR)

@@ -10,4 +10,4 @@ ZEL_DISP_PROPERTY_EX(ShowGripper, 8, GetShowGripper, SetShowGripper, VT_I4, VT_I
 ZEL_DISP_PROPERTY_EX(TopMargin, 9, GetTopMargin, SetTopMargin, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(TrackFill, 10, GetTrackFill, SetTrackFill, VT_BSTR, VT_BSTR)
 ZEL_EVENT(OnSplitterMove, 1, ZEL_P4(VT_I4, X, VT_I4, Y, VT_I4, Width, VT_I4, Height))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

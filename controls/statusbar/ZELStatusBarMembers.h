@@ -70,4 +70,4 @@ ZEL_EVENT(OnClick, 2,
 ZEL_EVENT(OnDblClick, 3,
           ZEL_P5(VT_I4, Index, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(OnDMAutoImport, 4, ZEL_P1(VT_BSTR, Params))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

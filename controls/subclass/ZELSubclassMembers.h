@@ -62,4 +62,4 @@ ZEL_EVENT(OnOptionClick, 3, ZEL_P1(VT_BSTR, CtrlId))
 ZEL_EVENT(OnSpinClick, 4, ZEL_P2(VT_BSTR, CtrlId, VT_I4, Delta))
 ZEL_EVENT(OnComboVirtualData, 5,
           ZEL_P4(VT_BSTR, CtrlId, VT_BSTR, NewText, VT_BSTR, OldText, VT_I4, Deleting))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

@@ -43,4 +43,4 @@ ZEL_EVENT(OnClick, 1,
           ZEL_P5(VT_I4, Index, VT_BSTR, Point, VT_BSTR, Button, VT_I4, Shift, VT_I4, Ctrl))
 ZEL_EVENT(SelChanged, 2, ZEL_P2(VT_I4, Index, VT_I4, PrevIndex))
 ZEL_EVENT(OnCloseClick, 3, ZEL_P1(VT_I4, Index))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

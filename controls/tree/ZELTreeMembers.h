@@ -163,4 +163,4 @@ ZEL_EVENT(AfterUpdate, 15, ZEL_P3(VT_BSTR, ItemKey, VT_BSTR, NewText, VT_BSTR, O
 ZEL_EVENT(OnEditAbort, 16, ZEL_P2(VT_BSTR, ItemKey, VT_BSTR, OldText))
 ZEL_EVENT(OnOutlookMsgDrop, 17, ZEL_P2(VT_BSTR, MessageInfo, VT_BSTR, MessageFilePath))
 ZEL_EVENT(OnItemClose, 18, ZEL_P1(VT_BSTR, ItemKey))
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"

@@ -142,13 +142,13 @@ class COleBaseTestCtrl : public CZELOleBase {
 BEGIN_DISPATCH_MAP(COleBaseTestCtrl, CZELOleBase)
 #define ZEL_MEMBERS_OF COleBaseTestCtrl
 #include "mfc/ole/MembersTable.h"
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(COleBaseTestCtrl, CZELOleBase)
 #include "mfc/ole/MembersEvents.h"
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"
 END_EVENT_MAP()
 
 namespace zel::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ribbon/ZELBackstagePage.h"
+#include "controls/ribbon/backstage/ZELBackstagePage.h"
 #include "markup/Markup.h"
 #include "xtp/backstage/XTPRibbonBackstageSeparator.h"
 #include "xtp/backstage/tests/BackstageTesting.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "FormImage.h"
-#include "controls/ribbon/ZELBackstagePage.h"
+#include "controls/ribbon/backstage/ZELBackstagePage.h"
 #include "markup/Markup.h"
 #include "xtp/backstage/XTPRibbonBackstageSeparator.h"
 #include "xtp/backstage/XTPRibbonBackstageViewThemeOffice2013.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ribbon/ZELBackstagePage.h"
+#include "controls/ribbon/backstage/ZELBackstagePage.h"
 #include "controls/ribbon/ZELDateTimeCtrl.h"
 #include "controls/ribbon/ZELRibbonBarEx.h"
 #include "controls/ribbon/ZELRibbonCommand.h"

@@ -7,7 +7,7 @@
 
 #include "SketchCtrlTestAccess.h"
 #include "SketchOnForm.h"
-#include "controls/sketch/ZELSketchLayout.h"
+#include "controls/sketch/ZELSketchLayoutMath.h"
 #include "controls/sketch/ZELSketchShape.h"
 #include "core/helpers/ZELDelimiters.h"
 

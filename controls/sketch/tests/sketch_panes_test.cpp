@@ -12,7 +12,7 @@
 #include "SketchPanesChecks.h"
 #include "controls/sketch/ZELSketchIcon.h"
 #include "controls/sketch/ZELSketchLabel.h"
-#include "controls/sketch/ZELSketchLayout.h"
+#include "controls/sketch/ZELSketchLayoutMath.h"
 #include "controls/sketch/ZELSketchPaneGeneral.h"
 #include "controls/sketch/ZELSketchPaneIcon.h"
 #include "controls/sketch/ZELSketchPaneLabel.h"

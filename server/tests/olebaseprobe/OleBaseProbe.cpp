@@ -55,13 +55,13 @@ IMPLEMENT_OLETYPELIB(COleBaseProbe, olebaseprobe::kLibId, olebaseprobe::kVerMajo
 BEGIN_DISPATCH_MAP(COleBaseProbe, CZELOleBase)
 #define ZEL_MEMBERS_OF COleBaseProbe
 #include "mfc/ole/MembersTable.h"
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"
 #undef ZEL_MEMBERS_OF
 END_DISPATCH_MAP()
 
 BEGIN_EVENT_MAP(COleBaseProbe, CZELOleBase)
 #include "mfc/ole/MembersEvents.h"
-#include "server/ZELOleBaseMembers.h"
+#include "server/shared/ZELOleBaseMembers.h"
 END_EVENT_MAP()
 
 BOOL COleBaseProbe::COleBaseProbeFactory::UpdateRegistry(BOOL bRegister) {

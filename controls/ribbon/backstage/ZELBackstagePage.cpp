@@ -1,4 +1,4 @@
-#include "controls/ribbon/ZELBackstagePage.h"
+#include "controls/ribbon/backstage/ZELBackstagePage.h"
 
 #include <climits>
 #include <cwchar>
