@@ -10,7 +10,7 @@
 #include <string>
 
 #include "mfc/Core.h"
-#include "platform/openinsight/revshell/RevShellExports.h"
+#include "platform/revshell/RevShellExports.h"
 
 class CRevShell : public CObject {
  public:

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/openinsight/revshell/RevShellExports.h"
+#include "platform/revshell/RevShellExports.h"
 #include "platform/openinsight/revshell/RevShellStandIn.h"
 
 #ifdef REVSHELL_CDECL
