@@ -7,7 +7,9 @@
 #             [RESOURCE_LINKS libs...]   what the scripts and ids headers
 #                                        include of others
 #             [TEST_LINKS libs...]       linked by every test program and
-#                                        benchmark of the control
+#                                        benchmark of the control; an XTP
+#                                        area's resources library among them
+#                                        brings its scripts too
 #             [TEST_RESOURCES rc...])    in every test program and benchmark
 # One control, from its folder: the OBJECT library zel_control_NAME (so that
 # its factory reaches the DLL) of SOURCES, linking PUBLIC zel_server_base
@@ -28,8 +30,9 @@
 # only the programs that name them), then TEST_LINKS and LIBS. WITHOUT_CONTROL: none of the control's
 # objects, for a program that makes the control by ProgID from the built
 # DLL or tests a library of the control's folder. Every program carries
-# the control's RESOURCES and TEST_RESOURCES and links their library (the
-# TEST_RESOURCES' own libraries come in TEST_LINKS), with the resource
+# the control's RESOURCES and TEST_RESOURCES and links their library, and
+# the scripts of the XTP areas' resources libraries among TEST_LINKS (their
+# ZEL_RESOURCE_SCRIPTS), with the resource
 # scripts among its SOURCES, as one script: two compiled scripts in one program
 # number their cursor images alike.
 #
@@ -65,6 +68,14 @@ function(zel_control name)
   foreach(rc IN LISTS ARG_RESOURCES ARG_TEST_RESOURCES)
     get_filename_component(rc "${rc}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     list(APPEND rcs "${rc}")
+  endforeach()
+  foreach(link IN LISTS ARG_TEST_LINKS)
+    if(TARGET ${link})
+      get_target_property(scripts ${link} ZEL_RESOURCE_SCRIPTS)
+      if(scripts)
+        list(APPEND rcs ${scripts})
+      endif()
+    endif()
   endforeach()
   set_property(GLOBAL PROPERTY "ZEL_CONTROL_AT_${CMAKE_CURRENT_SOURCE_DIR}" ${name})
   set_property(GLOBAL PROPERTY ZEL_CONTROL_${name}_OBJECT_LINKS ${object_links})

@@ -116,6 +116,9 @@ function(zel_xtp_area name)
     list(REMOVE_DUPLICATES ids_headers)
     add_library(${lib}_resources INTERFACE ${scripts} ${ids_headers})
     target_link_libraries(${lib}_resources INTERFACE zel_source_root)
+    # The scripts, for the programs of other folders that carry them
+    # (cmake/ZelControl.cmake): they name the library, not the paths.
+    set_target_properties(${lib}_resources PROPERTIES ZEL_RESOURCE_SCRIPTS "${scripts}")
     target_link_libraries(${lib} PUBLIC ${lib}_resources)
   endif()
 
