@@ -256,8 +256,7 @@ DWORD CXTPPropExchange::CountNumberedValues(DWORD nCount, LPCTSTR pszPrefix,
     const DWORD nOther = NumberedValueLimit(pszOtherPrefix);
     if (nOther > nLimit) nLimit = nOther;
   }
-  if (nCount <= nLimit || nCount - nLimit <= XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL) return nCount;
-  return nLimit;
+  return XTPPropExchangeGuardedCount(nCount, nLimit);
 }
 
 DWORD CXTPPropExchange::NumberedSectionNumber(LPCTSTR pszName, LPCTSTR pszPrefix, BOOL bNoCase) {

@@ -33,6 +33,13 @@ class CXTPPropExchange;
 // and the most values a text store may leave out after the last it holds.
 constexpr DWORD XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL = 4096;
 
+// How many items a load of a list goes through: the stored count, unless it
+// lies more than XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL past the nHeld items
+// the store holds; then only those.
+inline DWORD XTPPropExchangeGuardedCount(DWORD nCount, DWORD nHeld) {
+  return nCount <= nHeld || nCount - nHeld <= XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL ? nCount : nHeld;
+}
+
 // Numbered sub-sections of a container: "<name>0", "<name>1", ... after a
 // count.
 class CXTPPropExchangeEnumerator {

@@ -76,8 +76,7 @@ void PX_List(CXTPPropExchange* pPX, const XTPPropExchangeList<T>& list) {
   POSITION pos = pEnumerator->GetPosition(0, list.bCompactCount);
   const DWORD nCount = pEnumerator->ItemCount();
   if (nCount > list.nMaxLoaded) AfxThrowArchiveException(CArchiveException::genericException);
-  DWORD nPresent = pEnumerator->CountPresent();
-  if (nCount - nPresent <= XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL) nPresent = nCount;
+  const DWORD nPresent = XTPPropExchangeGuardedCount(nCount, pEnumerator->CountPresent());
   for (DWORD i = 0; i < nPresent && pos; ++i) {
     CXTPPropExchangeSection sec(pEnumerator->GetNext(pos));
     if (!sec) break;

@@ -36,8 +36,7 @@ BOOL XTPCalendarLoadList(CXTPPropExchange* pPX, LPCTSTR pszItem, TRead&& read) {
   if (!pEnum) return TRUE;
   POSITION pos = pEnum->GetPosition(0);
   const DWORD nCount = pEnum->ItemCount();
-  DWORD nLoaded = pEnum->CountPresent();
-  if (nCount - nLoaded <= XTP_PROPEXCHANGE_MAX_SECTIONLESS_TAIL) nLoaded = nCount;
+  const DWORD nLoaded = XTPPropExchangeGuardedCount(nCount, pEnum->CountPresent());
   for (DWORD i = 0; i < nLoaded && pos; ++i) {
     CXTPPropExchangeSection sec(pEnum->GetNext(pos));
     if (!read(static_cast<CXTPPropExchange*>(sec))) return FALSE;
