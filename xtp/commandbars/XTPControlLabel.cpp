@@ -4,8 +4,11 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/markup/XTPMarkupBrush.h"
 #include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/markup/XTPMarkupEntryFunctions.h"
+#include "xtp/markup/XTPMarkupTextElement.h"
+#include "xtp/markup/XTPMarkupUIElement.h"
 
 namespace {
 
@@ -73,7 +76,11 @@ void CXTPControlMarkupLabel::Draw(CDC* pDC) {
                                                pBar ? pBar->GetType() : xtpBarTypeNormal,
                                                pBar ? pBar->GetPosition() : xtpBarTop);
   }
-  ApplyFont(pDC, clrText);
+  ApplyFont(pDC, static_cast<COLORREF>(-1));
+  // On the element itself, so that a caption's own colour also greys out.
+  if (clrText != static_cast<COLORREF>(-1))
+    m_pMarkupElement->SetValue(CXTPMarkupTextElement::m_pForegroundProperty,
+                               new CXTPMarkupSolidColorBrush(clrText));
   CRect rc = GetRect();
   XTPMarkupRender(m_pMarkupElement, pDC->GetSafeHdc(), &rc);
 }

@@ -16,6 +16,8 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "zel/testing/TestImages.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
@@ -177,6 +179,59 @@ TEST_F(SimpleControlsTest, BitmapWithoutIconIsEmpty) {
   pBitmap->SetRect(CRect(0, 0, 10, 10));
   pBitmap->Draw(&m_dc);
   EXPECT_TRUE(m_target.IsUniform(CRect(0, 0, 80, 30), m_target.Pixel(0, 0)));
+}
+
+TEST_F(SimpleControlsTest, MarkupLabelTakesTheStateColourOverTheCaptionsOwn) {
+  CXTPControlMarkupLabel* pLabel = Add<CXTPControlMarkupLabel>();
+  pLabel->SetCaption(L"<TextBlock Foreground='#FF0000' FontSize='20'>MMMM</TextBlock>");
+  ASSERT_NE(pLabel->GetMarkupElement(), nullptr);
+  pLabel->SetRect(CRect(0, 0, 80, 30));
+  const struct {
+    BOOL bEnabled;
+    COLORREF clrState;
+  } cases[] = {{FALSE, m_paint->GetStateTextColor(FALSE, FALSE, FALSE, FALSE, FALSE,
+                                                   m_bar.GetType(), m_bar.GetPosition())},
+               {TRUE, m_paint->GetStateTextColor(FALSE, FALSE, TRUE, FALSE, FALSE,
+                                                  m_bar.GetType(), m_bar.GetPosition())}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.clrState, static_cast<COLORREF>(-1));
+    m_target.Fill(0xFFFFFFFF);
+    m_bar.m_nForceEnabled = c.bEnabled;
+    pLabel->Draw(&m_dc);
+    int nRed = 0, nState = 0;
+    for (int y = 0; y < 30; y++)
+      for (int x = 0; x < 80; x++) {
+        COLORREF clr = m_target.Pixel(x, y);
+        if (clr == c.clrState) nState++;
+        if (GetRValue(clr) > GetGValue(clr) + 60) nRed++;
+      }
+    EXPECT_EQ(nRed, 0) << "enabled " << c.bEnabled;
+    EXPECT_GT(nState, 0) << "enabled " << c.bEnabled;
+  }
+}
+
+TEST_F(SimpleControlsTest, BitmapDrawsItsLargestIconAtItsOwnSize) {
+  CXTPImageManager* pImages = new CXTPImageManager;
+  m_bar.m_pImageManager = pImages;
+  auto solid = [](int cx, int cy, BYTE r, BYTE g, BYTE b) {
+    return CXTPImageManagerImageHandle(
+        zel::testing::MakeIcon(cx, cy, [=](int, int) { return zel::testing::Bgra{b, g, r, 255}; }),
+        FALSE);
+  };
+  ASSERT_TRUE(pImages->SetIcon(solid(16, 16, 255, 0, 0), 555));
+  ASSERT_TRUE(pImages->SetIcon(solid(24, 20, 0, 0, 255), 555));
+  CXTPControlBitmap* pBitmap = Add<CXTPControlBitmap>(555);
+  EXPECT_EQ(pBitmap->GetSize(&m_dc), CSize(24, 20));
+  m_target.Fill(0xFFFFFFFF);
+  pBitmap->SetRect(CRect(10, 5, 70, 29));
+  pBitmap->Draw(&m_dc);
+  EXPECT_EQ(m_target.Pixel(10, 5), RGB(0, 0, 255));
+  EXPECT_EQ(m_target.Pixel(33, 24), RGB(0, 0, 255));
+  // Not stretched into the larger rectangle, and nothing left of or above it.
+  EXPECT_EQ(m_target.Pixel(34, 24), RGB(255, 255, 255));
+  EXPECT_EQ(m_target.Pixel(33, 25), RGB(255, 255, 255));
+  EXPECT_EQ(m_target.Pixel(9, 5), RGB(255, 255, 255));
+  EXPECT_EQ(m_target.Pixel(10, 4), RGB(255, 255, 255));
 }
 
 TEST_F(SimpleControlsTest, HyperlinkOpensOnlyWebAndMailAddresses) {
