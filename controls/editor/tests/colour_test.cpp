@@ -104,6 +104,20 @@ TEST_F(EditorColour, DebugLinesCarryTheDebugMarker) {
   EXPECT_EQ(Sci(SCI_MARKERGET, 1) & 2, 0) << Styles();
 }
 
+TEST_F(EditorColour, TheStyledLinesTakeTheFirstLinesLevelWithoutFlags) {
+  SetUtf8("x = 1\r\ny = 2\r\nz = 3\r\nw = 4");
+  Sci(SCI_SETFOLDLEVEL, 0, (SC_FOLDLEVELBASE + 5) | SC_FOLDLEVELHEADERFLAG);
+  Sci(SCI_SETFOLDLEVEL, 1, (SC_FOLDLEVELBASE + 2) | SC_FOLDLEVELHEADERFLAG);
+  Sci(SCI_SETFOLDLEVEL, 2, (SC_FOLDLEVELBASE + 7) | SC_FOLDLEVELWHITEFLAG);
+  Sci(SCI_SETFOLDLEVEL, 3, (SC_FOLDLEVELBASE + 9) | SC_FOLDLEVELHEADERFLAG);
+  RestyleFromLine(1);
+  // Above the range and the range's own first line keep theirs.
+  EXPECT_EQ(Sci(SCI_GETFOLDLEVEL, 0), (SC_FOLDLEVELBASE + 5) | SC_FOLDLEVELHEADERFLAG);
+  EXPECT_EQ(Sci(SCI_GETFOLDLEVEL, 1), (SC_FOLDLEVELBASE + 2) | SC_FOLDLEVELHEADERFLAG);
+  EXPECT_EQ(Sci(SCI_GETFOLDLEVEL, 2), SC_FOLDLEVELBASE + 2);
+  EXPECT_EQ(Sci(SCI_GETFOLDLEVEL, 3), SC_FOLDLEVELBASE + 2);
+}
+
 TEST_F(EditorColour, ColouringOffGivesStyleZeroAndLeavesTheRest) {
   SetUtf8("If x Then\r\nDebug\r\nEnd");
   const std::string coloured = Styles();
