@@ -285,6 +285,7 @@ void RenderHtml(CZELStringBuffer& out, const ZELHtmlSource& source, BOOL bBoard)
     } else if (c == L'\n') {
       // The LF of a CR LF: the CR broke the line.
     } else {
+      // Escaped: a raw "&" before a name ("&lt;") would show as another character.
       if (c == L'&')
         Put(out, t.ampersand);
       else

@@ -273,6 +273,7 @@ BOOL ConvertTypedBlanks(const CString& strBefore, int nColumn, int nTabWidth,
 namespace {
 
 // Comments and the blanks between tokens count as nothing after a keyword.
+// The comment styles by the style table's names (7 is the operators').
 BOOL IsCommentStyle(int nStyle) {
   return nStyle == kTokenCommentStar || nStyle == kTokenCommentBlock ||
          nStyle == kTokenCommentBang || nStyle == kTokenCommentSlash;
