@@ -170,11 +170,20 @@ void CZELSketchCtrl::OnMouseExit() {
     if (m_nHotButton >= 0 && m_nHotButton < SKETCH_TOOLBAR_BUTTONS &&
         m_aToolbarButtons[m_nHotButton].state == 1)
       SetButtonState(m_nHotButton, 0);
+  } else if (m_nDragState == DRAG_PANE_HEADER) {
+    CZELSketchPane* pPane = m_panes.GetAt(m_nHotPane);
+    if (pPane != nullptr && pPane->m_bHeaderPressed) {
+      pPane->m_bHeaderPressed = 0;
+      InvalidatePanes();
+    }
   } else if (m_nDragState == DRAG_NONE) {
     InvalidateButton(m_nHotButton);
     m_nHotButton = -1;
-    m_nHotPane = -1;
-    m_nHotPaneItem = -1;
+    if (m_nHotPane != -1 || m_nHotPaneItem != -1) {
+      m_nHotPane = -1;
+      m_nHotPaneItem = -1;
+      InvalidatePanes();
+    }
   }
   m_nHoverArea = HOVER_NONE;
   InvalidateControl();
@@ -193,7 +202,11 @@ void CZELSketchCtrl::SetTool(int nTool) {
   switch (m_nTool) {
     case TOOL_SELECT:
     case TOOL_EDIT_POINTS:
+      CommitEditor();
       m_selection.RemoveAll(TRUE);
+      break;
+    case TOOL_TEXT_BOX:
+      CommitEditor();
       break;
     case TOOL_ERASER:
       m_undo.EndGroup();
@@ -236,6 +249,7 @@ void CZELSketchCtrl::SetTool(int nTool) {
   }
   if (ToolButton(nTool) >= 0) m_aToolbarButtons[ToolButton(nTool)].state = 2;
   InvalidateControl();
+  UpdateLineControls();
 }
 
 CZELSketchShape* CZELSketchCtrl::GetCurrentShape() {

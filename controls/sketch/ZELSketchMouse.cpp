@@ -266,12 +266,11 @@ void CZELSketchCtrl::StartTrackerDrag(POINT point) {
     m_selection.GetAt(0)->GetPosition(x, y);
     const float dx = static_cast<float>(-(static_cast<int>(x - 15.0f) % m_nGridSize));
     const float dy = static_cast<float>(-(static_cast<int>(y - 15.0f) % m_nGridSize));
-    if (dx != 0.0f || dy != 0.0f) {
-      InvalidateSelection(m_selection, TRUE, TRUE);
-      m_selection.OffsetAll(dx, dy);
-      m_undo.AddAction(new CZELSketchActionMoveObjects(m_selection, dx, dy));
-      InvalidateSelection(m_selection, TRUE, TRUE);
-    }
+    // Applied and recorded even when (0, 0): the press is an undo step.
+    InvalidateSelection(m_selection, TRUE, TRUE);
+    m_selection.OffsetAll(dx, dy);
+    m_undo.AddAction(new CZELSketchActionMoveObjects(m_selection, dx, dy));
+    InvalidateSelection(m_selection, TRUE, TRUE);
     float sx, sy;
     ClientToPage(point, sx, sy, TRUE);
     POINT moved;

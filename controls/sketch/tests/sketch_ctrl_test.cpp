@@ -204,6 +204,22 @@ TEST_F(SketchAlone, SameToolOnlyChecksItsButtonAgain) {
   a.m_selection.RemoveAll(FALSE);
 }
 
+TEST_F(SketchAlone, SetToolRefreshesTheLineButtons) {
+  Access a(m_p);
+  CZELSketchCtrl& c = a.c;
+  // Select with nothing selected: no line to describe.
+  c.SetTool(TOOL_SELECT);
+  for (int b : {11, 12, 13, 15, 16, 18}) {
+    EXPECT_FALSE(a.m_aToolbarButtons[b].bEnabled) << b;
+    EXPECT_EQ(a.m_aToolbarButtons[b].state, 0) << b;
+  }
+  // A drawing tool shows the next point's line: straight, no arrow.
+  c.SetTool(TOOL_DRAW_LINE);
+  for (int b : {11, 12, 13, 15, 16}) EXPECT_TRUE(a.m_aToolbarButtons[b].bEnabled) << b;
+  EXPECT_EQ(a.m_aToolbarButtons[11].state, 2);
+  EXPECT_EQ(a.m_aToolbarButtons[12].state, 0);
+}
+
 TEST_F(SketchAlone, CurrentShapeByIndex) {
   Access a(m_p);
   CZELSketchCtrl& c = a.c;

@@ -343,6 +343,24 @@ TEST_F(SketchMouse, EditPointsSnapsTheGrabbedPointFirstAndUndoesIt) {
   EXPECT_EQ(p->m_fY, 44.0f);
 }
 
+TEST_F(SketchMouse, EditPointsRecordsTheSnapMoveEvenWhenOnTheGrid) {
+  m_p->SetTool(TOOL_EDIT_POINTS);
+  m_a->m_bSnapToGrid = true;
+  CZELSketchShape* s = Square(39.0f, 39.0f, 40.0f);  // already on the grid
+  CZELSketchPoint* p = s->GetPointAt(0);
+  m_a->m_selection.Add(p);
+  Move(Client(39.0f, 39.0f));
+  m_a->m_nTrackerHandle = 0;
+  Down(Client(39.0f, 39.0f));
+  ASSERT_EQ(m_a->m_nDragState, DRAG_TRACKER);
+  Up(Client(39.0f, 39.0f));
+  // The press's snap move of (0, 0) is one undo step of its own.
+  EXPECT_TRUE(m_p->UndoStep());
+  EXPECT_EQ(p->m_fX, 39.0f);
+  EXPECT_EQ(p->m_fY, 39.0f);
+  EXPECT_FALSE(m_p->UndoStep());
+}
+
 TEST_F(SketchMouse, APaneHeaderSwitchesOnlyWhenReleasedOnItself) {
   const std::wstring fm(1, g_chFM), vm(1, g_chVM);
   m_p->SetPanes((L"Labels" + vm + L"A" + fm + L"Icons" + vm + L"B").c_str());
@@ -465,6 +483,31 @@ TEST_F(SketchMouse, ATextBoxClickOpensAHundredSquareInsideTheCanvas) {
         << rcOpened.right << "," << rcOpened.bottom;
     m_a->m_editBox.ShowWindow(SW_HIDE);
   }
+}
+
+TEST_F(SketchMouse, AnotherToolCommitsTheOpenTextEditor) {
+  for (int nFrom : {TOOL_TEXT_BOX, TOOL_SELECT}) {
+    m_p->SetTool(TOOL_TEXT_BOX);
+    Click(Client(40.0f, 40.0f));
+    ASSERT_TRUE(m_a->m_editBox.IsOpen());
+    if (nFrom != TOOL_TEXT_BOX) m_a->m_nTool = nFrom;  // as a double click opens it
+    m_p->SetTool(TOOL_DRAW_SHAPE);
+    EXPECT_FALSE(m_a->m_editBox.IsOpen()) << nFrom;
+  }
+}
+
+TEST_F(SketchMouse, LeavingWithAPaneHeaderHeldReleasesItsLook) {
+  const std::wstring fm(1, g_chFM), vm(1, g_chVM);
+  m_p->SetPanes((L"Labels" + vm + L"A" + fm + L"Icons" + vm + L"B").c_str());
+  const POINT p1 = {60, m_a->m_panes.GetHeaderOffset(1) + 40};
+  Move(p1);
+  ASSERT_EQ(m_a->m_nHotPane, 1);
+  Down(p1);
+  ASSERT_EQ(m_a->m_panes.GetAt(1)->m_bHeaderPressed, 1);
+  m_a->c.OnMouseExit();
+  EXPECT_EQ(m_a->m_panes.GetAt(1)->m_bHeaderPressed, 0);
+  EXPECT_EQ(m_a->m_nDragState, DRAG_PANE_HEADER);
+  Up(p1);
 }
 
 // --- The clip always ends ---
