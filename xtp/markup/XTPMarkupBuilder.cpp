@@ -7,11 +7,13 @@
 #include "xtp/markup/XTPMarkupColor.h"
 #include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/markup/XTPMarkupDependencyProperty.h"
+#include "xtp/markup/XTPMarkupFrameworkContentElement.h"
 #include "xtp/markup/XTPMarkupFrameworkElement.h"
 #include "xtp/markup/XTPMarkupInputElement.h"
 #include "xtp/markup/XTPMarkupObjectProperty.h"
 #include "xtp/markup/XTPMarkupParser.h"
 #include "xtp/markup/XTPMarkupResourceDictionary.h"
+#include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupType.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
 #include "xtp/markup/XTPMarkupValues.h"
@@ -387,7 +389,10 @@ CXTPMarkupObject* CXTPMarkupBuilder::FindResource(LPCWSTR lpszKey) {
     if (CXTPMarkupObjectProperty* pPropertyElement = MarkupDynamicCast<CXTPMarkupObjectProperty>(pObject)) {
       if (pPropertyElement->GetPropertyValue())
         pResult = CXTPMarkupObject::FindResource(pPropertyElement->GetPropertyValue(), pKey);
-    } else if (pObject->IsKindOf(MARKUP_TYPE(CXTPMarkupInputElement))) {
+    } else if (pObject->IsKindOf(MARKUP_TYPE(CXTPMarkupFrameworkElement)) ||
+               pObject->IsKindOf(MARKUP_TYPE(CXTPMarkupFrameworkContentElement)) ||
+               pObject->IsKindOf(MARKUP_TYPE(CXTPMarkupStyle))) {
+      // An open style's setters and triggers use the style's own resources.
       pResult = CXTPMarkupObject::FindResource(pObject, pKey);
     }
   }

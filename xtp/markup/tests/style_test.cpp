@@ -138,6 +138,20 @@ TEST(MarkupStyle, ValuePrecedence) {
       // A trigger of a BasedOn style takes part too.
       {std::wstring(kRedStyle) + kTagTrigger + L"</Style><Style x:Key='d' TargetType='Box' BasedOn='{StaticResource s}'/>",
        L"<Box Tag='x' Style='{StaticResource d}'/>", L"00ff00"},
+      // A setter and a trigger's setter find the style's own resources.
+      {L"<Style x:Key='s' TargetType='Box'><Style.Resources><SolidColorBrush x:Key='b' Color='Red'/>"
+       L"</Style.Resources><Setter Property='Background' Value='{StaticResource b}'/></Style>",
+       L"<Box Style='{StaticResource s}'/>", L"ff0000"},
+      {L"<Style x:Key='s' TargetType='Box'><Style.Resources><SolidColorBrush x:Key='b' Color='Lime'/>"
+       L"</Style.Resources><Style.Triggers><Trigger Property='Tag' Value='x'><Trigger.Setters>"
+       L"<Setter Property='Background' Value='{DynamicResource b}'/></Trigger.Setters></Trigger>"
+       L"</Style.Triggers></Style>",
+       L"<Box Tag='x' Style='{StaticResource s}'/>", L"00ff00"},
+      // The style's own resource comes before the enclosing dictionary's.
+      {L"<SolidColorBrush x:Key='b' Color='Blue'/><Style x:Key='s' TargetType='Box'><Style.Resources>"
+       L"<SolidColorBrush x:Key='b' Color='Red'/></Style.Resources>"
+       L"<Setter Property='Background' Value='{StaticResource b}'/></Style>",
+       L"<Box Style='{StaticResource s}'/>", L"ff0000"},
       // The innermost dictionary wins for the implicit style.
       {implicitRed,
        L"<Box><Box.Resources><Style TargetType='Box'><Setter Property='Background' Value='Blue'/></Style>"
