@@ -319,6 +319,44 @@ TEST_F(ShadowWindowsTest, ShadowsHideShowAndDieWithTheirOwner) {
   EXPECT_EQ(m_pManager->m_dwRef, 3);
 }
 
+// A nested popup's new strip that meets the end of an earlier popup's strip
+// is stretched over it; plain strips keep the sizes fixed (2 pixels).
+TEST_F(ShadowWindowsTest, ANestedPopupsStripJoinsTheAdjoiningOne) {
+  struct Case {
+    const char* name;
+    CRect rcFirst, rcSecond;
+    int nType;     // the second popup's strip looked at
+    CRect rcStrip;
+  };
+  const Case cases[] = {
+      // Its bottom strip starts one pixel inside the first's right strip.
+      {"bottom over right", CRect(0, 0, 100, 200), CRect(99, 50, 199, 100), 1,
+       CRect(101 - 2 * 2 - 1, 100, 201, 102)},
+      // Its right strip starts one pixel inside the first's bottom strip.
+      {"right over bottom", CRect(0, 0, 100, 50), CRect(0, 49, 50, 120), 0,
+       CRect(50, 51 - 2 * 2, 52, 120)},
+      {"bottom not adjoining", CRect(0, 0, 100, 200), CRect(100, 50, 200, 100), 1,
+       CRect(102, 100, 202, 102)},
+      {"bottom below the right strip", CRect(0, 0, 100, 200), CRect(99, 190, 199, 240), 1,
+       CRect(101, 240, 201, 242)},
+      {"right beyond the bottom strip", CRect(0, 0, 100, 50), CRect(60, 49, 110, 120), 0,
+       CRect(110, 51, 112, 120)},
+  };
+  m_pManager->SetShadowOptions(CXTPShadowManager::xtpShadowAlways);
+  m_pManager->m_bAlphaShadow = FALSE;
+  for (const Case& c : cases) {
+    CWnd* pFirst = MakeOwner(c.rcFirst);
+    CWnd* pSecond = MakeOwner(c.rcSecond);
+    m_pManager->AddShadow(pFirst, CRect(0, 0, 0, 0));
+    m_pManager->AddShadow(pSecond, CRect(0, 0, 0, 0));
+    Shadow* pStrip = Find(pSecond, c.nType);
+    ASSERT_NE(pStrip, nullptr) << c.name;
+    EXPECT_EQ(CXTPWndScreenRect(pStrip), c.rcStrip) << c.name;
+    m_pManager->RemoveShadow(pSecond);
+    m_pManager->RemoveShadow(pFirst);
+  }
+}
+
 TEST_F(ShadowWindowsTest, ManagerLivesWhileItsShadowsDo) {
   auto* pManager = new CXTPShadowManager;
   pManager->SetShadowOptions(CXTPShadowManager::xtpShadowAlways);
