@@ -25,7 +25,7 @@ CXTPTabToolBar::CXTPTabToolBar() : m_pTabPaintManager(new CXTPTabPaintManager())
   m_pControls->InternalRelease();
   m_pControls = new CXTPTabToolBarControls;
   m_pControls->SetParent(this);
-  m_pTabPaintManager->SetAppearanceSet(new CAppearanceSetPropertyPage2003, 0);
+  m_pTabPaintManager->SetAppearanceSet(new CAppearanceSetPropertyPage2003, 3);
 }
 
 CXTPTabToolBar::~CXTPTabToolBar() {

@@ -8,6 +8,8 @@
 #include "xtp/commandbars/XTPTabToolBar.h"
 #include "xtp/commandbars/tests/DockingTestBed.h"
 #include "xtp/common/XTPResourceManager.h"
+#include "xtp/tabmanager/XTPTabPaintManager.h"
+#include "xtp/tabmanager/XTPTabThemePropertyPage2003.h"
 
 namespace {
 
@@ -40,6 +42,15 @@ class TabToolBarTest : public ::testing::Test {
   CXTPControl* pLower = nullptr;
   CXTPControl* pZoom = nullptr;
 };
+
+TEST_F(TabToolBarTest, InstallsTheSlantedLookAsStyleThree) {
+  CXTPTabPaintManager* pPaintManager = bar->GetPaintManager();
+  ASSERT_NE(pPaintManager, nullptr);
+  EXPECT_EQ(pPaintManager->GetAppearance(), 3);
+  EXPECT_NE(dynamic_cast<CAppearanceSetPropertyPage2003*>(pPaintManager->GetAppearanceSet()),
+            nullptr);
+  EXPECT_EQ(pPaintManager->GetColor(), 4);
+}
 
 TEST_F(TabToolBarTest, TheSelectedTabShowsItsCategoryExactly) {
   EXPECT_EQ(bar->GetSelectedItem(), pEdit);
