@@ -137,15 +137,9 @@ int CXTPTabPaintManager::DrawSingleButtonIconAndText(CDC* pDC, CXTPTabManagerIte
       } else {
         int nCaption = 0;
         if (m_tabLayout == xtpTabLayoutCompressed) {
-          for (int i = 0; i < pManager->GetItemCount(); ++i) {
-            CXTPTabManagerItem* p = pManager->GetItem(i);
-            BOOL bBoldItem = m_bBoldSelected && pManager->GetSelectedItem() == p &&
-                             pManager->IsActive();
-            CFont* pItemFont = bVertical ? (bBoldItem ? &m_fntVerticalBold : &m_fntVerticalNormal)
-                                         : (bBoldItem ? &m_fntBold : &m_fntNormal);
-            CaptionFontScope itemFont(pDC->GetSafeHdc(), pItemFont);
-            nCaption = std::max(nCaption, captionWidth(p));
-          }
+          // Every caption in this tab's font: the one it shows may be any.
+          for (int i = 0; i < pManager->GetItemCount(); ++i)
+            nCaption = std::max(nCaption, captionWidth(pManager->GetItem(i)));
         } else if (pMarkup) {
           XTPMarkupSetContextFont(pManager->GetMarkupContext(),
                                   static_cast<HFONT>(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT)),

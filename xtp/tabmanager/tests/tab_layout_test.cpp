@@ -303,6 +303,26 @@ TEST(TabMeasureTest, FixedAndCompressedWidths) {
   EXPECT_EQ(nLongest > 16 + 12 + 40, true) << nLongest;
 }
 
+// The selected tab of a compressed strip is as long as the widest caption in
+// its own font: with bold selected tabs, every caption measured bold.
+TEST(TabMeasureTest, CompressedSelectedTabMeasuresEveryCaptionInItsFont) {
+  CXTPTestTabManager m;
+  CXTPTabPaintManager* pm = m.GetPaintManager();
+  m.AddTabs(3);
+  m.GetItem(2)->SetCaption(L"A much longer caption");
+  CXTPTestScreenDC dc;
+  pm->m_bBoldSelected = TRUE;
+  m.m_pSelected = m.GetItem(1);
+  const int nLongestNormal = pm->DrawSingleButtonIconAndText(&dc, m.GetItem(2), CRect(), FALSE);
+  m.m_pSelected = m.GetItem(2);
+  const int nLongestBold = pm->DrawSingleButtonIconAndText(&dc, m.GetItem(2), CRect(), FALSE);
+  ASSERT_GT(nLongestBold, nLongestNormal) << "the bold font must be wider here";
+
+  pm->SetLayout(xtpTabLayoutCompressed);
+  m.m_pSelected = m.GetItem(0);
+  EXPECT_EQ(pm->DrawSingleButtonIconAndText(&dc, m.GetItem(0), CRect(), FALSE), nLongestBold);
+}
+
 TEST(TabMeasureTest, CloseButtonsAddLengthOnlyWhenShown) {
   CXTPTestTabManager m;
   m.SetCloseButtonMode(xtpTabNavigateButtonAutomatic);
