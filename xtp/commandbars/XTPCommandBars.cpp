@@ -160,7 +160,7 @@ void CXTPCommandBars::SetCustomizeMode(BOOL bMode) {
   m_pOptions->bDirtyState = TRUE;
   m_bCustomizeMode = bMode;
   SetDragControl(nullptr);
-  if (m_bUseKeyboardCues) m_bKeyboardCuesVisible = bMode;
+  SetKeyboardCuesShown(bMode);
 }
 
 void CXTPCommandBars::SetDragControl(CXTPControl* pControl) {

@@ -11,6 +11,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPTabClientWnd.h"
 #include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/common/XTPImageManager.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ BOOL CXTPCommandBars::OnFrameWndMsg(UINT message, WPARAM wParam, LPARAM lParam,
     case WM_SYSCOLORCHANGE:
       XTPColorManager()->RefreshColors();
       GetPaintManager()->RefreshMetrics();
-      // The process-wide image manager refreshes its images here once it can.
+      // Derived pictures (disabled, faded, shadow) follow the new colours.
+      if (!m_pImageManager) XTPImageManager()->DropDerivedImages();
       OnSettingsChanged();
       return FALSE;
     case WM_SETTINGCHANGE:

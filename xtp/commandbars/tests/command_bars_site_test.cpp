@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "mfc/Core.h"
 #include "mfc/win/Frame.h"
 #include "mfc/win/FrameworkMessages.h"
@@ -15,6 +17,8 @@
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
 
 namespace {
 
@@ -168,6 +172,52 @@ TEST_F(CommandBarsSiteTest, ASettingChangeOnAnotherDesktopRefreshesMetricsOnly) 
     EXPECT_EQ(bar->m_nLayouts, c.layouts) << c.message << " " << c.otherDesktop;
   }
   g_bOtherDesktop = FALSE;
+}
+
+// A colour change drops the derived pictures of the process-wide image
+// manager (a generated disabled icon follows the new colours), unless the
+// bars have an image manager of their own.
+TEST_F(CommandBarsSiteTest, AColourChangeDropsTheSharedImagesDerivedPictures) {
+  HICON hIcon = ::CreateIcon(nullptr, 16, 16, 1, 1, std::vector<BYTE>(32, 0x00).data(),
+                             std::vector<BYTE>(32, 0xFF).data());
+  ASSERT_NE(hIcon, nullptr);
+  const UINT kCommand = 4712;
+  ASSERT_TRUE(XTPImageManager()->SetIcon(CXTPImageManagerImageHandle(hIcon, FALSE), kCommand));
+  ::DestroyIcon(hIcon);
+  CXTPImageManagerIcon* pIcon = XTPImageManager()->GetImage(kCommand, 16);
+  ASSERT_NE(pIcon, nullptr);
+  const struct {
+    BOOL bOwnImages;
+    BOOL bDropped;
+  } cases[] = {{FALSE, TRUE}, {TRUE, FALSE}};
+  for (const auto& c : cases) {
+    if (c.bOwnImages) commandBars->m_pImageManager = new CXTPImageManager;
+    pIcon->GetDisabledIcon();
+    ASSERT_TRUE(pIcon->HasDisabledIcon());
+    LRESULT lResult = 0;
+    EXPECT_FALSE(commandBars->OnFrameWndMsg(WM_SYSCOLORCHANGE, 0, 0, &lResult));
+    EXPECT_EQ(pIcon->HasDisabledIcon(), !c.bDropped) << c.bOwnImages;
+  }
+}
+
+// With cues shown on keyboard use, entering and leaving customize mode
+// shows and hides the cues and redraws the bars that show them.
+TEST_F(CommandBarsSiteTest, CustomizeModeRedrawsTheBarsWhenTheCuesChange) {
+  commandBars->m_bUseKeyboardCues = TRUE;
+  commandBars->m_bKeyboardCuesVisible = FALSE;
+  const HWND hBar = bar->GetSafeHwnd();
+  for (BOOL bMode : {TRUE, FALSE}) {
+    PumpTestMessages();
+    ::ValidateRect(hBar, nullptr);
+    commandBars->SetCustomizeMode(bMode);
+    EXPECT_EQ(commandBars->IsKeyboardCuesVisible(), bMode);
+    EXPECT_TRUE(::GetUpdateRect(hBar, nullptr, FALSE)) << bMode;
+  }
+  // No change of the cues, no redraw.
+  PumpTestMessages();
+  ::ValidateRect(hBar, nullptr);
+  commandBars->SetCustomizeMode(FALSE);
+  EXPECT_FALSE(::GetUpdateRect(hBar, nullptr, FALSE));
 }
 
 TEST_F(CommandBarsSiteTest, TheHelpCommandAsksForTheTrackedControlsHelp) {
