@@ -32,6 +32,7 @@ class CXTPCalendarViewPart : public CCmdTarget {
   virtual CFont* GetTextFont();
   // The part's pictures; a part without any has nothing to make.
   virtual void CreateImageObjects() {}
+  void OnPartHook() { CreateImageObjects(); }
 
   // Measured with GetTextFont, the DC's font restored.
   CSize GetTextExtent(CDC* pDC, LPCTSTR pcszText);

@@ -138,6 +138,10 @@ class CXTPCalendarControl : public CWnd {
   // Tab go to the key handling and answer TRUE; mouse moves while editing
   // reach the view (point in the window's coordinates).
   virtual BOOL OnEditorMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // The same, as the window's own callers name it.
+  BOOL OnInPlaceEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return OnEditorMessage(message, wParam, lParam, nullptr);
+  }
   // Places the tip at the cursor within the monitor's work area.
   virtual void ShowToolTip(const CString& strText, const CRect& rcToolTip, CFont* pFont,
                            BOOL bAdvanced = FALSE);

@@ -15,7 +15,7 @@ class CXTPCalendarDayViewDay
   explicit CXTPCalendarDayViewDay(CXTPCalendarDayView* pView);
   CXTPCalendarDayViewDay(CXTPCalendarDayView* pView, const COleDateTime& dtDate);
   ~CXTPCalendarDayViewDay() override = default;
-  CXTPCalendarDayViewDay* GetPThis() override { return this; }
+  CXTPCalendarDayViewDay* GetThis() override { return this; }
 
   CXTPCalendarWMHandler* GetChildHandlerAt(int nIndex) override { return GetViewGroup(nIndex); }
   // The date to the half second; one group per resource, each populated.

@@ -44,7 +44,7 @@ class CXTPCalendarDayViewGroup
 
   explicit CXTPCalendarDayViewGroup(CXTPCalendarDayViewDay* pViewDay);
   ~CXTPCalendarDayViewGroup() override;
-  CXTPCalendarDayViewGroup* GetPThis() override { return this; }
+  CXTPCalendarDayViewGroup* GetThis() override { return this; }
   // New events want a new layout before the noted ones serve a paint.
   void Populate(COleDateTime dtDay) override {
     m_nDrawnEventsOf = -1;

@@ -15,7 +15,7 @@ class CXTPCalendarMonthViewGroup
   DECLARE_DYNAMIC(CXTPCalendarMonthViewGroup)
  public:
   explicit CXTPCalendarMonthViewGroup(CXTPCalendarMonthViewDay* pViewDay);
-  CXTPCalendarMonthViewGroup* GetPThis() override { return this; }
+  CXTPCalendarMonthViewGroup* GetThis() override { return this; }
   // The bottom strip, one row high.
   CRect GetTooltipRect(const CPoint& pt, const XTP_CALENDAR_HITTESTINFO& hit) override;
   CXTPCalendarViewEvent* CreateViewEvent(CXTPCalendarEvent* pEvent) override;
@@ -28,7 +28,7 @@ class CXTPCalendarMonthViewDay
   DECLARE_DYNAMIC(CXTPCalendarMonthViewDay)
  public:
   CXTPCalendarMonthViewDay(CXTPCalendarMonthView* pView, int nWeekIndex, int nWeekDayIndex);
-  CXTPCalendarMonthViewDay* GetPThis() override { return this; }
+  CXTPCalendarMonthViewDay* GetThis() override { return this; }
   CXTPCalendarWMHandler* GetChildHandlerAt(int nIndex) override { return GetViewGroup(nIndex); }
 
   // A click on the more-events glyph asks the program, else shows the day;

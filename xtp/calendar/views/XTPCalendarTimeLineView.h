@@ -72,6 +72,9 @@ class CXTPCalendarTimeLineView : public CXTPCalendarView {
   virtual void SetStartViewDate(COleDateTime dt);
   virtual int GetTimeScaleID() const;
   virtual void SetTimeScaleID(int nScaleID);
+  // The same, as the window's callers name them.
+  int GetScaleKind() const { return GetTimeScaleID(); }
+  void SetTimeScale(int nScaleID) { SetTimeScaleID(nScaleID); }
   virtual void RefreshColors();
   // One day query per day from the whole day of dtFrom to dtTo, each
   // event once; null without window, resources or provider.

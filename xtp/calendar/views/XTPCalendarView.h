@@ -184,11 +184,13 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   virtual UINT GetStartEditSubjectDelay() const { return 400; }
   virtual void EnableScrollV(BOOL bEnable) { m_bScrollV_Disabled = !bEnable; }
   virtual void EnableScrollH(BOOL bEnable) { m_bScrollH_Disabled = !bEnable; }
-  // The same switches, as the window's callers name them.
-  void EnableVScroll(BOOL bEnable) { EnableScrollV(bEnable); }
-  void EnableHScroll(BOOL bEnable) { EnableScrollH(bEnable); }
   virtual BOOL IsScrollHEnabled() const { return !m_bScrollH_Disabled; }
   virtual BOOL IsScrollVEnabled() const { return !m_bScrollV_Disabled; }
+  // The same switches, as the day view's callers name them.
+  void EnableVScroll(BOOL bEnable) { EnableScrollV(bEnable); }
+  void EnableHScroll(BOOL bEnable) { EnableScrollH(bEnable); }
+  BOOL IsHScrollEnabled() const { return IsScrollHEnabled(); }
+  BOOL IsVScrollEnabled() const { return IsScrollVEnabled(); }
   virtual void SetHeaderFormat0(LPCTSTR p) { m_arHeaderFormats[0] = p ? p : L""; }
   virtual void SetHeaderFormat1(LPCTSTR p) { m_arHeaderFormats[1] = p ? p : L""; }
   virtual void SetHeaderFormat2(LPCTSTR p) { m_arHeaderFormats[2] = p ? p : L""; }
@@ -218,6 +220,7 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
   // The first selected box of each distinct event, in selection order.
   virtual CXTPCalendarViewEventsPtr GetSelectedEvents() const;
   virtual BOOL HasSelectedViewEvent() const;
+  BOOL HasSelectedEvents() const { return HasSelectedViewEvent(); }
   virtual CXTPCalendarViewEvent* GetLastSelectedViewEvent() const;
   virtual BOOL IsSingleEventSelected() const;
   virtual void ReselectEvents();
@@ -341,6 +344,23 @@ class CXTPCalendarView : public CXTPCalendarWMHandler {
                                      CXTPCalendarViewEvents* pViewEvents = nullptr);
   BOOL NotifyEditOperation(int eOperation, CXTPCalendarViewEvent* pViewEvent);
   BOOL NotifyEditOperation(int eOperation, CXTPCalendarViewEvents* pViewEvents);
+  // The view's services under the names the window's callers use.
+  BOOL AnnounceEditOperation(int eOperation, CXTPCalendarViewEvent* pViewEvent) {
+    return NotifyEditOperation(eOperation, pViewEvent);
+  }
+  BOOL AnnounceEditOperation(int eOperation, CXTPCalendarViewEvents* pViewEvents) {
+    return NotifyEditOperation(eOperation, pViewEvents);
+  }
+  BOOL StartCreateEvent(LPCTSTR pcszSubject) { return CreateEventInPlace(pcszSubject); }
+  void SetEditedSubject(CString strSubject) { UpdateEditingSubject(strSubject); }
+  void EndScroll(int nBar) { OnScrollEnd(nBar); }
+  int OnEventChanged(int nCode, LPARAM lParam) {
+    return IsEventChangeVisible(static_cast<DWORD>(nCode), reinterpret_cast<CXTPCalendarEvent*>(lParam));
+  }
+  void UpdateLocaleFormats() { ResetTimeFormat(); }
+  void CalculateHeaderFormat(CDC* pDC, int nWidth, CFont* pFont) {
+    ChooseHeaderFormat(pDC, nWidth, pFont);
+  }
   BOOL NotifyPasteOperation(CXTPCalendarEvent* pEvent, BOOL bChangesSeries);
   BOOL NotifyInPlaceCreate(LPCTSTR pcszText);
   // A day the view shows; the view keeps the caller's reference.

@@ -117,7 +117,7 @@ class CXTPCalendarViewDayT : public CXTPCalendarViewDay {
   virtual TViewGroup* GetViewGroup(int nIndex) const {
     return static_cast<TViewGroup*>(GetViewGroup_(nIndex));
   }
-  virtual TViewDay* GetPThis() = 0;
+  virtual TViewDay* GetThis() = 0;
   TView* GetTypedView() const { return m_pTypedView; }
 
  protected:

@@ -103,6 +103,14 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
   virtual CRect GetRecurrenceGlyphRect() const { return m_rcRecurrenceGlyph; }
   virtual CRect GetMeetingGlyphRect() const { return m_rcMeetingGlyph; }
   virtual CRect GetPrivateGlyphRect() const { return m_rcPrivateGlyph; }
+  // The bar's time glyphs and the icon layout's four glyphs, in the
+  // order the layout places them, under the names the callers use.
+  CRect GetStartGlyphRect() const { return GetStartTimeRect(); }
+  CRect GetEndGlyphRect() const { return GetEndTimeRect(); }
+  CRect GetGlyphRect1() const { return GetReminderGlyphRect(); }
+  CRect GetGlyphRect2() const { return GetRecurrenceGlyphRect(); }
+  CRect GetGlyphRect3() const { return GetMeetingGlyphRect(); }
+  CRect GetGlyphRect4() const { return GetPrivateGlyphRect(); }
   virtual BOOL IsTextLeftAligned() const { return m_bMultyDayTextAlign; }
   virtual UINT GetMultiDayFlags() const { return m_nMultiDayEventFlags; }
 
@@ -152,6 +160,17 @@ class CXTPCalendarViewEvent : public CXTPCalendarWMHandler {
   // Moves the box to another row, every rectangle with it.
   virtual void SetEventPlace(int nPlace);
   virtual void OffsetEventRects(int nPlace, int nOldTop, int nNewTop);
+  // The layout steps under the names the window's callers use.
+  void ChangeEventPlace(int nPlace) { SetEventPlace(nPlace); }
+  void MoveVertically(int nPlace, int nOldTop, int nNewTop) {
+    OffsetEventRects(nPlace, nOldTop, nNewTop);
+  }
+  int AdjustIconsRect(CRect rc) { return LayoutGlyphs(rc); }
+  void AdjustMultiDayLayout(CRect rcEventMax, int nPlace) { AdjustMultiDayBar(rcEventMax, nPlace); }
+  void SetMultiDayMaster(BOOL bMaster, CXTPCalendarViewEvent* pMaster) {
+    SetMultiDayMasterSlave(bMaster, pMaster);
+  }
+  CString GetSubjectEditorText() const { return GetEditingSubject(); }
 
   CXTPCalendarView* GetView() const;
   CXTPCalendarViewEvent* GetMasterEvent() const { return m_ptrMasterEvent.GetInterfacePtr(); }

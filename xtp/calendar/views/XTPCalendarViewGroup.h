@@ -67,6 +67,9 @@ class CXTPCalendarViewGroup : public CXTPCalendarWMHandler {
   virtual CString GetCaption();
   // The box of the same event with the same start and end.
   virtual CXTPCalendarViewEvent* FindViewEvent(CXTPCalendarEvent* pEvent) const;
+  CXTPCalendarViewEvent* FindEventInGroup(CXTPCalendarEvent* pEvent) const {
+    return FindViewEvent(pEvent);
+  }
   virtual CXTPCalendarViewEvent* FindViewEventByPlace(int nPlace) const;
   virtual CXTPCalendarControl* GetCalendarControl() const;
   // The box holding the new row takes the old one.
@@ -107,12 +110,12 @@ class CXTPCalendarViewGroupT : public CXTPCalendarViewGroup {
   explicit CXTPCalendarViewGroupT(TViewDay* pViewDay)
       : CXTPCalendarViewGroup(pViewDay), m_pTypedViewDay(pViewDay) {}
   CXTPCalendarViewEvent* CreateViewEvent(CXTPCalendarEvent* pEvent) override {
-    return new TViewEvent(pEvent, GetPThis());
+    return new TViewEvent(pEvent, GetThis());
   }
   virtual TViewEvent* GetViewEvent(int nIndex) const {
     return static_cast<TViewEvent*>(GetViewEvent_(nIndex));
   }
-  virtual TViewGroup* GetPThis() = 0;
+  virtual TViewGroup* GetThis() = 0;
   TViewDay* GetTypedViewDay() const { return m_pTypedViewDay; }
 
  protected:

@@ -15,7 +15,7 @@ class CXTPCalendarWeekViewGroup
   DECLARE_DYNAMIC(CXTPCalendarWeekViewGroup)
  public:
   explicit CXTPCalendarWeekViewGroup(CXTPCalendarWeekViewDay* pViewDay);
-  CXTPCalendarWeekViewGroup* GetPThis() override { return this; }
+  CXTPCalendarWeekViewGroup* GetThis() override { return this; }
   CXTPCalendarViewEvent* CreateViewEvent(CXTPCalendarEvent* pEvent) override;
   // The day's record and this group.
   void FillHitTestInfo(XTP_CALENDAR_HITTESTINFO* pInfo) override;
@@ -27,7 +27,7 @@ class CXTPCalendarWeekViewDay
   DECLARE_DYNAMIC(CXTPCalendarWeekViewDay)
  public:
   explicit CXTPCalendarWeekViewDay(CXTPCalendarWeekView* pView);
-  CXTPCalendarWeekViewDay* GetPThis() override { return this; }
+  CXTPCalendarWeekViewDay* GetThis() override { return this; }
 
   // Without a theme a press on the expand sign shows the day in the day
   // view unless the program takes the action.

@@ -26,7 +26,7 @@ class BaseLayoutGroup
     : public CXTPCalendarViewGroupT<CXTPCalendarDayViewDay, BaseLayoutBox, BaseLayoutGroup> {
  public:
   using CXTPCalendarViewGroupT::CXTPCalendarViewGroupT;
-  BaseLayoutGroup* GetPThis() override { return this; }
+  BaseLayoutGroup* GetThis() override { return this; }
   void AdjustLayout(CDC* pDC, const CRect& rcGroup) override {
     m_rcGroup = rcGroup;
     CXTPCalendarDayView* pView = m_pTypedViewDay ? m_pTypedViewDay->GetDayView() : nullptr;
