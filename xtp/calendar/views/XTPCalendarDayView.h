@@ -59,8 +59,9 @@ class CXTPCalendarDayView : public CXTPCalendarViewT<CXTPCalendarDayViewDay> {
   BOOL GetSelection(COleDateTime* pBegin = nullptr, COleDateTime* pEnd = nullptr,
                     BOOL* pbAllDay = nullptr, int* pnGroupIndex = nullptr,
                     COleDateTimeSpan* pspSelectionResolution = nullptr) const override;
-  // Only a theme's day-view part snaps dragged events to cells.
-  BOOL IsDragSnappedToCells() const;
+  // Whether a drag moves the event by whole cells. No theme's day-view
+  // part asks for it, so the event follows the mouse; a derived view may.
+  virtual BOOL IsDragSnappedToCells() const { return FALSE; }
 
   virtual int GetMinColumnWidth() const { return m_nMinColumnWidth; }
   virtual void SetMinColumnWidth(int nWidth) { m_nMinColumnWidth = nWidth; }

@@ -37,11 +37,6 @@ BOOL IsDragCopyOrMove(int eMode) { return eMode == 1 || eMode == 2; }
 
 }  // namespace
 
-BOOL CXTPCalendarDayView::IsDragSnappedToCells() const {
-  CXTPCalendarPainter* pTheme = GetTheme();
-  return pTheme && pTheme->IsDayViewDragSnappedToCells();
-}
-
 BOOL CXTPCalendarDayView::OnStartDragging(CPoint point, XTP_CALENDAR_HITTESTINFO* pHitTest) {
   if (!pHitTest || !m_pControl) return FALSE;
   m_dtDraggingStartPoint = pHitTest->dt;

@@ -14,7 +14,8 @@ IMPLEMENT_DYNAMIC(CXTPCalendarMonthViewDay, CXTPCalendarViewDay)
 
 namespace {
 
-// The classic painter leaves this margin under a cell's events.
+// The margin under a cell's events; a theme's month-view day part keeps
+// no more than the classic painter.
 constexpr int kEventsBottomMargin = 2;
 
 }  // namespace
@@ -74,12 +75,9 @@ void CXTPCalendarMonthViewDay::AdjustLayout(CDC* pDC, const CRect& rcDay) {
 }
 
 CRect CXTPCalendarMonthViewDay::GetEventsRect() const {
-  CXTPCalendarPainter* pTheme = m_pView ? m_pView->GetTheme() : nullptr;
-  const int nMargin =
-      kEventsBottomMargin + (pTheme ? pTheme->GetThemeMonthViewDayEventsMargin() : 0);
   CRect rc = m_rcDay;
   rc.top += std::min(m_rcHeader.Height(), static_cast<int>(m_rcDay.Height()));
-  rc.bottom -= std::min(nMargin, static_cast<int>(rc.Height()));
+  rc.bottom -= std::min(kEventsBottomMargin, static_cast<int>(rc.Height()));
   return rc;
 }
 

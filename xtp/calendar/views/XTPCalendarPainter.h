@@ -119,8 +119,7 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   // HasThemeMonthViewPart, and the month view then lays out and draws as
   // with the classic painter; without the day part it answers FALSE to
   // HasThemeMonthViewDayPart, and a day's groups take the whole cell. The
-  // mouse handlers answer TRUE when they took the press; the margin is
-  // what the theme keeps under a day's events beyond the view's own.
+  // mouse handlers answer TRUE when they took the press.
   virtual BOOL HasThemeMonthViewPart() { return FALSE; }
   virtual void AdjustThemeMonthViewLayout(CDC* /*pDC*/, const CRect& /*rcView*/,
                                           BOOL /*bCallPostAdjustLayout*/) {}
@@ -145,7 +144,6 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
                                                     CPoint /*point*/) {
     return FALSE;
   }
-  virtual int GetThemeMonthViewDayEventsMargin() { return 0; }
   // A bar piece (bMultiDay) or a single-day box in its row rectangle.
   virtual void AdjustThemeMonthViewEventLayout(CXTPCalendarMonthViewEvent* /*pViewEvent*/,
                                                CDC* /*pDC*/, const CRect& /*rcEventMax*/,
@@ -197,8 +195,6 @@ class CXTPCalendarPainter : public virtual CCmdTarget {
   // A window timer that neither the window nor its view knows: one the
   // painter's parts started (TRUE when one of them took it).
   virtual BOOL OnPainterTimer(UINT_PTR /*uTimerID*/) { return FALSE; }
-  // Whether the theme's day-view part snaps dragged events to cells.
-  virtual BOOL IsDayViewDragSnappedToCells() const { return FALSE; }
   // A theme's day-view event parts: each lays out a bar (multi-day part)
   // or a box (single-day part); the multi-day part also gives the bar
   // rectangle of a place. FALSE without the parts.

@@ -43,8 +43,10 @@ struct Resource {
 
 // Three days from 16 March in a 600 x 400 window, 30-minute cells.
 struct DragFixture {
-  explicit DragFixture(const std::vector<Resource>& resources = {}) : f(CSize(600, 400)) {
-    view = new CXTPCalendarDayView(&f.calendar());
+  explicit DragFixture(const std::vector<Resource>& resources = {},
+                       CXTPCalendarDayView* (*pfnNewView)(CXTPCalendarControl*) = nullptr)
+      : f(CSize(600, 400)) {
+    view = pfnNewView ? pfnNewView(&f.calendar()) : new CXTPCalendarDayView(&f.calendar());
     f.calendar().SetActiveView(view);
     view->InternalRelease();
     hWnd = f.calendar().GetSafeHwnd();
@@ -284,20 +286,20 @@ TEST(DayViewDrag, EachGestureLeavesTheStoredEventAndTheBlockAsItShould) {
   }
 }
 
-// A theme whose day-view part snaps dragged events to cells, or not.
-class SnappingTheme : public CountingPainter {
+// A day view that moves dragged events by whole cells.
+class SnappingDayView : public CXTPCalendarDayView {
  public:
-  explicit SnappingTheme(BOOL bSnap) : m_bSnap(bSnap) {}
-  BOOL IsDayViewDragSnappedToCells() const override { return m_bSnap; }
-  BOOL m_bSnap;
+  using CXTPCalendarDayView::CXTPCalendarDayView;
+  BOOL IsDragSnappedToCells() const override { return TRUE; }
 };
 
-TEST(DayViewDrag, AThemeThatSnapsMovesTheEventByWholeCells) {
+TEST(DayViewDrag, AViewThatSnapsMovesTheEventByWholeCells) {
   for (BOOL bSnap : {TRUE, FALSE}) {
     SCOPED_TRACE(bSnap ? "snapping" : "not snapping");
-    DragFixture x;
+    CXTPCalendarDayView* (*pfnSnapping)(CXTPCalendarControl*) =
+        [](CXTPCalendarControl* p) -> CXTPCalendarDayView* { return new SnappingDayView(p); };
+    DragFixture x({}, bSnap ? pfnSnapping : nullptr);
     StoreEvent(x.data(), March(17, 9, 10), March(17, 10, 10), L"meeting");
-    x.f.calendar().SetTheme(new SnappingTheme(bSnap));
     x.Refresh();
     // Grabbed in the 09:30 cell, 20 minutes after the start.
     x.Drag({{Target::Cell, 1, 3}, {Target::Cell, 1, 6}});
@@ -305,7 +307,6 @@ TEST(DayViewDrag, AThemeThatSnapsMovesTheEventByWholeCells) {
     CXTPCalendarEventPtr ptr = x.Stored(x.data(), L"meeting");
     ASSERT_TRUE(ptr);
     ExpectTime(ptr->GetStartTime(), bSnap ? March(17, 11) : March(17, 10, 40), "start");
-    x.f.calendar().SetTheme(nullptr);
   }
 }
 

@@ -343,11 +343,9 @@ class CFixedPartsTheme : public CXTPCalendarTheme {
   CTOMonthView* GetMonthViewPart() override { return dynamic_cast<CTOMonthView*>(GetChildAt(0)); }
   CFixedMonthView* MonthView() const { return dynamic_cast<CFixedMonthView*>(GetChildAt(0)); }
   CFixedMonthViewDay* MonthDay() const { return MonthView() ? MonthView()->Day() : nullptr; }
-  int GetThemeMonthViewDayEventsMargin() override { return m_nEventsMargin; }
 
   ViewParts m_eMonth;
   ViewParts m_eWeek;
-  int m_nEventsMargin = 0;
 };
 
 }  // namespace theme_testing

@@ -173,23 +173,19 @@ TEST_F(MonthViewParts, TheEventPartsLayTheBoxesOutInRowsOfTheTallerPart) {
   EXPECT_FALSE(DayOf(17)->HasHiddenEvents());
 }
 
-TEST_F(MonthViewParts, TheThemesMarginShortensTheEventsArea) {
+TEST_F(MonthViewParts, TheEventsAreaEndsTwoPixelsShortOfTheCell) {
   CXTPCalendarData* pData = c().GetDataProvider();
   for (int i = 0; i < 3; ++i) StoreEvent(pData, March(18, 8 + i), March(18, 9 + i));
   // Rows end at 365, 386 and 407 in a cell ending at 424.
-  const struct { int nMargin, nVisible; } rows[] = {{0, 3}, {15, 3}, {16, 2}, {38, 1}, {60, 0}};
   Install();
-  for (const auto& row : rows) {
-    m_pTheme->m_nEventsMargin = row.nMargin;
-    Layout(CRect(0, 0, 700, 524));
-    CXTPCalendarMonthViewDay* pDay = DayOf(18);
-    EXPECT_EQ(pDay->GetEventsRect().bottom, 422 - row.nMargin);
-    CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(0);
-    int nVisible = 0;
-    for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
-      nVisible += pGroup->GetViewEvent_(i)->IsVisible();
-    EXPECT_EQ(nVisible, row.nVisible) << row.nMargin;
-  }
+  Layout(CRect(0, 0, 700, 524));
+  CXTPCalendarMonthViewDay* pDay = DayOf(18);
+  EXPECT_EQ(pDay->GetEventsRect().bottom, 422);
+  CXTPCalendarViewGroup* pGroup = pDay->GetViewGroup_(0);
+  int nVisible = 0;
+  for (int i = 0; i < pGroup->GetViewEventsCount(); ++i)
+    nVisible += pGroup->GetViewEvent_(i)->IsVisible();
+  EXPECT_EQ(nVisible, 3);
 }
 
 TEST_F(MonthViewParts, TheNamesRowIsDrawnFirstThenTheDaysFromTheLastToTheFirst) {
