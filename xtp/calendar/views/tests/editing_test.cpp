@@ -175,6 +175,40 @@ TEST(CalendarEditing, TypingCreatesAnEventThatEnterStoresAndEscapeDrops) {
   }
 }
 
+// The Undo command deletes an event created by typing and its next use
+// (the redo) stores it again, each through the provider.
+TEST(CalendarEditing, AnEventCreatedInPlaceIsUndoneAndRedone) {
+  InteractionFixture x;
+  x.view->m_spCell = COleDateTimeSpan(0, 0, 30, 0);
+  x.view->m_spTimeOfDay = COleDateTimeSpan(0, 14, 0, 0);
+  x.view->SelectAllDay(March(18));
+  x.Char('a');
+  ASSERT_NE(x.Editor(), nullptr);
+  x.EditorKey(VK_RETURN);
+  ASSERT_EQ(x.DayEvents(March(18)).size(), 1u);
+  ConnectionRecorder changes(x.data()->GetConnection(), {10625, 10626});
+  struct Step {
+    size_t nStored;
+    DWORD dwNotified;
+    BOOL bCanUndo, bCanRedo;
+  };
+  for (const Step& s : {Step{0, 10626, FALSE, TRUE}, Step{1, 10625, TRUE, FALSE},
+                        Step{0, 10626, FALSE, TRUE}}) {
+    const int nBefore = changes.Count(s.dwNotified);
+    ::SendMessageW(x.hWnd, WM_COMMAND, ID_EDIT_UNDO, 0);
+    std::vector<CXTPCalendarEventPtr> stored = x.DayEvents(March(18));
+    ASSERT_EQ(stored.size(), s.nStored);
+    EXPECT_EQ(changes.Count(s.dwNotified), nBefore + 1) << s.dwNotified;
+    if (s.nStored) {
+      EXPECT_EQ(stored[0]->GetSubject(), CString(L"a"));
+      EXPECT_EQ(stored[0]->GetStartTime().Format(L"%d %H:%M"), L"18 14:00");
+      EXPECT_EQ(stored[0]->GetEndTime().Format(L"%d %H:%M"), L"18 14:30");
+    }
+    EXPECT_EQ(x.view->CanUndo(), s.bCanUndo);
+    EXPECT_EQ(x.view->CanRedo(), s.bCanRedo);
+  }
+}
+
 TEST(CalendarEditing, ANewEventThatCannotBeEditedIsDropped) {
   InteractionFixture x;
   // A theme that this view lays no box out for, and that makes no editor.
