@@ -80,7 +80,7 @@ int CXTPReportRecordItemPreview::GetPreviewHeight(CDC* pDC, CXTPReportRow* pRow,
   args.pItem = this;
   XTP_REPORTRECORDITEM_METRICS* pMetrics = new XTP_REPORTRECORDITEM_METRICS();
   pMetrics->strText = GetPreviewText();
-  GetItemMetrics(&args, pMetrics);
+  pRow->GetItemMetrics(&args, pMetrics);
   int nHeight = 0;
   if (!pMetrics->strText.IsEmpty()) {
     // Under groups the preview starts where the deepest group's rows do.

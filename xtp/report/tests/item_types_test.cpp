@@ -14,6 +14,7 @@
 #include "xtp/report/XTPReportRecordItemDateTime.h"
 #include "xtp/report/XTPReportRecordItemIcon.h"
 #include "xtp/report/XTPReportRecordItemNumber.h"
+#include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemPreview.h"
 #include "xtp/report/XTPReportRecordItemText.h"
 #include "xtp/report/XTPReportRecordItemVariant.h"
@@ -329,6 +330,49 @@ TEST(ItemTypeCreationTest, EveryTypeIsCreatableByName) {
     static_cast<CCmdTarget*>(pObject)->InternalRelease();
   }
   EXPECT_EQ(nullptr, RUNTIME_CLASS(CXTPReportRecords)->m_pfnCreateObject);
+}
+
+// A record that gives its preview the text it names, as a record class may
+// change every cell's metrics.
+class PreviewTextRecord : public CXTPReportRecord {
+ public:
+  void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                      XTP_REPORTRECORDITEM_METRICS* pMetrics) override {
+    if (pDrawArgs->pItem && pDrawArgs->pItem->IsPreviewItem() && text) pMetrics->strText = text;
+  }
+  const wchar_t* text = nullptr;
+};
+
+// The preview is measured with what the row makes of its metrics: the
+// record's changes and the owner's answer to the values notification.
+TEST(ItemTypePreviewTest, HeightTakesTheRowsMetrics) {
+  ReportFixture f;
+  auto* pRecord = new PreviewTextRecord();
+  for (int i = 0; i < 3; i++) pRecord->AddItem(new CXTPReportRecordItemText(L"cell"));
+  auto* pPreview = new CXTPReportRecordItemPreview(L"one line");
+  pRecord->SetPreviewItem(pPreview);
+  f.report.AddRecord(pRecord);
+  f.report.Populate();
+  CXTPReportRow* pRow = f.Rows()->GetAt(0);
+  ASSERT_NE(nullptr, pRow);
+  zel::testing::DibTarget dib(10, 10);
+  CDC* pDC = CDC::FromHandle(dib.dc());
+  const int nPlain = pPreview->GetPreviewHeight(pDC, pRow, 300);
+  ASSERT_GT(nPlain, 0);
+
+  pRecord->text = L"";
+  EXPECT_EQ(0, pPreview->GetPreviewHeight(pDC, pRow, 300)) << "the record emptied the text";
+  pRecord->text = nullptr;
+
+  CFont big;
+  big.CreatePointFont(360, L"Arial");
+  f.parent.answer = [&big](NMHDR* pHdr, LRESULT*) {
+    if (static_cast<int>(pHdr->code) == XTP_REPORT_NOTIFY_ITEM_METRICS)
+      reinterpret_cast<XTP_NM_REPORTITEMMETRICS*>(pHdr)->pItemMetrics->pFont = &big;
+    return false;
+  };
+  EXPECT_GT(pPreview->GetPreviewHeight(pDC, pRow, 300), nPlain) << "the owner's font";
+  f.parent.answer = nullptr;
 }
 
 }  // namespace
