@@ -120,7 +120,7 @@ int CXTPReportControl::GetItemsMaxWidth(CDC* pDC, CXTPReportRows* pRows, CXTPRep
     args.nTextAlign = pColumn->GetAlignment();
     pMetrics->Reset();
     pMetrics->strText = pItem->GetCaption(pColumn);
-    pItem->GetItemMetrics(&args, pMetrics);
+    pRow->GetItemMetrics(&args, pMetrics);
     CFont* pFont = pMetrics->pFont ? pMetrics->pFont : pPaint->GetTextFont();
     if (pFont != pSelected && pFont->GetSafeHandle()) {
       HGDIOBJ hOld = ::SelectObject(pDC->GetSafeHdc(), pFont->GetSafeHandle());

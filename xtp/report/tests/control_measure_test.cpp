@@ -12,6 +12,7 @@
 #include "ReportTesting.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/report/XTPReportColumnOrder.h"
+#include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemControls.h"
 #include "xtp/report/XTPReportRecordItemText.h"
 #include "zel/testing/DibTarget.h"
@@ -112,6 +113,24 @@ TEST(ReportMeasureTest, CellWidthsByLinesIconsAndCheckBoxes) {
       << "rows 2 to 4";
   EXPECT_EQ(0, f.report.GetItemsMaxWidth(nullptr, f.Rows(), f.pName, 0, -1));
   EXPECT_EQ(0, f.report.GetItemsMaxWidth(CDC::FromHandle(f.dc), f.Rows(), nullptr, 0, -1));
+}
+
+// A cell is measured with the metrics its row makes for drawing: the
+// owner may change them through the values notification.
+TEST(ReportMeasureTest, CellsAreMeasuredWithTheRowsMetrics) {
+  MeasureFixture f;
+  f.Add(L"measured", 1, L"");
+  f.report.Populate();
+  ASSERT_EQ(TextWidth(f.TextFont(), L"measured") + 7, f.WidthOf(0));
+  CFont big;
+  ASSERT_TRUE(big.CreatePointFont(360, L"Arial"));
+  f.parent.answer = [&big](NMHDR* pHdr, LRESULT*) {
+    if (static_cast<int>(pHdr->code) == XTP_REPORT_NOTIFY_ITEM_METRICS)
+      reinterpret_cast<XTP_NM_REPORTITEMMETRICS*>(pHdr)->pItemMetrics->pFont = &big;
+    return false;
+  };
+  EXPECT_EQ(TextWidth(&big, L"measured") + 7, f.WidthOf(0));
+  f.parent.answer = nullptr;
 }
 
 TEST(ReportMeasureTest, ItemControlsAddTheirWidths) {
