@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/report/XTPReportInplaceButton.h"
@@ -66,8 +67,9 @@ TEST(ReportItemDrawing, CheckBoxGlyphForEachState) {
   const struct {
     BOOL editable, tristate;
     int state;
-  } cases[] = {{TRUE, FALSE, 0}, {TRUE, FALSE, 1}, {FALSE, FALSE, 0}, {FALSE, FALSE, 1}, {TRUE, TRUE, 2}};
-  std::set<std::string> pictures;
+  } cases[] = {{TRUE, FALSE, 0}, {TRUE, FALSE, 1}, {FALSE, FALSE, 0},
+               {FALSE, FALSE, 1}, {TRUE, TRUE, 2},   {FALSE, TRUE, 2}};
+  std::vector<std::string> pictures;
   for (const auto& c : cases) {
     pItem->HasCheckbox(TRUE, c.tristate);
     pItem->SetEditable(c.editable);
@@ -85,9 +87,11 @@ TEST(ReportItemDrawing, CheckBoxGlyphForEachState) {
       for (int x = 0; x < 20; x++) picture += std::to_string(dib.Pixel(x, y)) + ",";
     EXPECT_FALSE(dib.IsUniform({0, 0, 40, 20}, RGB(255, 255, 255))) << "state " << c.state;
     EXPECT_TRUE(dib.IsUniform({24, 0, 40, 20}, RGB(255, 255, 255))) << "stays in its box";
-    pictures.insert(picture);
+    pictures.push_back(picture);
   }
-  EXPECT_EQ(5u, pictures.size());
+  EXPECT_EQ(5u, std::set<std::string>(pictures.begin(), pictures.begin() + 5).size());
+  // The third state has one glyph, whether the item can be edited or not.
+  EXPECT_EQ(pictures[4], pictures[5]);
 }
 
 }  // namespace

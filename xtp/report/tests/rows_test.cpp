@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mfc/core/Exceptions.h"
+#include "xtp/report/XTPReportBehavior.h"
 #include "xtp/report/XTPReportColumn.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
@@ -618,6 +619,60 @@ TEST(ReportRowFactories, RowsOfAllFactoriesReturnTheirStorage) {
   pHeaderRow->InternalRelease();
   EXPECT_EQ(nRows, CXTPReportRowAllocator::GetLiveCount());
   EXPECT_EQ(nDefault, CXTPReportAllocatorDefault::GetLiveCount());
+}
+
+// Recursive expansion: the whole subtree opens and closes, each change is
+// written to its record, a child whose own state changed is reported twice,
+// and a row already in the asked state leaves its children alone.
+TEST(ReportRowExpansion, RecursiveSetExpanded) {
+  ReportFixture f;
+  CXTPReportRecord* pA = f.Add(L"A", 0, L"");
+  CXTPReportRecord* pB = pA->GetChilds()->Add(ReportFixture::Make(L"B", 0, L""));
+  CXTPReportRecord* pC = pB->GetChilds()->Add(ReportFixture::Make(L"C", 0, L""));
+  pC->GetChilds()->Add(ReportFixture::Make(L"D", 0, L""));
+  f.report.Populate();
+  ASSERT_EQ(L"A", f.Shown());
+  auto expanded = [&] {
+    std::wstring text;
+    for (CXTPReportRecord* p : {pA, pB, pC}) text += p->IsExpanded() ? L"+" : L"-";
+    return text;
+  };
+  auto reported = [&] {
+    std::wstring text;
+    for (const auto& nm : f.parent.ItemsOf(XTP_REPORT_NOTIFY_ROW_EXPAND))
+      text += ReportFixture::Label(nm.pRow);
+    f.parent.items.clear();
+    return text;
+  };
+
+  f.Rows()->GetAt(0)->SetExpanded(TRUE, TRUE);
+  EXPECT_EQ(L"A|B|C|D", f.Shown());
+  EXPECT_EQ(L"+++", expanded());
+  EXPECT_EQ(L"ABCDCB", reported());
+  for (int i = 0; i < f.Rows()->GetCount(); i++) EXPECT_EQ(i, f.Rows()->GetAt(i)->GetIndex());
+
+  f.Rows()->GetAt(1)->SetExpanded(FALSE);  // B alone
+  EXPECT_EQ(L"A|B", f.Shown());
+  reported();
+  f.Rows()->GetAt(0)->SetExpanded(TRUE, TRUE);  // A is open already
+  EXPECT_EQ(L"A|B", f.Shown()) << "the children are left as they are";
+  EXPECT_EQ(L"+-+", expanded());
+  EXPECT_EQ(L"", reported());
+
+  f.Rows()->GetAt(0)->SetExpanded(FALSE, TRUE);
+  EXPECT_EQ(L"A", f.Shown());
+  EXPECT_EQ(L"--+", expanded()) << "B was closed already: its subtree is not visited";
+  EXPECT_EQ(L"AB", reported()) << "B is reported although it did not change";
+  f.Rows()->GetAt(0)->SetExpanded(TRUE);  // not recursive
+  EXPECT_EQ(L"A|B", f.Shown());
+  EXPECT_EQ(L"A", reported());
+
+  // Without the row notification the indexes are still renumbered.
+  f.report.GetBehavior()->Notifications->Row->bRowExpanded = FALSE;
+  f.Rows()->GetAt(1)->SetExpanded(TRUE, TRUE);
+  EXPECT_EQ(L"A|B|C|D", f.Shown());
+  EXPECT_EQ(L"", reported());
+  for (int i = 0; i < f.Rows()->GetCount(); i++) EXPECT_EQ(i, f.Rows()->GetAt(i)->GetIndex());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ReportTesting.h"
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/common/XTPWindowActivation.h"
+#include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportTip.h"
 #include "zel/testing/MessagePump.h"
@@ -175,6 +176,45 @@ TEST(ReportTipRelay, AMessageSentFromTheRelayIsNotRelayedAgain) {
   pTip->Activate(TRUE, TRUE);
   ::SendMessageW(report.GetSafeHwnd(), WM_NULL, 0, 0);
   EXPECT_EQ(1, report.m_nRelays);
+}
+
+// A caption parsed as markup sees the mouse before the report: a press on
+// its hyperlink is the link's own, a press on a plain cell is the report's.
+TEST(ReportMarkupRelay, APressOnACellsMarkupIsTheMarkupsOwn) {
+  InputFixture f;
+  CXTPMarkupContext* pContext = new CXTPMarkupContext();
+  pContext->m_hContextWnd = f.report.GetSafeHwnd();
+  f.report.m_pMarkupContext = pContext;
+  f.report.m_bMarkupEnabled = TRUE;  // the control releases it
+  f.report.m_pSections->SetMarkupContext(pContext);
+  CXTPReportRecordItem* pItem = f.Rows()->GetAt(2)->GetRecord()->GetItem(0);
+  pItem->SetCaption(L"<TextBlock><Hyperlink>linklinklinklink</Hyperlink></TextBlock>");
+  ASSERT_NE(nullptr, pItem->GetMarkupUIElement());
+  f.Layout();  // the element is arranged in its cell
+  const CRect rcCell = f.Rows()->GetAt(2)->GetItemRect(pItem);
+  POINT ptSaved;
+  ::GetCursorPos(&ptSaved);
+  auto press = [&f](CPoint pt) {
+    CPoint ptScreen = pt;
+    f.report.ClientToScreen(&ptScreen);
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    CPoint ptNow;
+    ::GetCursorPos(&ptNow);
+    if (ptNow != ptScreen) return false;
+    f.Mouse(WM_MOUSEMOVE, pt);
+    f.Mouse(WM_LBUTTONDOWN, pt);
+    f.Mouse(WM_LBUTTONUP, pt);
+    return true;
+  };
+  f.Start(0, {0});
+  if (!press(CPoint(rcCell.left + 10, rcCell.top + 7))) GTEST_SKIP() << "the cursor cannot be placed";
+  EXPECT_EQ(L"a", f.Focused()) << "the link took the press";
+  EXPECT_EQ(0, f.parent.Count(static_cast<int>(NM_CLICK)));
+  ASSERT_TRUE(press(f.RowPoint(3)));
+  EXPECT_EQ(L"d", f.Focused());
+  EXPECT_EQ(1, f.parent.Count(static_cast<int>(NM_CLICK)));
+  pContext->m_hContextWnd = nullptr;
+  ::SetCursorPos(ptSaved.x, ptSaved.y);
 }
 
 // --- When the rows show the report tip
