@@ -451,13 +451,36 @@ TEST(ReportViewPrintOptionsTest, LocaleAndCopy) {
   pB->InternalRelease();
 }
 
+// The user's default printer is the "device" entry of the "windows"
+// profile section; this hides it for the test's lifetime. The test's Wine
+// prefix is its own, so no other program sees the gap.
+class NoDefaultPrinter {
+ public:
+  NoDefaultPrinter() {
+    m_bHad = GetProfileStringW(L"windows", L"device", L"", m_szSaved, 512) > 0;
+    WriteProfileStringW(L"windows", L"device", nullptr);
+  }
+  ~NoDefaultPrinter() {
+    if (m_bHad) WriteProfileStringW(L"windows", L"device", m_szSaved);
+  }
+  NoDefaultPrinter(const NoDefaultPrinter&) = delete;
+  NoDefaultPrinter& operator=(const NoDefaultPrinter&) = delete;
+
+ private:
+  BOOL m_bHad = FALSE;
+  wchar_t m_szSaved[512] = {};
+};
+
 TEST(ReportPaintManagerTest, PrintablePageWidthWithoutPrinterIsZero) {
   PaintManagerHolder pm;
-  DWORD cch = 0;
-  GetDefaultPrinterW(nullptr, &cch);
-  if (cch != 0) GTEST_SKIP() << "a default printer is installed";
-  EXPECT_EQ(0, pm->GetPrintPageWidth());
-  EXPECT_EQ(0, pm->m_nPrintPageWidth);
+  {
+    NoDefaultPrinter none;
+    ASSERT_EQ(L"", zel::testing::DefaultPrinterName());
+    EXPECT_EQ(0, pm->GetPrintPageWidth());
+    EXPECT_EQ(0, pm->m_nPrintPageWidth) << "nothing kept: a printer set up later is seen";
+  }
+  if (zel::testing::DefaultPrinterName().empty()) return;
+  EXPECT_GT(pm->GetPrintPageWidth(), 0) << "the printer back, the same manager measures it";
 }
 
 }  // namespace
