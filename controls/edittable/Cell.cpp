@@ -1,8 +1,38 @@
 #include "controls/edittable/Cell.h"
 
+#include <stdlib.h>
+
 #include "core/graphics/ZELImage.h"
 #include "core/helpers/ZELBuffer.h"
 #include "core/helpers/ZELReader.h"
+
+namespace {
+
+// An own picture whose stored source no longer loads: empty, as a failed
+// load leaves any image, but still carrying the frame count and transparent
+// colour of its record, so that the next record does not lose them.
+class CUnloadedPicture : public CZELImage {
+ public:
+  int m_nStoredFrames = 1;
+  CString m_strStoredColor;
+};
+
+const CUnloadedPicture* AsUnloaded(const CZELImage* pImage) {
+  return dynamic_cast<const CUnloadedPicture*>(pImage);
+}
+
+CZELImage* CopyPicture(const CZELImage& image) {
+  if (const CUnloadedPicture* pUnloaded = AsUnloaded(&image)) {
+    auto* pCopy = new CUnloadedPicture;
+    pCopy->SetTransparentColor(pUnloaded->m_strStoredColor);
+    pCopy->m_nStoredFrames = pUnloaded->m_nStoredFrames;
+    pCopy->m_strStoredColor = pUnloaded->m_strStoredColor;
+    return pCopy;
+  }
+  return image.Clone();
+}
+
+}  // namespace
 
 CCell::CCell() = default;
 
@@ -16,11 +46,23 @@ CCell::CCell(const CCell& source, BOOL bKeepContent)
       m_nFlags(source.m_nFlags & ~3u) {
   if (bKeepContent) {
     m_nImageIndex = source.m_nImageIndex;
-    if (source.m_pImage) m_pImage = source.m_pImage->Clone();
+    if (source.m_pImage) m_pImage = CopyPicture(*source.m_pImage);
   }
 }
 
 CCell::~CCell() { delete m_pImage; }
+
+int CCell::GetPictureFrameCount() const {
+  if (!m_pImage) return 1;
+  const CUnloadedPicture* pUnloaded = AsUnloaded(m_pImage);
+  return pUnloaded ? pUnloaded->m_nStoredFrames : m_pImage->GetFrameCount();
+}
+
+CString CCell::GetPictureTransparentColor() const {
+  if (!m_pImage) return L"Auto";
+  const CUnloadedPicture* pUnloaded = AsUnloaded(m_pImage);
+  return pUnloaded ? pUnloaded->m_strStoredColor : m_pImage->GetTransparentColor();
+}
 
 bool CCell::Write(CZELBuffer& writer) {
   bool ok = writer.WriteInt(static_cast<int>(m_nFlags)) && writer.WriteString(m_strText, TRUE) &&
@@ -28,8 +70,8 @@ bool CCell::Write(CZELBuffer& writer) {
             writer.WriteChar(m_nMergeRows) && writer.WriteBool(m_pImage != nullptr);
   if (ok && m_pImage) {
     ok = writer.WriteString(m_pImage->GetSource(), TRUE) &&
-         writer.WriteInt(m_pImage->GetFrameCount()) &&
-         writer.WriteString(m_pImage->GetTransparentColor(), TRUE);
+         writer.WriteInt(GetPictureFrameCount()) &&
+         writer.WriteString(GetPictureTransparentColor(), TRUE);
   }
   return ok;
 }
@@ -46,9 +88,24 @@ void CCell::Read(CZELReader& reader, int) {
   const CString strSource = reader.ReadString();
   const int nFrames = reader.ReadInt(1);
   const CString strTransparent = reader.ReadString();
+  auto* pImage = new CZELImage;
+  if (pImage->Load(strSource)) {
+    pImage->SetFrameCount(nFrames);
+    pImage->SetTransparentColor(strTransparent);
+    m_pImage = pImage;
+    return;
+  }
+  delete pImage;
   // A source that no longer loads still keeps its frame count and colour.
-  m_pImage = new CZELImage;
-  m_pImage->Load(strSource);
-  m_pImage->SetFrameCount(nFrames);
-  m_pImage->SetTransparentColor(strTransparent);
+  // Both in the forms a loaded picture would report them.
+  auto* pUnloaded = new CUnloadedPicture;
+  pUnloaded->SetTransparentColor(strTransparent);
+  pUnloaded->m_nStoredFrames = nFrames < 1 ? 1 : nFrames;
+  if (strTransparent.CompareNoCase(L"None") == 0)
+    pUnloaded->m_strStoredColor = L"None";
+  else if (strTransparent.IsEmpty() || strTransparent.CompareNoCase(L"Auto") == 0)
+    pUnloaded->m_strStoredColor = L"Auto";
+  else
+    pUnloaded->m_strStoredColor.Format(L"%d", _wtoi(strTransparent));
+  m_pImage = pUnloaded;
 }

@@ -23,6 +23,12 @@ class CCell : public CObject {
   virtual void Read(CZELReader& reader, int nVersion);
   virtual BOOL IsHeader() const { return FALSE; }
 
+  // The own picture's frame count and transparent-colour text as the cell's
+  // record stores them; a picture read from a record whose source no longer
+  // loads is empty but keeps the stored ones.
+  int GetPictureFrameCount() const;
+  CString GetPictureTransparentColor() const;
+
   CString m_strText;
   POSITION m_pAppearance = nullptr;
   POSITION m_pType = nullptr;

@@ -60,7 +60,7 @@ BSTR CZELEditTableCtrl::GetCellImage(LPCTSTR lpszIndex) {
   WalkCellRange(lpszIndex, [&](int, int, CCell* pCell) {
     CString item;
     if (pCell->m_pImage)
-      item = pCell->m_pImage->GetSource() + g_chFM + pCell->m_pImage->GetTransparentColor();
+      item = pCell->m_pImage->GetSource() + g_chFM + pCell->GetPictureTransparentColor();
     else
       item.Format(L"%d", pCell->m_nImageIndex + 1);
     items.Add(item);

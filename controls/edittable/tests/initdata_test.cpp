@@ -13,8 +13,10 @@
 #include "controls/edittable/tests/LayoutReader.h"
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELStringBuffer.h"
+#include "zel/testing/BmpFile.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/Fuzz.h"
+#include "zel/testing/TempDir.h"
 
 using namespace edittable_test;
 using Bytes = std::vector<BYTE>;
@@ -237,6 +239,81 @@ TEST_F(EditTableInitData, RoundTripBetweenTwoControls) {
   EXPECT_EQ(Access(m_p).FlashingTypes().GetCount(), 1) << "the restored type flashes";
   EXPECT_EQ(Get(L"CellComboData", L"2;2"), L"a" + std::wstring(1, g_chSTM) + L"b");
   ExpectReferencesAudited(pSource);
+}
+
+// A Hyperlink type and the cells' own pictures travel in the block: the
+// second control reads the same type text, link settings and whole link
+// font, the picture that loads, and for the picture whose file is gone an
+// empty one that still carries the stored transparent colour.
+TEST_F(EditTableInitData, HyperlinkTypesAndOwnPicturesTravelInTheBlock) {
+  zel::testing::TempDir dir;
+  const std::wstring strip = dir.Path() + L"\\strip.bmp", gone = dir.Path() + L"\\gone.bmp";
+  for (const std::wstring& path : {strip, gone}) {
+    const std::string file =
+        zel::testing::StripBmp(4, 4, {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)});
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD n = 0;
+    ::WriteFile(h, file.data(), static_cast<DWORD>(file.size()), &n, nullptr);
+    ::CloseHandle(h);
+  }
+  Dimension(2, 2);
+  std::wstring font = L"Arial";
+  for (const wchar_t* item : {L"-17", L"700", L"1", L"1", L"7", L"0", L"34", L"1", L"7", L"4", L"4"})
+    font += SVM() + item;
+  ASSERT_TRUE(Put(L"CellType", L"1;1",
+                  L"Hyperlink" + FM() + font + VM() + L"Green" + VM() + L"0" + VM() + L"1")
+                  .ok());
+  ASSERT_TRUE(Put(L"CellImage", L"2;1", strip + FM() + L"255").ok());
+  ASSERT_TRUE(Put(L"CellImage", L"2;2", gone + FM() + L"None").ok());
+  const std::wstring type = Get(L"CellType", L"1;1");
+  ASSERT_EQ(type.rfind(L"Hyperlink" + FM() + L"Arial", 0), 0u) << testing::PrintToString(type);
+  ASSERT_EQ(Get(L"CellImage", L"2;2"), gone + FM() + L"None");
+  auto linkOf = [](CZELEditTableCtrl* p) -> CHyperlinkSettings* {
+    POSITION pos = p->GetCell(1, 1)->m_pType;
+    return pos ? Access(p).CellTypes().GetAt(pos)->GetHyperlink() : nullptr;
+  };
+  ASSERT_NE(linkOf(m_p), nullptr);
+  LOGFONTW before = {};
+  ASSERT_TRUE(GetFontLog(linkOf(m_p)->m_font, before));
+  const Bytes block = Take();
+  ASSERT_TRUE(::DeleteFileW(gone.c_str()));
+
+  m_p = Add();
+  ASSERT_NE(m_p, nullptr);
+  Give(block);
+  EXPECT_EQ(Get(L"CellType", L"1;1"), type);
+  ASSERT_NE(linkOf(m_p), nullptr);
+  EXPECT_EQ(linkOf(m_p)->m_bEnabled, 0);
+  EXPECT_EQ(linkOf(m_p)->m_bUnlocked, 1);
+  LOGFONTW after = {};
+  ASSERT_TRUE(GetFontLog(linkOf(m_p)->m_font, after));
+  // Every field of the LOGFONT, the face up to its end.
+  const LONG longs[][2] = {{before.lfHeight, after.lfHeight},
+                           {before.lfWidth, after.lfWidth},
+                           {before.lfEscapement, after.lfEscapement},
+                           {before.lfOrientation, after.lfOrientation},
+                           {before.lfWeight, after.lfWeight}};
+  for (const auto& v : longs) EXPECT_EQ(v[0], v[1]) << &v - longs;
+  const BYTE bytes[][2] = {{before.lfItalic, after.lfItalic},
+                           {before.lfUnderline, after.lfUnderline},
+                           {before.lfStrikeOut, after.lfStrikeOut},
+                           {before.lfCharSet, after.lfCharSet},
+                           {before.lfOutPrecision, after.lfOutPrecision},
+                           {before.lfClipPrecision, after.lfClipPrecision},
+                           {before.lfQuality, after.lfQuality},
+                           {before.lfPitchAndFamily, after.lfPitchAndFamily}};
+  for (const auto& v : bytes) EXPECT_EQ(v[0], v[1]) << &v - bytes;
+  EXPECT_STREQ(before.lfFaceName, after.lfFaceName);
+  EXPECT_EQ(before.lfWeight, 700);
+  EXPECT_EQ(before.lfPitchAndFamily, 34);
+  EXPECT_EQ(Get(L"CellImage", L"2;1"), strip + FM() + L"255");
+  ASSERT_NE(m_p->GetCell(2, 1)->m_pImage, nullptr);
+  EXPECT_FALSE(m_p->GetCell(2, 1)->m_pImage->IsEmpty());
+  ASSERT_NE(m_p->GetCell(2, 2)->m_pImage, nullptr);
+  EXPECT_TRUE(m_p->GetCell(2, 2)->m_pImage->IsEmpty());
+  EXPECT_EQ(Get(L"CellImage", L"2;2"), FM() + L"None") << "the stored colour stays";
+  ExpectReferencesAudited(m_p);
 }
 
 // Blocks refused whole: the control writes the same block after them.

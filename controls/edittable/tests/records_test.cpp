@@ -17,6 +17,8 @@
 #include "core/helpers/ZELBinaryBuffer.h"
 #include "core/helpers/ZELBinaryReader.h"
 #include "core/helpers/ZELDelimiters.h"
+#include "zel/testing/BmpFile.h"
+#include "zel/testing/TempDir.h"
 
 namespace {
 
@@ -311,6 +313,71 @@ TEST(EditTableCellType, RecordsRoundTripByVersion) {
   }
 }
 
+// A Hyperlink record brings back enabled, unlocked, the link colour and the
+// link font's whole LOGFONT, not only the fields the equality compares.
+TEST(EditTableCellType, HyperlinkRecordsKeepEverySettingAndTheWholeFont) {
+  struct Case {
+    BYTE bEnabled, bUnlocked;
+    const wchar_t* colour;
+    LOGFONTW lf;
+  };
+  auto font = [](const wchar_t* face, LONG h, LONG w, LONG esc, LONG orient, LONG weight,
+                 BYTE italic, BYTE underline, BYTE strike, BYTE charset, BYTE out, BYTE clip,
+                 BYTE quality, BYTE pitch) {
+    LOGFONTW lf = {h, w, esc, orient, weight, italic, underline, strike,
+                   charset, out, clip, quality, pitch, {}};
+    wcscpy(lf.lfFaceName, face);
+    return lf;
+  };
+  const Case cases[] = {
+      {0, 1, L"Green", font(L"Arial", -17, 7, 900, 900, 700, 1, 1, 1, ANSI_CHARSET,
+                            OUT_TT_PRECIS, CLIP_STROKE_PRECIS, ANTIALIASED_QUALITY,
+                            FIXED_PITCH | FF_MODERN)},
+      {1, 0, L"RGB{1, 2, 3}", font(L"Courier New", 20, 0, 0, 0, 400, 0, 0, 1, SYMBOL_CHARSET,
+                                   OUT_DEVICE_PRECIS, CLIP_LH_ANGLES, PROOF_QUALITY,
+                                   VARIABLE_PITCH | FF_ROMAN)},
+      {1, 1, L"Auto", font(L"Tahoma", -11, 0, 0, 0, 400, 0, 1, 0, DEFAULT_CHARSET, 0, 0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    CCellType link;
+    link.m_nType = kCellHyperlink;
+    auto* pLink = new CHyperlinkSettings;
+    pLink->m_bEnabled = c.bEnabled;
+    pLink->m_bUnlocked = c.bUnlocked;
+    pLink->m_linkColor.Parse(c.colour);
+    pLink->m_font.DeleteObject();
+    ASSERT_TRUE(pLink->m_font.CreateFontIndirect(&c.lf));
+    link.m_data = reinterpret_cast<INT_PTR>(pLink);
+    CZELBinaryBuffer buffer;
+    ASSERT_TRUE(link.Write(buffer));
+    const std::vector<BYTE> bytes = Bytes(buffer);
+    // Count, kind, the settings flag, enabled, unlocked, the colour, then
+    // the LOGFONT's 92 bytes as they are.
+    const size_t nColour = 4 + 2 * wcslen(pLink->m_linkColor.GetText());
+    const size_t nFont = 4 + 4 + 1 + 1 + 1 + nColour;
+    ASSERT_GE(bytes.size(), nFont + sizeof(LOGFONTW));
+    EXPECT_EQ(bytes[9], c.bEnabled) << c.lf.lfFaceName;
+    EXPECT_EQ(bytes[10], c.bUnlocked) << c.lf.lfFaceName;
+    EXPECT_EQ(memcmp(bytes.data() + nFont, &c.lf, sizeof(LOGFONTW)), 0) << c.lf.lfFaceName;
+
+    CZELBinaryReader reader(bytes.data(), static_cast<UINT>(bytes.size()));
+    CCellType back;
+    back.Read(reader, 4);
+    EXPECT_EQ(reader.GetBytesLeft(), 0u);
+    ASSERT_NE(back.GetHyperlink(), nullptr);
+    EXPECT_EQ(back.GetHyperlink()->m_bEnabled, c.bEnabled);
+    EXPECT_EQ(back.GetHyperlink()->m_bUnlocked, c.bUnlocked);
+    EXPECT_EQ(back.GetHyperlink()->m_linkColor.GetText(), pLink->m_linkColor.GetText());
+    EXPECT_TRUE(back.GetHyperlink()->m_linkColor == pLink->m_linkColor) << c.colour;
+    LOGFONTW lf = {};
+    ASSERT_EQ(::GetObjectW(back.GetHyperlink()->m_font.GetSafeHandle(), sizeof(lf), &lf),
+              static_cast<int>(sizeof(lf)));
+    EXPECT_EQ(memcmp(&lf, &c.lf, sizeof(lf)), 0) << "the font of " << c.lf.lfFaceName;
+    back.DeleteSettings();
+    link.DeleteSettings();
+  }
+}
+
 TEST(EditTableCellType, EqualityByKind) {
   CCellType a, b;
   EXPECT_TRUE(a.IsEqual(b));
@@ -460,6 +527,82 @@ TEST(EditTableHeader, CellRecordsKeepAPictureThatNoLongerLoads) {
     CZELBinaryBuffer again;
     ASSERT_TRUE(cell.Write(again));
     EXPECT_EQ(Bytes(again).size(), bytes.size() - 2 * wcslen(L"Z:\\no\\such\\picture.png"));
+  }
+}
+
+// A cell record with its own picture: a strip that loads comes back with its
+// source, frame count and transparent colour; one whose file is gone comes
+// back as an empty picture that still carries the stored frame count and
+// colour, so that the cell's next record and its CellImage text keep them.
+TEST(EditTableHeader, CellRecordsCarryTheirOwnPicture) {
+  zel::testing::TempDir dir;
+  const std::wstring strip = dir.Path() + L"\\strip.bmp";
+  struct Case {
+    bool bGone;
+    int nFrames;
+    const wchar_t* colour;
+  };
+  const Case cases[] = {{false, 3, L"None"}, {false, 2, L"255"}, {false, 1, L"Auto"},
+                        {true, 3, L"None"},  {true, 2, L"255"}};
+  for (const Case& c : cases) {
+    const std::string file = zel::testing::StripBmp(4, 4, {RGB(255, 0, 0), RGB(0, 255, 0),
+                                                          RGB(0, 0, 255), RGB(9, 9, 9),
+                                                          RGB(1, 2, 3), RGB(4, 5, 6)});
+    HANDLE h = ::CreateFileW(strip.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD n = 0;
+    ::WriteFile(h, file.data(), static_cast<DWORD>(file.size()), &n, nullptr);
+    ::CloseHandle(h);
+    CCell source;
+    source.m_strText = L"pic";
+    source.m_pImage = new CZELImage;
+    ASSERT_TRUE(source.m_pImage->Load(strip.c_str()));
+    source.m_pImage->SetFrameCount(c.nFrames);
+    source.m_pImage->SetTransparentColor(c.colour);
+    ASSERT_EQ(source.m_pImage->GetFrameCount(), c.nFrames);
+    ASSERT_EQ(source.m_pImage->GetTransparentColor(), c.colour);
+    CZELBinaryBuffer buffer;
+    ASSERT_TRUE(source.Write(buffer));
+    const std::vector<BYTE> bytes = Bytes(buffer);
+    if (c.bGone) {
+      ASSERT_TRUE(::DeleteFileW(strip.c_str()));
+    }
+
+    CZELBinaryReader reader(bytes.data(), static_cast<UINT>(bytes.size()));
+    CCell cell;
+    cell.Read(reader, 4);
+    EXPECT_EQ(reader.GetBytesLeft(), 0u);
+    EXPECT_EQ(cell.m_strText, L"pic");
+    ASSERT_NE(cell.m_pImage, nullptr);
+    const std::wstring what = std::to_wstring(c.nFrames) + L" " + c.colour + (c.bGone ? L" gone" : L"");
+    if (c.bGone) {
+      EXPECT_TRUE(cell.m_pImage->IsEmpty()) << what;
+      EXPECT_EQ(cell.m_pImage->GetHeight(), 0) << what;
+    } else {
+      EXPECT_FALSE(cell.m_pImage->IsEmpty()) << what;
+      EXPECT_EQ(std::wstring(cell.m_pImage->GetSource()), strip) << what;
+      EXPECT_EQ(cell.m_pImage->GetFrameCount(), c.nFrames) << what;
+      EXPECT_EQ(cell.m_pImage->GetFrameWidth(), 24 / c.nFrames) << what;
+    }
+
+    // The next record, of the cell and of a copy that keeps its content.
+    CCell copy(cell, TRUE);
+    for (CCell* p : {&cell, &copy}) {
+      CZELBinaryBuffer again;
+      ASSERT_TRUE(p->Write(again));
+      const std::vector<BYTE> next = Bytes(again);
+      CZELBinaryReader r(next.data(), static_cast<UINT>(next.size()));
+      r.ReadInt();
+      r.ReadString();
+      r.ReadInt();
+      r.ReadChar();
+      r.ReadChar();
+      ASSERT_TRUE(r.ReadBool()) << what;
+      EXPECT_EQ(std::wstring(r.ReadString()), c.bGone ? L"" : strip) << what;
+      EXPECT_EQ(r.ReadInt(), c.nFrames) << what;
+      EXPECT_EQ(std::wstring(r.ReadString()), c.colour) << what;
+      EXPECT_EQ(r.GetBytesLeft(), 0u) << what;
+    }
   }
 }
 
