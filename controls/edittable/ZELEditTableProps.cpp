@@ -138,6 +138,7 @@ void CZELEditTableCtrl::SetHeaderLine(LPCTSTR lpszIndex, LPCTSTR lpszValue, bool
     else
       flags &= static_cast<BYTE>(~bit);
   };
+  bool bSized = false, bLaidOut = false;
   for (int n = nFirst; n >= 0 && n <= nLast; ++n) {
     const int g = bColumns ? m_headerCols.GetAt(n) : m_headerRows.GetAt(n);
     // A column's size lives in its cell of every header row.
@@ -152,12 +153,19 @@ void CZELEditTableCtrl::SetHeaderLine(LPCTSTR lpszIndex, LPCTSTR lpszValue, bool
         int nSize = ArgToInt(parts.GetAt(0));
         if (nSize < m_nMinCellSize) nSize = m_nMinCellSize;
         (bColumns ? h->m_fWidth : h->m_fHeight) = static_cast<float>(nSize);
+        bSized = true;
       }
       if (!parts.GetAt(1).IsEmpty()) setFlag(flags, kHeaderShown, parts.GetAt(1));
       if (!parts.GetAt(2).IsEmpty()) setFlag(flags, kHeaderResizable, parts.GetAt(2));
       if (!parts.GetAt(3).IsEmpty()) setFlag(flags, kHeaderFill, parts.GetAt(3));
+      if (!parts.GetAt(1).IsEmpty() || !parts.GetAt(3).IsEmpty()) bLaidOut = true;
     }
   }
+  // A size asks for the scroll bars and pages again; showing, hiding or
+  // filling a line for the layout and all three scroll updates.
+  if (bLaidOut) RecalcLayout();
+  if (bSized || bLaidOut) UpdateScrollBars(TRUE, bLaidOut, TRUE);
+  RecalcLayout();
   Changed();
 }
 

@@ -216,8 +216,9 @@ TEST_F(EditTableEngine, HeaderLinesReadAndWriteSizesAndFlags) {
   EXPECT_EQ(m_p->IsRowShown(2), FALSE);
   ASSERT_TRUE(Put(L"HeaderRow", L"1", FM() + L"0").ok());
   EXPECT_EQ(a.ColHeaderRowFlags() & kHeaderShown, 0);
-  // A column's width is written to its cell of every header row.
-  ASSERT_TRUE(Put(L"HeaderColumn", L"1", L"33").ok());
+  // A column's width is written to its cell of every header row (no longer a
+  // fill line, which the put's layout pass would size to the leftover).
+  ASSERT_TRUE(Put(L"HeaderColumn", L"1", L"33" + FM() + FM() + FM() + L"0").ok());
   for (int r = 0; r < 3; ++r)
     EXPECT_EQ(static_cast<CHeader*>(m_p->GetCell(0, r))->m_fWidth, 33.0f) << r;
 }

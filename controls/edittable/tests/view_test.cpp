@@ -106,6 +106,44 @@ TEST_F(EditTableView, FillColumnsShareTheLeftoverUnlessTheyScroll) {
   EXPECT_EQ(LinePositions(a.VertLines()), (std::vector<int>{w0, w0 + 1, w0 + 2, w0 + 3}));
 }
 
+// A put of HeaderColumn or HeaderRow lays the grid out again at once: the
+// lines that drawing and hit testing read follow the new size or flag.
+TEST_F(EditTableView, HeaderLinePutsLayTheGridOutAgain) {
+  Dimension(2, 2);
+  SizeLines(30, 20);
+  m_p->RecalcLayout(nullptr, TRUE);
+  auto a = Access(m_p);
+  struct Case {
+    const wchar_t *prop, *value;
+    bool bColumns;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {
+      {L"HeaderColumn", L"100", true, {100, 130, 160}},
+      {L"HeaderRow", L"50", false, {50, 70, 90}},
+      // Hiding the row-header column or the column-header row drops its line.
+      {L"HeaderColumn", L"\xFFFF" L"0", true, {30, 60}},
+      {L"HeaderRow", L"\xFFFF" L"0", false, {20, 40}},
+      {L"HeaderColumn", L"\xFFFF" L"1", true, {100, 130, 160}},
+  };
+  for (const Case& c : cases) {
+    std::wstring value = c.value;
+    for (wchar_t& ch : value)
+      if (ch == 0xFFFF) ch = g_chFM;
+    ASSERT_TRUE(Put(c.prop, L"1", value).ok());
+    EXPECT_EQ(LinePositions(c.bColumns ? a.VertLines() : a.HorzLines()), c.lines)
+        << testing::PrintToString(std::wstring(c.prop) + L" " + c.value);
+  }
+  // A fill line takes the leftover at once: the lines reach the right edge.
+  ASSERT_TRUE(Put(L"HeaderColumn", L"1", FM() + FM() + FM() + L"1").ok());
+  CRect rc;
+  m_p->GetClientRect(&rc);
+  const std::vector<int> lines = LinePositions(a.VertLines());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines.back(), rc.right);
+  EXPECT_EQ(lines[1] - lines[0], 30) << "the data columns keep their widths";
+}
+
 TEST_F(EditTableView, HitTestsOnEdgesHiddenLinesAndBlocks) {
   Dimension(4, 4);
   SizeLines(30, 20);
