@@ -12,6 +12,7 @@
 #include "xtp/commandbars/XTPControlComboBoxPopupBar.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST(CommandBarsClassesTest, EveryNameCreatesItsClass) {
       {"CXTPMenuBar", RUNTIME_CLASS(CXTPToolBar), TRUE},
       {"CXTPToolBar", RUNTIME_CLASS(CXTPCommandBar), TRUE},
       {"CXTPPopupBar", RUNTIME_CLASS(CXTPCommandBar), TRUE},
+      {"CXTPPopupToolBar", RUNTIME_CLASS(CXTPPopupBar), TRUE},
   };
   for (const Case& c : cases) {
     CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);
