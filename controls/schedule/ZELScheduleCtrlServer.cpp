@@ -4,6 +4,7 @@
 #include "controls/schedule/ZELScheduleCtrl.h"
 #include "core/helpers/StringArgs.h"
 #include "core/net/ZELSocketMsg.h"
+#include "core/net/ZELSyncServerValidate.h"
 #include "core/helpers/ZELDelimiters.h"
 
 DWORD CZELScheduleCtrl::s_dwServerValidWaitMs = CZELScheduleCtrl::kServerValidWaitMs;
@@ -62,9 +63,9 @@ long CZELScheduleCtrl::GetServerValid() {
   if (!m_listener->SendValidate()) return 0;
   CStringA strReply;
   if (!m_listener->WaitForReply(s_dwServerValidWaitMs, strReply)) return 0;
-  // The one rule of every sync-server check: a RESPONSE carrying the
-  // identity byte for byte (the listener keeps RESPONSE texts alone).
-  return strReply == ZEL_SYNC_SERVER_IDENTITY ? 1 : 0;
+  // A RESPONSE carrying the identity in any letter case (the listener
+  // keeps RESPONSE texts alone).
+  return ZELIsSyncServerIdentityNoCase(strReply) ? 1 : 0;
 }
 
 LRESULT CZELScheduleCtrl::OnScheduleLine(WPARAM wParam, LPARAM lParam) {

@@ -5,7 +5,8 @@
 #include "core/net/ZELSyncServerLine.h"
 #include "core/net/ZELSyncServerMsg.h"
 
-BOOL ZELValidateSyncServer(LPCWSTR lpszServer, UINT nPort, UINT nCodePage, LPCWSTR lpszName) {
+BOOL ZELValidateSyncServer(LPCWSTR lpszServer, UINT nPort, UINT nCodePage, LPCWSTR lpszName,
+                           BOOL bIgnoreCase) {
   const CString strName(lpszName ? lpszName : L"");
   CZELLog log;
   log.OpenQuiet(strName + L".log");
@@ -30,7 +31,9 @@ BOOL ZELValidateSyncServer(LPCWSTR lpszServer, UINT nPort, UINT nCodePage, LPCWS
         CZELSocket::CMessageRead read(&line.m_sock, ZELGetNetTimeouts().dwMessageRestMs);
         bReceived = reply.Receive(&line.m_sock);
       }
-      bValid = bReceived && reply.m_nType == SYNC_RESPONSE && reply.GetText() == ZEL_SYNC_SERVER_IDENTITY;
+      bValid = bReceived && reply.m_nType == SYNC_RESPONSE &&
+               (bIgnoreCase ? ZELIsSyncServerIdentityNoCase(reply.GetText())
+                            : reply.GetText() == ZEL_SYNC_SERVER_IDENTITY);
       log.Write(bValid ? L"Server Response: Valid" : L"Server Response: Invalid");
       log.Write(L"Sending Close Message");
       line.Send(SYNC_CLOSE);

@@ -102,7 +102,11 @@ void CZELScheduleRequests::SendUpdateApptFlag(LPCWSTR lpszUserId, LPCWSTR lpszSe
 }
 
 BOOL CZELScheduleRequests::ValidateServer(LPCWSTR lpszServer, UINT nPort) {
-  return ZELValidateSyncServer(lpszServer, nPort, CP_ACP, L"ZELScheduleValidate");
+  return ZELValidateSyncServer(lpszServer, nPort, CP_ACP, L"ZELScheduleValidate", TRUE);
+}
+
+BOOL CZELScheduleRequests::ValidateServerExact(LPCWSTR lpszServer, UINT nPort) {
+  return ZELValidateSyncServer(lpszServer, nPort, CP_ACP, L"ZELScheduleValidate", FALSE);
 }
 
 void CZELScheduleRequests::SendQuit(LPCWSTR lpszServer, UINT nPort) {

@@ -36,10 +36,13 @@ class CZELScheduleRequests {
   static void SendUpdateApptFlag(LPCWSTR lpszUserId, LPCWSTR lpszServer, UINT nPort, LPCWSTR lpszApptInfo);
 
   // Whether the server answers a validate message with a text message
-  // holding exactly the sync server's identity. Logs its steps in
+  // holding the sync server's identity in any letter case. Logs its steps in
   // "ZELScheduleValidate.log" of the current folder, made afresh; without
   // the log the check works the same.
   static BOOL ValidateServer(LPCWSTR lpszServer, UINT nPort);
+  // The same check with the identity compared byte for byte, as the
+  // synchronous object's Validate makes it.
+  static BOOL ValidateServerExact(LPCWSTR lpszServer, UINT nPort);
   // One quit message; closes at once.
   static void SendQuit(LPCWSTR lpszServer, UINT nPort);
 

@@ -94,7 +94,7 @@ void CZELScheduleServerSend::UpdateApptFlag(LPCTSTR lpszUserID, LPCTSTR lpszServ
 }
 
 UINT CZELScheduleServerSend::Validate(LPCTSTR lpszServer, UINT nPort) {
-  return SyncCall(0u, [&] { return CZELScheduleRequests::ValidateServer(lpszServer, nPort) ? 1u : 0u; });
+  return SyncCall(0u, [&] { return CZELScheduleRequests::ValidateServerExact(lpszServer, nPort) ? 1u : 0u; });
 }
 
 void CZELScheduleServerSend::Quit(LPCTSTR lpszServer, UINT nPort) {

@@ -377,12 +377,21 @@ TEST_F(ScheduleStore, WhatOneClientDoesArrivesAtTheOther) {
        [&] { m_p->SetEntity(L"E1", (L"Renamed" + fm + L"Ward" + fm + L"RGB{9, 9}").c_str()); },
        nullptr},
   };
+  // A colour of one or two arguments keeps the sender's colour with an
+  // empty text; the peer reads that empty text as "Auto".
+  auto asPeerReads = [](const std::wstring& record) {
+    std::vector<std::wstring> fields = zel::testing::Split(record, g_chFM);
+    for (size_t i = 3; i <= 4 && i < fields.size(); ++i)
+      if (fields[i].empty()) fields[i] = L"Auto";
+    return Join(fields, g_chFM);
+  };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     const size_t nSent = SentCount();
     step.change();
     ASSERT_TRUE(zel::testing::PumpUntil([&] { return SentCount() > nSent; }, 3000));
-    const std::wstring want = step.id ? Str(m_p->GetAppt(step.id)) : Str(m_p->GetEntityList());
+    const std::wstring want =
+        step.id ? asPeerReads(Str(m_p->GetAppt(step.id))) : Str(m_p->GetEntityList());
     EXPECT_TRUE(zel::testing::PumpUntil(
         [&] { return (step.id ? Str(q->GetAppt(step.id)) : Str(q->GetEntityList())) == want; }, 3000))
         << "sent " << ::testing::PrintToString(want) << "\nheld "
@@ -522,7 +531,8 @@ TEST_F(ScheduleStore, ServerValidIsBoundedAgainstAMisbehavingServer) {
     long expected;
   };
   const Case cases[] = {
-      {"wrong-case", {Fault::kWrongCase, 0}, 0}, {"stall", {Fault::kStall, 0}, 0},
+      // The identity in other letter case is still the sync server's.
+      {"wrong-case", {Fault::kWrongCase, 0}, 1}, {"stall", {Fault::kStall, 0}, 0},
       {"close-mid", {Fault::kCloseMid, 3}, 0},   {"short-length", {Fault::kShortLength, 0}, 0},
       {"oversized", {Fault::kOversized, 0}, 0},
   };

@@ -181,7 +181,9 @@ std::vector<std::string> Talked(const char* answer) {
   return lines;
 }
 
-TEST_F(RequestsTest, ValidateComparesTheWholeIdentity) {
+// The request operations' check takes the identity in any letter case
+// (the synchronous object's own check stays byte for byte).
+TEST_F(RequestsTest, ValidateComparesTheWholeIdentityInAnyCase) {
   struct Case {
     Fault fault;
     const char* identity;
@@ -190,9 +192,12 @@ TEST_F(RequestsTest, ValidateComparesTheWholeIdentity) {
   const Case cases[] = {
       {Fault::kNone, "", TRUE},
       {Fault::kFragment, "", TRUE},
-      {Fault::kWrongCase, "", FALSE},
+      {Fault::kWrongCase, "", TRUE},
+      {Fault::kNone, "ZEL SYNC SERVER", TRUE},
       {Fault::kNone, "ZEL Sync Server ", FALSE},
+      {Fault::kNone, "zel sync serve", FALSE},
       {Fault::kNone, "ZEL Sync Serve", FALSE},
+      {Fault::kNone, "ZEL Engine Server", FALSE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(zel::servers::FaultName(c.fault)) + " '" + c.identity + "'");
