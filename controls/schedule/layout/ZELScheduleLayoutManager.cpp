@@ -16,6 +16,7 @@ void CZELScheduleLayoutManager::RemoveAll() {
 
 void CZELScheduleLayoutManager::SetText(CString strText) {
   RemoveAll();
+  m_bPlaceTexts = false;
   const WCHAR chVM = g_chVM, chSVM = g_chSVM;
   CStringArgs definitions(strText, g_chFM);
   for (int d = 0; d < definitions.GetCount(); ++d) {
@@ -189,6 +190,11 @@ void CZELScheduleLayoutManager::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt,
                                      const CZELDataDate* pDate, COLORREF clrFrame,
                                      COLORREF clrText) {
   if (!pDC) return;
+  if (!m_bPlaceTexts) {
+    for (INT_PTR i = 0; i < m_arrLayouts.GetSize(); ++i)
+      m_arrLayouts[i]->Draw(pDC, rc, pAppt, pDate, clrFrame, clrText);
+    return;
+  }
   const std::vector<RECT> places = PlaceTexts(pDC, rc);
   for (INT_PTR i = 0; i < m_arrLayouts.GetSize(); ++i) {
     CZELScheduleLayout* pItem = m_arrLayouts[i];
@@ -204,6 +210,7 @@ void CZELScheduleLayoutManager::Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt,
 void CZELScheduleLayoutManager::CopyFrom(const CZELScheduleLayoutManager& other) {
   if (&other == this) return;
   RemoveAll();
+  m_bPlaceTexts = other.m_bPlaceTexts;
   for (INT_PTR i = 0; i < other.m_arrLayouts.GetSize(); ++i) {
     const CZELScheduleLayout* pItem = other.m_arrLayouts[i];
     if (pItem->GetLayoutType() != CZELScheduleLayout::typeText) continue;

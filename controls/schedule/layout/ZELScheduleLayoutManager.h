@@ -21,13 +21,20 @@ class CZELScheduleLayoutManager {
   virtual void RemoveAll();
 
   // Replaces the list by the items of the text; a definition of another
-  // kind than APPTDATA or FLAGS is skipped.
+  // kind than APPTDATA or FLAGS is skipped. The host's own items are drawn
+  // where they say (the placement of the default items ends).
   void SetText(CString strText);
   CString GetText() const;
-  // Every item in list order: later items paint over earlier ones, at the
-  // places PlaceTexts chooses.
+  // Every item in list order at its own rectangle: later items paint over
+  // earlier ones. The default items of a view are drawn at the places
+  // PlaceTexts chooses instead.
   void Draw(CDC* pDC, RECT rc, CZELScheduleAppt* pAppt, const CZELDataDate* pDate,
             COLORREF clrFrame, COLORREF clrText);
+  // Marks the list as a view's default items: their fixed places would
+  // draw a short appointment's name under its time labels, or show only a
+  // label, so their texts are kept off the labels.
+  void SetPlaceTexts(bool bPlace) { m_bPlaceTexts = bPlace; }
+  bool GetPlaceTexts() const { return m_bPlaceTexts; }
   // Where each item is drawn in rc, an empty place for one that is not.
   // A framed text item (a label) and state images keep their rectangles. An
   // unframed text is never drawn through a label: it keeps the part of its
@@ -45,4 +52,7 @@ class CZELScheduleLayoutManager {
   CZELScheduleLayout* GetAt(int i) const { return m_arrLayouts[i]; }
 
   CArray<CZELScheduleLayout*, CZELScheduleLayout*> m_arrLayouts;
+
+ private:
+  bool m_bPlaceTexts = false;
 };

@@ -278,4 +278,7 @@ void CZELSchedule::ResetLayouts() {
   };
   partItem(m_leadLayout, CZELScheduleLayoutAppt::itemLead, L"\"Lead Time\r\n\" mmm \"mins\"");
   partItem(m_trailLayout, CZELScheduleLayoutAppt::itemTrail, L"\"Trail Time\r\n\" mmm \"mins\"");
+  // The default body's texts are kept off its labels; the lead and trail
+  // parts hold one item each.
+  m_layout.SetPlaceTexts(true);
 }

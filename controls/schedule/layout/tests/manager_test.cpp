@@ -123,6 +123,42 @@ TEST(ScheduleLayoutManager, LaterItemsPaintOverEarlierOnes) {
   EXPECT_EQ(canvas.target.Pixel(35, 35), RGB(255, 255, 255));  // outside
 }
 
+// A host's own layout is drawn where it says, in list order: a text after
+// a framed label in the same place paints over the label, and a framed
+// label after a text covers it. Setting a layout ends the placement of the
+// default items.
+TEST(ScheduleLayoutManager, AHostLayoutIsDrawnWhereItSays) {
+  auto appt = Appt(At(9, 0), At(10, 0));
+  appt->m_strText = L"WWWWWWWW";
+  const COLORREF labelFill = RGB(90, 90, 90);
+  const RECT rc = {0, 0, 100, 40};
+  const RECT label = {0, 0, 100, 16};
+  const struct {
+    const wchar_t* text;
+    bool nameOverLabel;
+  } cases[] = {
+      // The label shows the empty description: no ink of its own.
+      {L"APPTDATA|0~0~-1~16|DESC||||||Sunken^APPTDATA|0~0~-1~16|NAME", true},
+      {L"APPTDATA|0~0~-1~16|NAME^APPTDATA|0~0~-1~16|DESC||||||Sunken", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Readable(Marks(c.text)).c_str());
+    CZELScheduleLayoutManager manager;
+    manager.SetPlaceTexts(true);
+    manager.SetText(Marks(c.text));
+    EXPECT_FALSE(manager.GetPlaceTexts());
+    Canvas canvas(120, 60);
+    manager.Draw(&canvas.dc, rc, appt.get(), nullptr, RGB(100, 100, 100), RGB(0, 0, 0));
+    // The label is drawn in both orders; the name only when it comes last.
+    EXPECT_GT(canvas.target.CountColor(label, labelFill), 100);
+    const int inked = canvas.target.CountColor(label, RGB(0, 0, 0), 60);
+    if (c.nameOverLabel)
+      EXPECT_GT(inked, 10);
+    else
+      EXPECT_EQ(inked, 0);
+  }
+}
+
 namespace {
 
 // The body layout a new view gets: two framed time labels at the top and
@@ -139,6 +175,7 @@ void AddDefaultBody(CZELScheduleLayoutManager& manager) {
   add(CZELScheduleLayoutAppt::itemName, RECT{0, 21, -1, 39}, CZELScheduleLayout::styleNone);
   add(CZELScheduleLayoutAppt::itemDesc, RECT{0, 42, -1, -40}, CZELScheduleLayout::styleNone);
   add(CZELScheduleLayoutAppt::itemEnd, RECT{0, -17, -1, -1}, CZELScheduleLayout::styleSunken);
+  manager.SetPlaceTexts(true);
 }
 
 int LineOf(CDC* pDC, CZELScheduleLayout* pItem) {

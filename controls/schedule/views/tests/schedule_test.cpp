@@ -104,6 +104,9 @@ TEST(ScheduleView, DefaultLayouts) {
   ASSERT_EQ(view.m_layout.GetCount(), 4);
   ASSERT_EQ(view.m_leadLayout.GetCount(), 1);
   ASSERT_EQ(view.m_trailLayout.GetCount(), 1);
+  // The default body keeps its texts off its labels; a host's own does not.
+  EXPECT_TRUE(view.m_layout.GetPlaceTexts());
+  EXPECT_FALSE(view.m_leadLayout.GetPlaceTexts());
   const struct {
     CZELScheduleLayoutManager* manager;
     int index, item;
