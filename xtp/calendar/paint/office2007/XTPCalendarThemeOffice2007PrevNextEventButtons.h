@@ -161,7 +161,6 @@ class CTOPrevNextEventButtons : public virtual CXTPCalendarThemePart {
   BOOL ScanDays(BOOL bPrev);
   BOOL FindEventDay(BOOL bPrev, COleDateTime* pdtDay);
   void StopScanTimer();
-  BOOL EventBelongsToResources(CXTPCalendarEvent* pEvent);
 
   CTOPrevNextEventButton* m_pPrev;
   CTOPrevNextEventButton* m_pNext;
