@@ -16,6 +16,9 @@
 #include "xtp/calendar/views/XTPCalendarViewDay.h"
 #include "xtp/calendar/views/XTPCalendarViewEvent.h"
 #include "xtp/calendar/model/XTPCalendarEvent.h"
+#include "xtp/datepicker/XTPDatePickerControl.h"
+#include "xtp/datepicker/XTPDatePickerItemDay.h"
+#include "xtp/datepicker/XTPDatePickerItemMonth.h"
 
 namespace {
 
@@ -69,6 +72,36 @@ class Twin {
     if (!pTheme || !pTheme->m_pMonthButton) return {};
     const CPoint c = pTheme->m_pMonthButton->GetRect().CenterPoint();
     return {c.x, c.y};
+  }
+  void SetView(const wchar_t* pszView) { m_p->SetView(pszView); }
+  HWND Picker() { return m_p->GetDatePicker().GetSafeHwnd(); }
+  // In the date picker's client coordinates; {} when not shown.
+  POINT PickerForwardArrow() {
+    CXTPDatePickerControl& picker = m_p->GetDatePicker();
+    for (int i = picker.GetMonthCount() - 1; i >= 0; --i) {
+      CXTPDatePickerItemMonth* pMonth = picker.GetMonthItem(i);
+      if (pMonth && pMonth->GetShowRightScroll() && !pMonth->m_rcRightScroll.IsRectEmpty()) {
+        const CPoint c = pMonth->m_rcRightScroll.CenterPoint();
+        return {c.x, c.y};
+      }
+    }
+    return {};
+  }
+  // The 15th of the picker's first month: its centre and its day number.
+  POINT PickerMidMonthDay(long* pnDay) {
+    CXTPDatePickerControl& picker = m_p->GetDatePicker();
+    CXTPDatePickerItemMonth* pMonth = picker.GetMonthCount() ? picker.GetMonthItem(0) : nullptr;
+    for (INT_PTR d = 0; pMonth && d < pMonth->m_arrDays.GetSize(); ++d) {
+      CXTPDatePickerItemDay* pDay = pMonth->m_arrDays[d];
+      const COleDateTime& dt = pDay->GetDate();
+      if (dt.GetDay() == 15 && dt.GetMonth() == pMonth->GetMonth().GetMonth()) {
+        // The host counts from 31 December 1967, 24837 days after day 0 here.
+        *pnDay = static_cast<long>(static_cast<double>(dt)) - 24837;
+        const CPoint c = pDay->GetRect().CenterPoint();
+        return {c.x, c.y};
+      }
+    }
+    return {};
   }
   // The centre of the shown appointment of that subject, in the calendar
   // window's client coordinates; {} when not shown.
@@ -374,6 +407,49 @@ TEST_F(CalendarEvents, MonthInTheCaptionBarReportsTheViewThenTheDates) {
   ::SendMessageW(hBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
   ::SendMessageW(hBar, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
   EXPECT_EQ(Events(), std::vector<std::wstring>{});
+}
+
+// In the month view the date picker moves the view: its arrow only turns
+// the picker's pages, and a day picked on a page shows that day's month,
+// which is reported as new dates alone, the view being the same.
+TEST_F(CalendarEvents, TheDatePickerMovesTheMonthViewReportingOnlyTheDates) {
+  Set(L"View", L"Month");
+  m_twin->SetView(L"Month");
+  HWND hPicker = Child(ZEL_CALENDAR_DATEPICKER_ID);
+  ASSERT_NE(hPicker, nullptr);
+  auto click = [&](POINT pt) {
+    for (HWND h : {hPicker, m_twin->Picker()}) {
+      ::SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+      ::SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
+  };
+  m_control->ClearEvents();
+  for (int page = 0; page < 2; ++page) {
+    const POINT arrow = m_twin->PickerForwardArrow();
+    ASSERT_TRUE(arrow.x > 0 && arrow.y > 0) << "the forward arrow was laid out";
+    click(arrow);
+  }
+  EXPECT_EQ(Events(), std::vector<std::wstring>{}) << "turning pages moves no view";
+  long day = 0;
+  const POINT pt = m_twin->PickerMidMonthDay(&day);
+  ASSERT_TRUE(pt.x > 0 && pt.y > 0) << "the 15th was laid out";
+  ASSERT_GT(day, Today() + 31);
+  click(pt);
+  EXPECT_EQ(Text(L"View"), L"Month");
+  // The controller passes through the picked day's week on its way to the
+  // month, each step a view change of its own: dates only, the last the
+  // month shown.
+  const std::vector<std::wstring> events = Events();
+  const std::vector<std::wstring> dates = Args(L"OnDateChange");
+  ASSERT_FALSE(dates.empty());
+  EXPECT_EQ(dates.size(), events.size()) << ::testing::PrintToString(events);
+  const Fields days = zel::testing::Split(dates.back(), L'|');
+  ASSERT_EQ(days.size(), 2u);
+  const long first = _wtol(days[0].c_str()), last = _wtol(days[1].c_str());
+  EXPECT_LE(first, day);
+  EXPECT_GE(last, day);
+  EXPECT_GE(last - first + 1, 28) << "a month, not a week";
+  EXPECT_GT(first, Today()) << "the month of the picked day, not today's";
 }
 
 // A switch the host makes is no view change of the user's, but the days

@@ -47,6 +47,24 @@ TEST_F(ScheduleWindow, CreationMakesThePanesTheViewAndNoBorder) {
   EXPECT_EQ(a.apptHashSize(), CZELScheduleCtrl::kApptHashSize);
 }
 
+// The view reads the control's own context-menu flag (it leaves the
+// cursor alone while the menu is tracked), also a view that replaced
+// another.
+TEST_F(ScheduleWindow, TheViewReadsTheControlsContextMenuFlag) {
+  CZELScheduleCtrl* p = Make();
+  ASSERT_NE(p, nullptr);
+  Access a(p);
+  for (const wchar_t* view : {L"", L"SingleDayHorz", L"MultiDayHorz", L"SingleDay"}) {
+    SCOPED_TRACE(view);
+    if (*view) p->SetView(view);
+    ASSERT_NE(a.view(), nullptr);
+    ASSERT_EQ(a.view()->m_pContextMenuOpen, &a.contextMenuOpen());
+    a.contextMenuOpen() = 1;
+    EXPECT_EQ(*a.view()->m_pContextMenuOpen, 1);
+    a.contextMenuOpen() = 0;
+  }
+}
+
 // Weeks start on Sunday, the Today button shows and the None button not,
 // the picker draws no border of its own and exactly today is selected.
 TEST_F(ScheduleWindow, TheDatePickerStartsOnSundayWithTodaySelected) {
