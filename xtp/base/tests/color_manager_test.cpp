@@ -101,6 +101,31 @@ TEST_F(ColorManager, ClassicSchemeValues) {
   EXPECT_EQ(m->GetCurrentTheme(), 0);
 }
 
+// Every row of the contrast table, worked by hand from the mixes: in the
+// classic scheme only the selection (31) and the gripper (38) lack contrast;
+// in a scheme of near greys every row adjusts, each against its own
+// reference as the rows before it left that reference.
+TEST_F(ColorManager, ContrastRowsOfTheClassicAndANearGreyScheme) {
+  const struct {
+    UINT index;
+    COLORREF classic, nearGrey;
+  } rows[] = {
+      {31, 0xD1ADAD, 0xB1AAA3}, {32, 0x800000, 0x938D86}, {33, 0xC08080, 0xBEB6AE},
+      {35, 0xA6A6A6, 0x95979A}, {37, 0x800000, 0x817C76}, {38, 0x999999, 0x909497},
+      {39, 0xA6A6A6, 0xA4A8AB}, {43, 0x666666, 0x888B92}, {61, 0x6D6D6D, 0x858A91},
+      {40, 0x8D8D8D, 0x91969C}, {44, 0x000000, 0x605E5C}, {45, 0x000000, 0x434046},
+      {46, 0x000000, 0x615C61}, {47, 0xFFFFFF, 0x504D4A},
+  };
+  Classic();
+  for (const auto& row : rows) EXPECT_EQ(C(row.index), row.classic) << "classic " << row.index;
+  g_sys = {{5, 0xD0C8C0},  {15, 0xC0C4C8}, {16, 0xA0A8B0}, {13, 0xB8B0A8}, {14, 0xC8C0B8},
+           {17, 0xB0B8C0}, {18, 0xA8A0A8}, {7, 0xB0A8B8},  {8, 0xB8B4B0}};
+  m->RefreshColors(TRUE);
+  EXPECT_EQ(C(30), 0xC3C5C7u);
+  EXPECT_EQ(C(41), 0xCEC7C1u);
+  for (const auto& row : rows) EXPECT_EQ(C(row.index), row.nearGrey) << "near grey " << row.index;
+}
+
 TEST_F(ColorManager, HighContrastSkipsTheMixes) {
   g_sys = {{5, 0}, {15, 0}, {16, 0xFFFFFF}, {13, 0x00FF00}, {14, 0}, {17, 0x00FF00}, {18, 0xFFFFFF}};
   m->RefreshColors(TRUE);
