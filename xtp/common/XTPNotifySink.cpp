@@ -1,5 +1,13 @@
 #include "xtp/common/XTPNotifySink.h"
 
+#include "xtp/common/XTPNotifySinkMessage.h"
+
+namespace {
+const UINT g_nMsgSinkMTOnEvent = ::RegisterWindowMessageW(L"XTPNotificationSinkMTOnEvent");
+}  // namespace
+
+UINT XTPNotificationSinkMTOnEventMessage() { return g_nMsgSinkMTOnEvent; }
+
 CXTPNotifySinkBase::~CXTPNotifySinkBase() { UnadviseAll(); }
 
 DWORD CXTPNotifySinkBase::Advise(CXTPNotifyConnection* pConnection, DWORD dwNotifyCode) {

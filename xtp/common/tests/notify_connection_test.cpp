@@ -10,6 +10,7 @@
 
 #include "xtp/common/XTPNotifyConnection.h"
 #include "xtp/common/XTPNotifySink.h"
+#include "xtp/common/XTPNotifySinkMessage.h"
 
 namespace {
 
@@ -210,6 +211,16 @@ TEST_F(NotifyConnection, SinkDelegatesPerCode) {
   EXPECT_EQ(m_pConnection->Refs(), 1);
   g_log.clear();
   EXPECT_FALSE(m_pConnection->SendEvent(1, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NotifySinkMessage, IsRegisteredByName) {
+  EXPECT_NE(XTPNotificationSinkMTOnEventMessage(), 0u);
+  EXPECT_EQ(XTPNotificationSinkMTOnEventMessage(),
+            ::RegisterWindowMessageW(L"XTPNotificationSinkMTOnEvent"));
 }
 
 }  // namespace
