@@ -585,6 +585,7 @@ void CZELPictureCtrl::DoPropExchange(CPropExchange* pPX) {
     ApplyControlPart(strPart);
     m_image.Clear();
     if (!strImage.IsEmpty()) m_image.Load(strImage);
+    if (HasImage()) m_nControlPart = kPartNone;
     // The frames after the image: a count set on no image would be lost.
     ApplyFrameCount(nFrameCount);
     ApplyFrame(nFrame);

@@ -965,6 +965,32 @@ TEST_F(PictureBag, VersionGatesAndStoredDefaults) {
   EXPECT_EQ(v0->GetProperty(L"BackgroundColor").Text(), L"3DFace");
 }
 
+// A stored set of both a control part and an image loads as the setters
+// would apply them: an image that loads ends the part, one that does not
+// leaves it.
+TEST_F(PictureBag, AStoredImageThatLoadsEndsTheStoredControlPart) {
+  SetSample();
+  zel::testing::RecordingPropertyBag bag;
+  ASSERT_EQ(Save(bag, *m_control), S_OK);
+  bag.m_values[L"ControlPart"] = COleVariant(L"TB Divider");
+  const struct {
+    std::wstring image;
+    const wchar_t* part;
+    long width;
+  } cases[] = {
+      {m_path, L"None", 40 / 4},
+      {m_dir / L"missing.bmp", L"TB Divider", 0},
+  };
+  for (const auto& c : cases) {
+    bag.m_values[L"Image"] = COleVariant(c.image.c_str());
+    HostedControl* other = Add(RECT{220, 10, 420, 110});
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(Load(bag, *other), S_OK);
+    EXPECT_EQ(other->GetProperty(L"ControlPart").Text(), c.part) << testing::PrintToString(c.image);
+    EXPECT_EQ(other->GetProperty(L"Width").Long(), c.width) << testing::PrintToString(c.image);
+  }
+}
+
 // --- Bad input ---
 
 // Mutated image bytes through LoadRawImage and as files, and mutated texts
