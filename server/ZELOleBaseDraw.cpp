@@ -108,13 +108,16 @@ void CZELOleBase::ApplyBorderStyles(int, int nNewType, BOOL bRemoveBoth) {
 }
 
 void CZELOleBase::ApplyBorder(LPCWSTR lpszText) {
-  if (lpszText == nullptr || *lpszText == 0 || !m_bBordersEnabled) return;
-  for (const auto& row : kBorderTable) {
-    if (_wcsicmp(lpszText, row.pszName) == 0 || _wcsicmp(lpszText, row.pszCode) == 0) {
-      const int nOld = m_nBorderType;
-      m_nBorderType = row.nValue;
-      ApplyBorderStyles(nOld, m_nBorderType, TRUE);
-      break;
+  // The type stays for an empty text or with borders off; the frame is
+  // recalculated in every case.
+  if (lpszText != nullptr && *lpszText != 0 && m_bBordersEnabled) {
+    for (const auto& row : kBorderTable) {
+      if (_wcsicmp(lpszText, row.pszName) == 0 || _wcsicmp(lpszText, row.pszCode) == 0) {
+        const int nOld = m_nBorderType;
+        m_nBorderType = row.nValue;
+        ApplyBorderStyles(nOld, m_nBorderType, TRUE);
+        break;
+      }
     }
   }
   RecalcFrame();

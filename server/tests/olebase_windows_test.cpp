@@ -705,11 +705,18 @@ TEST_F(OleBaseWindows, BorderNamesAndCodesIgnoreCase) {
     EXPECT_EQ(p->GetBorderType(), c.nType);
     EXPECT_EQ(p->GetBorderName(), CString(c.name));
   }
-  // A control that turns borders off keeps its type.
-  p->SetBorderType(7);
+  // A control that turns borders off keeps its type, but its frame is
+  // recalculated: a style given behind its back takes effect.
+  p->SetBorderType(0);
   p->m_bBordersEnabled = 0;
+  HWND hWnd = p->GetSafeHwnd();
+  ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) | WS_BORDER);
+  RECT before{}, after{};
+  ::GetClientRect(hWnd, &before);
   p->ApplyBorder(L"BS");
-  EXPECT_EQ(p->GetBorderType(), 7);
+  ::GetClientRect(hWnd, &after);
+  EXPECT_EQ(p->GetBorderType(), 0);
+  EXPECT_EQ(after.right, before.right - 2);
 }
 
 TEST_F(OleBaseWindows, EachBorderTypePaintsItsRing) {
