@@ -161,11 +161,7 @@ void CColorString::Parse(LPCWSTR lpszColor) {
       m_strText.Format(L"RGB{%d, %d, %d}", bytes[0], bytes[1], bytes[2]);
     }
   } else if (nArgs > 0) {
-    // One or two arguments denote no colour: "Auto", as any unreadable
-    // text. An empty text here would be read back elsewhere as "Auto"
-    // while this value kept another colour.
-    SetDefaultValue();
-    m_strText = L"Auto";
+    // One or two arguments: the previous colour stays, the text is empty.
     return;
   } else {
     CString strName(lpszColor ? lpszColor : L"");

@@ -19,7 +19,7 @@ bool Near(COLORREF a, COLORREF b, int tol) {
          std::abs(GetBValue(a) - GetBValue(b)) <= tol;
 }
 
-enum Kind { kRgb, kSys, kAuto, kNone, kTransp };
+enum Kind { kRgb, kSys, kAuto, kNone, kTransp, kUnchanged };
 
 struct ParseCase {
   LPCWSTR input;
@@ -76,11 +76,14 @@ TEST(ColorString, ParsesEveryFormToItsNormalisedText) {
       {L"Red s+=5 S-=6 s=7 g c", L"Red S+=5 S-=6 S=7 G C", kRgb, RGB(255, 0, 0)},
       {L"RGB{1, 2, 3} L-=10", L"RGB{1, 2, 3} L-=10", kRgb, RGB(1, 2, 3)},
       {L"Auto L+=10", L"Auto L+=10", kAuto, 0},
-      // one or two arguments denote no colour
-      {L"RGB{1, 2}", L"Auto", kAuto, 0},
-      {L"HSL{7}", L"Auto", kAuto, 0},
-      {L"1, 2", L"Auto", kAuto, 0},
-      {L"RGB{1, 2} L+=10", L"Auto", kAuto, 0},
+      // one or two arguments, unclosed brackets of one included: the colour
+      // stays, the text is empty, no modifier is read
+      {L"RGB{1, 2}", L"", kUnchanged, 0},
+      {L"HSL{7}", L"", kUnchanged, 0},
+      {L"1, 2", L"", kUnchanged, 0},
+      {L"RGB{1, 2} L+=10", L"", kUnchanged, 0},
+      {L"RGB{1", L"", kUnchanged, 0},
+      {L"HSL[200, 40", L"", kUnchanged, 0},
   };
   for (const auto& c : cases) {
     CColorString clr(RGB(9, 9, 9), FALSE, TRUE);
@@ -95,9 +98,27 @@ TEST(ColorString, ParsesEveryFormToItsNormalisedText) {
       case kSys:
         EXPECT_EQ(clr.GetStoredColor(), c.stored) << Show(c.input);
         break;
+      case kUnchanged:
+        EXPECT_EQ(clr.GetStoredColor(), RGB(0, 255, 0)) << Show(c.input);
+        EXPECT_EQ(clr.GetColor(), RGB(0, 255, 0)) << Show(c.input);
+        break;
       default:
         EXPECT_EQ(clr.GetStoredColor(), RGB(9, 9, 9)) << Show(c.input);
     }
+  }
+}
+
+// A text of one or two arguments keeps a previous system index and its
+// index flag but drops the previous modifiers; so does an unclosed one.
+TEST(ColorString, OneOrTwoArgumentsKeepAPreviousIndexWithoutItsModifiers) {
+  for (LPCWSTR text : {L"RGB{1, 2} L-=50", L"Foo[7"}) {
+    CColorString clr(RGB(9, 9, 9), FALSE, TRUE);
+    clr.Parse(L"3DFace L+=20 G");
+    clr.Parse(text);
+    EXPECT_STREQ(clr.GetText(), L"") << Show(text);
+    EXPECT_TRUE(clr.IsColorIndex()) << Show(text);
+    EXPECT_EQ(clr.GetStoredColor(), DWORD(COLOR_BTNFACE)) << Show(text);
+    EXPECT_EQ(clr.GetColor(), ::GetSysColor(COLOR_BTNFACE)) << Show(text);
   }
 }
 

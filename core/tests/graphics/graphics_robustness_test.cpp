@@ -51,9 +51,14 @@ TEST(GraphicsRobustness, ColourSpecifications) {
         CColorString colour(RGB(1, 2, 3), FALSE, TRUE);
         colour.Parse(buffer.PlaceText(text));
         colour.GetColor();
-        // The normalised text is never empty and reads back as the same
-        // colour: it is what the getter and every peer are given.
-        if (colour.GetText().IsEmpty()) return Fail("an empty normalised text");
+        // Only one or two arguments leave no text, and they keep the colour
+        // it had; any other normalised text reads back as the same colour.
+        if (colour.GetText().IsEmpty()) {
+          if (colour.GetStoredColor() != RGB(1, 2, 3) || colour.IsColorIndex() ||
+              colour.GetModifiers() != 0)
+            return Fail("an empty text that changed the colour");
+          return std::string();
+        }
         CColorString again(RGB(1, 2, 3), FALSE, TRUE);
         again.Parse(colour.GetText());
         if (!SameColour(colour, again)) return Fail("the normalised text reads differently");
