@@ -592,8 +592,10 @@ BOOL CZELSketchCtrl::DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport) {
     HDC hdc = pGraphics->GetHDC();
     HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HGDIOBJ hOld = ::SelectObject(hdc, hPen);
-    if (pt.x >= 0) Line(hdc, pt.x, rcClient.top + 26, pt.x, rcClient.bottom);
-    if (pt.y >= 0) Line(hdc, rcClient.left + m_nDividerPos + 2, pt.y, rcClient.right, pt.y);
+    // A hidden guide is -1 in page units, which lies on the canvas in pixels.
+    if (m_ptGuide.m_fX >= 0.0f) Line(hdc, pt.x, rcClient.top + 26, pt.x, rcClient.bottom);
+    if (m_ptGuide.m_fY >= 0.0f)
+      Line(hdc, rcClient.left + m_nDividerPos + 2, pt.y, rcClient.right, pt.y);
     ::SelectObject(hdc, hOld);
     ::DeleteObject(hPen);
     pGraphics->ReleaseHDC(hdc);

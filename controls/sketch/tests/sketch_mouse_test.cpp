@@ -10,6 +10,7 @@
 #include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchClock.h"
 #include "core/helpers/ZELDelimiters.h"
+#include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
 
 namespace {
@@ -508,6 +509,29 @@ TEST_F(SketchMouse, LeavingWithAPaneHeaderHeldReleasesItsLook) {
   EXPECT_EQ(m_a->m_panes.GetAt(1)->m_bHeaderPressed, 0);
   EXPECT_EQ(m_a->m_nDragState, DRAG_PANE_HEADER);
   Up(p1);
+}
+
+TEST_F(SketchMouse, OnlyTheGuidesThatAreShownAreDrawn) {
+  m_p->SetTool(TOOL_DRAW_SHAPE);
+  zel::testing::DibTarget dib(m_client.right, m_client.bottom);
+  const auto paint = [&] {
+    const CRect rc(0, 0, dib.width(), dib.height());
+    m_p->DrawControl(CDC::FromHandle(dib.dc()), rc, rc);
+  };
+  const COLORREF red = RGB(255, 0, 0);
+  // Page (-1, 50) is client (154, 79): only the horizontal guide shows.
+  m_a->m_ptGuide.m_fX = -1.0f;
+  m_a->m_ptGuide.m_fY = 50.0f;
+  paint();
+  EXPECT_GT(dib.CountColor({300, 79, 700, 80}, red), 300);
+  EXPECT_EQ(dib.CountColor({153, 100, 156, 370}, red), 0);
+  // And the other way round: page (100, -1) is client (255, 28).
+  m_a->m_ptGuide.m_fX = 100.0f;
+  m_a->m_ptGuide.m_fY = -1.0f;
+  paint();
+  EXPECT_GT(dib.CountColor({255, 100, 256, 370}, red), 200);
+  EXPECT_EQ(dib.CountColor({300, 27, 700, 30}, red), 0);
+  m_a->m_ptGuide.m_fX = m_a->m_ptGuide.m_fY = -1.0f;
 }
 
 // --- The clip always ends ---
