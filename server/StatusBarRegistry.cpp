@@ -9,6 +9,10 @@ CMap<HWND, HWND, HWND, HWND>& StatusBars() {
 
 }  // namespace
 
+// Only the handle that registered a bar removes it, and only while the entry
+// names that bar: were any Button's end, or an older StatusBar's, to remove
+// its form's entry, the form's current StatusBar would show no Button's text
+// again until it registered anew.
 CStatusBarFileMap::~CStatusBarFileMap() {
   if (m_hWndRegistered != nullptr) Remove(m_hWndForm, m_hWndRegistered);
 }

@@ -430,7 +430,8 @@ void CZELButtonCtrl::OnEnabledChanged() {
 // --- Tooltip ---
 
 void CZELButtonCtrl::SetToolTip(LPCTSTR lpszText) {
-  // Kept before the window exists too: the tool takes it when it is made.
+  // Kept before the window exists too (the tool takes it when it is made):
+  // a stored ToolTip is loaded before the window and would else be lost.
   m_strToolTip = lpszText;
   if (m_toolTip.GetSafeHwnd() != nullptr) {
     if (!m_strToolTip.IsEmpty()) m_toolTip.UpdateTipText(m_strToolTip, this, kToolId);
