@@ -102,17 +102,6 @@ void CXTPCalendarView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       if (m_eDraggingMode == 0 || m_eDraggingMode == 5) MoveToNextEvent(IsKeyDown(VK_SHIFT));
       break;
 
-    case 'Z':
-    case 'Y':
-      // The undo text names Ctrl+Z beside Alt+Backspace; Ctrl+Y redoes.
-      if (IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU) && !IsEditingSubject()) {
-        if (nChar == 'Z')
-          UndoOrRedo();
-        else if (CanRedo())
-          Redo();
-      }
-      break;
-
     default:
       break;
   }
