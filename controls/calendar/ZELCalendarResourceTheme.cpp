@@ -48,8 +48,11 @@ CXTPResourceImage* CZELCalendarResourceTheme::GetBitmap(LPCTSTR pcszName) {
   return nullptr;
 }
 
+// The flat style is the chosen set's too: read from the process's set, as
+// the base theme does, a set that asks for it (the Office 2010 ones) would
+// paint with another set's raised shapes. The parts read it as they
+// refresh: settle it first.
 void CZELCalendarResourceTheme::RefreshMetrics(BOOL bRefreshChildren) {
-  // The parts read the flat style as they refresh: settle it first.
   CXTPCalendarThemeOffice2007::RefreshMetrics(FALSE);
   CXTPResourceImages* pSet = LoadedSet();
   m_bFlatStyle = pSet ? pSet->GetIniInt(kIniSection, L"FlatStyle", 0) : FALSE;
