@@ -1,18 +1,25 @@
 // The picture-drawn ribbon: rows and pictures read back from one pixel of
 // the tests' one-colour theme (red tells the row, green the picture), the
 // context-tab row rule, the File button's seven rows, the large system
-// button, the collapsed-group button's size, what is left without an INI,
-// and a ribbon in the ribbon look drawn from the library's Office 2010
-// Blue pictures.
+// button, the collapsed-group button's size, the segmented blocks of
+// grouped controls, the frame caption and its title, the application
+// menu, the quick access area, the minimised ribbon's selected tab, what
+// is left without an INI, and a ribbon in the ribbon look drawn from the
+// library's Office 2010 Blue pictures.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
@@ -42,6 +49,15 @@ enum {
   kFileButton = 33,
   kSystemButton = 34,
   kSystemButton52 = 35,
+  kSpecialSingle = 44,
+  kSpecialLeft = 45,
+  kSpecialRight = 46,
+  kSpecialCenter = 47,
+  kFrameTopLeft = 48,
+  kFrameTopCenter = 49,
+  kFrameTopRight = 50,
+  kSystemMenu = 51,
+  kQuickAccessArea = 52,
 };
 
 // A ribbon whose painter is the picture-drawn one, on the tests' theme.
@@ -208,6 +224,222 @@ TEST_F(RibbonResourceTheme, ACollapsedGroupButtonIsAtLeast42WideAndThreeRowsHigh
   LoadTestThemeIni(L"NO_SUCH_THEME_INI");
   EXPECT_EQ(pPainter->DrawGroupPopupButton(pDC, &button, FALSE), CSize(0, 0));
   EXPECT_EQ(pPainter->DrawGroupOptionButton(pDC, &button, FALSE), CSize(15, 14));
+}
+
+TEST_F(RibbonResourceTheme, GroupedControlsJoinIntoSegmentedBlocks) {
+  CXTPRibbonTab* pTab = bed.AddTab(L"Grouped");
+  CXTPRibbonGroup* pGroup = bed.AddGroup(pTab, L"Block", 400, 6);
+  pGroup->m_bControlsGrouping = TRUE;
+  // Only the selected tab's controls are shown; the layout hides the
+  // group's option and collapsed-group buttons.
+  bed.pRibbon->SetCurSel(1);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CXTPControl* p[6];
+  for (int i = 0; i < 6; ++i) {
+    p[i] = pGroup->GetAt(i);
+    p[i]->SetRect(CRect(10 + 30 * i, 10, 35 + 30 * i, 32));
+    p[i]->m_bWrap = FALSE;
+  }
+  // [0 1 2] (3 hidden) [4] [5 wrapped to a row of its own]
+  p[0]->SetBeginGroup(TRUE);
+  p[3]->SetHideFlags(xtpHideGeneric);
+  p[3]->SetBeginGroup(TRUE);
+  p[4]->SetBeginGroup(TRUE);
+  p[5]->m_bWrap = TRUE;
+  const int nPictures[] = {kSpecialLeft, kSpecialCenter, kSpecialRight, -1, kSpecialSingle,
+                           kSpecialSingle};
+  for (int i = 0; i < 6; ++i) {
+    if (i == 3) continue;
+    DibTarget dib(200, 40);
+    dib.Fill(0xFFFFFFFF);
+    EXPECT_TRUE(pPainter->DrawControlGroupEntry(CDC::FromHandle(dib.dc()), p[i])) << i;
+    const CPoint pt = p[i]->GetRect().CenterPoint();
+    EXPECT_EQ(ReadDrawn(dib.Pixel(pt.x, pt.y)), (Drawn{nPictures[i], 0})) << "control " << i;
+  }
+  // Rows of five by state, on the middle control.
+  const struct {
+    BOOL bEnabled, bChecked, bPopup;
+    int nSelected, nPressed, nRow;
+  } states[] = {
+      {TRUE, FALSE, FALSE, 1, 0, 1},  {TRUE, FALSE, FALSE, 0, 1, 1},
+      {TRUE, FALSE, FALSE, 1, 1, 2},  {TRUE, FALSE, FALSE, 0, 2, 2},
+      {TRUE, TRUE, FALSE, 0, 0, 3},   {TRUE, TRUE, FALSE, 1, 0, 4},
+      {FALSE, FALSE, FALSE, 1, 0, 0}, {FALSE, FALSE, FALSE, 2, 0, 1},
+  };
+  for (const auto& c : states) {
+    p[1]->m_bEnabled = c.bEnabled;
+    p[1]->m_bChecked = c.bChecked;
+    p[1]->m_bSelected = c.nSelected;
+    p[1]->m_bPressed = c.nPressed;
+    DibTarget dib(200, 40);
+    dib.Fill(0xFFFFFFFF);
+    pPainter->DrawControlGroupEntry(CDC::FromHandle(dib.dc()), p[1]);
+    const CPoint pt = p[1]->GetRect().CenterPoint();
+    EXPECT_EQ(ReadDrawn(dib.Pixel(pt.x, pt.y)), (Drawn{kSpecialCenter, c.nRow}))
+        << c.bEnabled << c.bChecked << " selected " << c.nSelected << " pressed " << c.nPressed;
+  }
+  // A split button, and a group that does not join its controls: no block.
+  DibTarget dib(200, 40);
+  CXTPControl* pSplit = pGroup->Add(xtpControlSplitButtonPopup, 410);
+  EXPECT_FALSE(pPainter->DrawControlGroupEntry(CDC::FromHandle(dib.dc()), pSplit));
+  pGroup->m_bControlsGrouping = FALSE;
+  EXPECT_FALSE(pPainter->DrawControlGroupEntry(CDC::FromHandle(dib.dc()), p[0]));
+}
+
+TEST_F(RibbonResourceTheme, TheFrameCaptionAndItsTitleOfAMaximizedWindow) {
+  bed.site.SetWindowText(L"MMMMMM");
+  // A sizing frame, so that the top border is more than a pixel.
+  bed.site.ModifyStyle(0, WS_THICKFRAME, SWP_FRAMECHANGED);
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  ASSERT_NE(bed.pRibbon->GetFrameHook(), nullptr);
+  CXTPFramePaintManager* pFrame = bed.pRibbon->GetPaintManager()->GetFramePaintManager();
+  ASSERT_NE(pFrame, nullptr);
+  ASSERT_GE(pFrame->CalcFrameBorder(bed.pRibbon->GetFrameHook()).top, 2);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  const CRect rc = bed.pRibbon->m_rcCaption;
+  const CRect rcText = bed.pRibbon->m_rcCaptionText;
+  ASSERT_GT(rc.Height(), 10);
+  ASSERT_GT(rcText.Width(), 0);
+  // The caption reaches above and left of the bar's origin: the target
+  // is drawn into with its origin moved by the margin.
+  constexpr int kMargin = 20;
+  DibTarget dib(rc.right + 2 * kMargin, rc.bottom + 2 * kMargin);
+  auto draw = [&](BOOL bActive) {
+    dib.Fill(0xFFFFFFFF);
+    ::SetViewportOrgEx(dib.dc(), kMargin, kMargin, nullptr);
+    pPainter->DrawFrameCaption(CDC::FromHandle(dib.dc()), bed.pRibbon, bActive);
+    ::SetViewportOrgEx(dib.dc(), 0, 0, nullptr);
+  };
+  auto at = [&](int x, int y) { return ReadDrawn(dib.Pixel(x + kMargin, y + kMargin)); };
+  // The first row from the top where the title's text shows.
+  auto titleTop = [&]() {
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rcText.left; x < rcText.right; ++x)
+        if (at(x, y).nTag != kFrameTopCenter) return y;
+    return -1;
+  };
+  for (BOOL bActive : {TRUE, FALSE}) {
+    SCOPED_TRACE(bActive ? "active" : "inactive");
+    draw(bActive);
+    const int nRow = bActive ? 0 : 1;
+    EXPECT_EQ(at(rc.left + 2, rc.top + 2), (Drawn{kFrameTopLeft, nRow}));
+    EXPECT_EQ(at(rc.left + 10, rc.top + 2), (Drawn{kFrameTopCenter, nRow}));
+    EXPECT_EQ(at(rc.right - 2, rc.top + 2), (Drawn{kFrameTopRight, nRow}));
+    const int nNormal = titleTop();
+    ASSERT_GE(nNormal, rc.top) << "the title is drawn";
+    bed.site.ModifyStyle(0, WS_MAXIMIZE);
+    draw(bActive);
+    const int nMaximized = titleTop();
+    bed.site.ModifyStyle(WS_MAXIMIZE, 0);
+    // The text rectangle's top moves down by half the top border; the
+    // centred text follows it.
+    EXPECT_GT(nMaximized, nNormal);
+  }
+  bed.pRibbon->EnableFrameTheme(FALSE);
+}
+
+TEST_F(RibbonResourceTheme, TheApplicationMenuFillsWithItsPictureAndTheRecentFileRow) {
+  CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  ASSERT_TRUE(CreateTestBarWindow(pPopup, &bed.site, CRect(0, 0, 120, 80)));
+  // The first control that starts a row has its row filled; a later one
+  // does not.
+  pPopup->GetControls()->Add(xtpControlButton, 600);
+  CXTPControl* pFirstRow = pPopup->GetControls()->Add(xtpControlButton, 601);
+  pFirstRow->m_bWrap = TRUE;
+  pFirstRow->m_rcRow = CRect(10, 20, 60, 40);
+  CXTPControl* pSecondRow = pPopup->GetControls()->Add(xtpControlButton, 602);
+  pSecondRow->m_bWrap = TRUE;
+  pSecondRow->m_rcRow = CRect(10, 50, 60, 70);
+  DibTarget dib(120, 80);
+  dib.Fill(0xFFFFFFFF);
+  pPainter->FillSystemPopupBar(CDC::FromHandle(dib.dc()), pPopup);
+  EXPECT_EQ(ReadDrawn(dib.Pixel(90, 40)), (Drawn{kSystemMenu, 0}));
+  EXPECT_EQ(ReadDrawn(dib.Pixel(1, 1)), (Drawn{kSystemMenu, 0}));
+  EXPECT_EQ(ReadDrawn(dib.Pixel(118, 78)), (Drawn{kSystemMenu, 0}));
+  EXPECT_EQ(dib.Pixel(35, 30), RGB(40, 50, 60)) << "[Ribbon] RecentFileListBackground";
+  EXPECT_EQ(ReadDrawn(dib.Pixel(35, 60)), (Drawn{kSystemMenu, 0}));
+  pPopup->DestroyWindow();
+  pPopup->InternalRelease();
+}
+
+TEST_F(RibbonResourceTheme, TheQuickAccessAreaShowsAboveTheRibbonBesideTheRoundButton) {
+  CXTPRibbonControlSystemButton* pSystem = bed.pRibbon->AddSystemButton();
+  ASSERT_NE(pSystem, nullptr);
+  CXTPControl* pQuick = bed.pRibbon->GetQuickAccessControls()->Add(xtpControlButton, 500);
+  const CRect rcQuick(100, 4, 200, 24);
+  const int nHeight = 20;
+  const struct {
+    const char* name;
+    BOOL bBelow, bShown, bVisibleControl, bTabStyle, bDrawn;
+  } cases[] = {
+      {"above", FALSE, TRUE, TRUE, FALSE, TRUE},
+      {"below", TRUE, TRUE, TRUE, FALSE, FALSE},
+      {"hidden", FALSE, FALSE, TRUE, FALSE, FALSE},
+      {"no visible control", FALSE, TRUE, FALSE, FALSE, FALSE},
+      {"File tab", FALSE, TRUE, TRUE, TRUE, FALSE},
+  };
+  for (const auto& c : cases) {
+    bed.pRibbon->m_bShowQuickAccessBelow = c.bBelow;
+    bed.pRibbon->m_bShowQuickAccess = c.bShown;
+    pQuick->SetHideFlags(c.bVisibleControl ? 0 : xtpHideGeneric);
+    pSystem->SetStyle(c.bTabStyle ? xtpButtonCaption : xtpButtonAutomatic);
+    ASSERT_EQ(pSystem->IsTabStyle(), c.bTabStyle);
+    bed.pRibbon->m_rcQuickAccess = rcQuick;
+    bed.pRibbon->m_nQuickAccessHeight = nHeight;
+    DibTarget dib(300, 60);
+    dib.Fill(0xFFFFFFFF);
+    pPainter->DrawQuickAccessArea(CDC::FromHandle(dib.dc()), bed.pRibbon);
+    // The area starts 15 pixels left of the bar and 2 below its top.
+    const Drawn drawn = c.bDrawn ? Drawn{kQuickAccessArea, 0} : Drawn{-1, -1};
+    EXPECT_EQ(ReadDrawn(dib.Pixel(rcQuick.left - 15, rcQuick.top + 2)), drawn) << c.name;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(rcQuick.right - 1, rcQuick.top + 1 + nHeight)), drawn) << c.name;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(rcQuick.left - 16, rcQuick.top + 10)).nTag, -1) << c.name;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(rcQuick.left, rcQuick.top + 1)).nTag, -1) << c.name;
+    EXPECT_EQ(ReadDrawn(dib.Pixel(rcQuick.left, rcQuick.top + 2 + nHeight)).nTag, -1) << c.name;
+  }
+  bed.pRibbon->m_bShowQuickAccessBelow = FALSE;
+  bed.pRibbon->m_bShowQuickAccess = TRUE;
+}
+
+TEST_F(RibbonResourceTheme, AMinimizedRibbonDrawsItsSelectedTabOnlyWhileItsPopupIsOpen) {
+  bed.pRibbon->SetCurSel(0);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CXTPRibbonControlTab* pStrip = bed.pRibbon->GetControlTab();
+  ASSERT_NE(pStrip, nullptr);
+  ASSERT_EQ(pStrip->GetSelectedItem(), pHome);
+  bed.pRibbon->m_bMinimized = TRUE;
+  CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  CXTPCommandBar* pPreviousBar = pStrip->m_pCommandBar;
+  pStrip->m_pCommandBar = pPopup;
+  const struct {
+    const char* name;
+    BOOL bPopup, bTracking, bStripSelected, bFocused, bHot;
+    Drawn drawn;
+  } cases[] = {
+      // Open and tracking: selected, neither hot nor focused.
+      {"open", TRUE, TRUE, FALSE, TRUE, TRUE, {kRibbonTab, 3}},
+      // Keyboard focus on the selected tab, no popup: hot.
+      {"focused", FALSE, FALSE, TRUE, TRUE, FALSE, {kRibbonTab, 1}},
+      // Otherwise nothing, even when hot.
+      {"hot", FALSE, FALSE, FALSE, FALSE, TRUE, {-1, -1}},
+      {"open, not tracking", TRUE, FALSE, FALSE, FALSE, FALSE, {-1, -1}},
+  };
+  for (const auto& c : cases) {
+    pStrip->m_bPopup = c.bPopup;
+    pPopup->m_bTracking = c.bTracking;
+    bed.pRibbon->m_nSelected = c.bStripSelected ? pStrip->GetIndex() : -1;
+    pStrip->m_bFocused = c.bFocused;
+    pStrip->m_pHighlighted = c.bHot ? pHome : nullptr;
+    EXPECT_EQ(DrawTabAt(pHome), c.drawn) << c.name;
+  }
+  pStrip->m_bPopup = FALSE;
+  pPopup->m_bTracking = 0;
+  pStrip->m_bFocused = FALSE;
+  pStrip->m_pHighlighted = nullptr;
+  bed.pRibbon->m_nSelected = -1;
+  pStrip->m_pCommandBar = pPreviousBar;
+  pPopup->InternalRelease();
+  bed.pRibbon->m_bMinimized = FALSE;
 }
 
 TEST_F(RibbonResourceTheme, WithoutAnIniNothingIsDrawnAndTheColoursStay) {
