@@ -94,6 +94,9 @@ CXTPTabPaintManager* CXTPRibbonPaintManager::CreateTabPaintManager() {
 CXTPTabPaintManager* CXTPRibbonPaintManager::CreateRibbonTabPaintManager() {
   auto* pTabPaintManager = new CXTPTabPaintManager();
   auto* pTheme = new CXTPRibbonTabTheme(this);
+  pTheme->m_bOption1 = TRUE;
+  pTheme->m_bOption2 = FALSE;
+  pTheme->m_bOption3 = TRUE;
   pTheme->m_rcHeaderMargin = CRect(0, 1, 0, 0);
   pTabPaintManager->SetAppearanceSet(pTheme, pTabPaintManager->GetAppearance());
   pTabPaintManager->OnPropertyChanged();

@@ -18,9 +18,9 @@ class CXTPRibbonTabColorSet : public CXTPTabColorSetOffice2003 {
   COLORREF GetItemTextColor(CXTPTabManagerItem* pItem) const;
 };
 
-// The flat property-page look it builds on keeps no switches of its own
-// (nothing here reads any): the ribbon painter gives it only its header
-// margin, and the ribbon's own drawing replaces the look's.
+// The ribbon painter gives the flat property-page look it builds on its
+// three switches and its header margin; the ribbon's own drawing replaces
+// the look's.
 class CXTPRibbonTabTheme : public CAppearanceSetPropertyPageFlat {
  public:
   explicit CXTPRibbonTabTheme(CXTPRibbonPaintManager* pRibbonPaintManager);

@@ -13,4 +13,11 @@ class CXTPTabThemeFlat : public CXTPTabPaintManagerTheme {
   int GetDefaultColorStyle() override { return 2; }
 };
 
-class CAppearanceSetPropertyPageFlat : public CXTPTabThemeFlat {};
+// Its three switches, in declaration order, are given by the looks built on
+// it (the ribbon's tab look sets 1, 0, 1); its own drawing is the flat one.
+class CAppearanceSetPropertyPageFlat : public CXTPTabThemeFlat {
+ public:
+  BOOL m_bOption1 = FALSE;
+  BOOL m_bOption2 = FALSE;
+  BOOL m_bOption3 = FALSE;
+};

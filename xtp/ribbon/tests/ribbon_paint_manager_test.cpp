@@ -95,6 +95,10 @@ TEST(RibbonPaintManager, TabPainterHasTheRibbonLookAndOptions) {
   ASSERT_NE(pTheme2, nullptr);
   EXPECT_EQ(pTheme2->m_pRibbonPaintManager, &ribbon);
   EXPECT_EQ(pTheme2->m_rcHeaderMargin, CRect(0, 1, 0, 0));
+  EXPECT_EQ(pTheme2->m_bOption1, TRUE);
+  EXPECT_EQ(pTheme2->m_bOption2, FALSE);
+  EXPECT_EQ(pTheme2->m_bOption3, TRUE);
+  EXPECT_EQ(pTheme2->GetDefaultColorStyle(), 1) << "the default colour set, not the flat look's 2";
   EXPECT_EQ(pTheme2->GetHeaderHeight(nullptr), ribbon.GetTabsHeight() + 1);
   EXPECT_NE(dynamic_cast<CXTPRibbonTabColorSet*>(pTabs->GetColorSet()), nullptr);
   EXPECT_EQ(pTabs->GetLayout(), xtpTabLayoutSizeToFit);
