@@ -437,12 +437,15 @@ BOOL CZELSketchCtrl::DrawObjects(Gdiplus::Graphics* pGraphics, BOOL bExport) {
   if (!DrawLayer(m_layers.labels, pGraphics)) return FALSE;
   if (bPlacing && m_nTool == TOOL_PLACE_LABEL && !GDIPLUS_OK(m_labelPlacement.Draw(pGraphics)))
     return FALSE;
-  if (!DrawLayer(m_layers.textBoxes, pGraphics, GetEditedTextBox())) return FALSE;
+  const CZELSketchTextBox* pEdited = GetEditedTextBox();
+  if (!DrawLayer(m_layers.textBoxes, pGraphics, pEdited)) return FALSE;
 
   for (int i = 0; i < m_layers.labels.GetCount(); ++i)
     if (!ExcludeInterior(pGraphics, m_layers.labels.GetAt(i))) return FALSE;
-  for (int i = 0; i < m_layers.textBoxes.GetCount(); ++i)
-    if (!ExcludeInterior(pGraphics, m_layers.textBoxes.GetAt(i))) return FALSE;
+  for (int i = 0; i < m_layers.textBoxes.GetCount(); ++i) {
+    CZELSketchTextBox* pBox = m_layers.textBoxes.GetAt(i);
+    if (pBox != pEdited && !ExcludeInterior(pGraphics, pBox)) return FALSE;
+  }
   if (bPlacing && m_nTool == TOOL_PLACE_LABEL && !ExcludeInterior(pGraphics, &m_labelPlacement))
     return FALSE;
   if (m_nTool == TOOL_TEXT_BOX && m_nDragState == DRAG_TEXT_BOX && !bExport) {

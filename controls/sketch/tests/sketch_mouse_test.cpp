@@ -9,6 +9,7 @@
 
 #include "SketchOnForm.h"
 #include "controls/sketch/ZELSketchClock.h"
+#include "controls/sketch/ZELSketchTextBox.h"
 #include "core/helpers/ZELDelimiters.h"
 #include "zel/testing/DibTarget.h"
 #include "zel/testing/KeyInput.h"
@@ -532,6 +533,26 @@ TEST_F(SketchMouse, OnlyTheGuidesThatAreShownAreDrawn) {
   EXPECT_GT(dib.CountColor({255, 100, 256, 370}, red), 200);
   EXPECT_EQ(dib.CountColor({300, 27, 700, 30}, red), 0);
   m_a->m_ptGuide.m_fX = m_a->m_ptGuide.m_fY = -1.0f;
+}
+
+TEST_F(SketchMouse, TheEditedTextBoxLeavesTheLinesBehindItVisible) {
+  auto* pBox = new CZELSketchTextBox;
+  pBox->m_rcBox = CZELSketchRect(180.0f, 150.0f, 40.0f, 20.0f);
+  m_a->m_layers.textBoxes.Add(pBox);
+  Square(100.0f, 160.0f, 200.0f);  // its top runs through the box
+  m_p->SetTool(TOOL_SELECT);
+  zel::testing::DibTarget dib(m_client.right, m_client.bottom);
+  const auto lineInBox = [&] {
+    const CRect rc(0, 0, dib.width(), dib.height());
+    m_p->DrawControl(CDC::FromHandle(dib.dc()), rc, rc);
+    // The box's interior around page y 160 (client 189).
+    return dib.CountColor({340, 187, 372, 192}, RGB(0, 0, 0), 60);
+  };
+  EXPECT_EQ(lineInBox(), 0);
+  m_a->m_editBox.Show(pBox, {335, 179, 375, 199}, 1.0f);
+  ASSERT_TRUE(m_a->m_editBox.IsOpen());
+  EXPECT_GT(lineInBox(), 10);
+  m_a->m_editBox.ShowWindow(SW_HIDE);
 }
 
 // --- The clip always ends ---
