@@ -107,7 +107,7 @@ void CXTPReportRecordItem::OnEditCanceled(XTP_REPORTRECORDITEM_ARGS*) {}
 DWORD_PTR CXTPReportRecordItem::GetSelectedConstraintData(XTP_REPORTRECORDITEM_ARGS*) {
   return static_cast<DWORD_PTR>(-1);
 }
-int CXTPReportRecordItem::GetMergeIndex(int, int, int) { return -1; }
+INT_PTR CXTPReportRecordItem::OnToolHitTest(CPoint, TOOLINFO*) { return -1; }
 
 CXTPReportColumn* CXTPReportRecordItem::GetColumn() {
   if (m_pControl == nullptr || m_pControl->GetColumns() == nullptr) return nullptr;

@@ -104,8 +104,9 @@ class CXTPReportRecordItem : public CXTPHeapObjectT<CCmdTarget, CXTPReportDataAl
   virtual BOOL IsFocusable() const;
   virtual void SetFocusable(BOOL bFocusable);
   virtual void DoPropExchange(CXTPPropExchange* pPX);
-  // Nothing calls it; answers -1.
-  virtual int GetMergeIndex(int nRow, int nColumn, int nFlags);
+  // The item's own tool for the framework's tooltips, asked by its row
+  // before the item's tooltip text; none here (-1).
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pToolInfo);
   // Takes the "[url...]text[/url]" tags out of strText and records the spans.
   virtual void ParseHyperlinks(CString& strText);
   virtual void DrawCheckBox(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, CRect& rcItem);

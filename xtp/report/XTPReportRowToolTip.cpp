@@ -161,6 +161,8 @@ INT_PTR CXTPReportRow::OnToolHitTest(CPoint point, TOOLINFO* pTI) {
   CXTPReportColumn* pColumn = nullptr;
   CXTPReportRecordItem* pItem = HitTest(point, &rcItem, &pColumn);
   if (pItem == nullptr) return -1;
+  const INT_PTR nItemHit = pItem->OnToolHitTest(point, pTI);
+  if (nItemHit != -1) return nItemHit;
   CString strText = pItem->GetTooltip();
   m_pControl->OnGetToolTipInfo(this, pItem, &strText);
   if (strText.IsEmpty() || strText == L" ") return -1;

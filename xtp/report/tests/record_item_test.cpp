@@ -37,7 +37,7 @@ TEST(RecordItemTest, NewItemHasTheDefaults) {
   EXPECT_EQ(0, item.GetHyperlinksCount());
   EXPECT_EQ(nullptr, item.GetHyperlinkAt(0));
   EXPECT_EQ(-1, item.GetIndex());
-  EXPECT_EQ(-1, item.GetMergeIndex(0, 0, 0));
+  EXPECT_EQ(-1, item.OnToolHitTest(CPoint(0, 0), nullptr));
   // Not in a record: never editable.
   EXPECT_FALSE(item.IsEditable());
 }

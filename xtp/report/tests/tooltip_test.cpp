@@ -323,6 +323,36 @@ TEST(ReportToolHitTest, AnItemsOwnTooltipShowsUnlessItIsASpace) {
   }
 }
 
+// An item type with a tool of its own answers before the item's tooltip.
+class OwnToolItem : public CXTPReportRecordItemText {
+ public:
+  explicit OwnToolItem(LPCTSTR pszText) : CXTPReportRecordItemText(pszText) {}
+  INT_PTR OnToolHitTest(CPoint, TOOLINFO*) override { return answer; }
+  INT_PTR answer = -1;
+};
+
+TEST(ReportToolHitTest, AnItemsOwnToolHitTestAnswersFirst) {
+  ToolFixture f;
+  CXTPReportRecord* pRecord = new CXTPReportRecord();
+  auto* pItem = new OwnToolItem(L"own");
+  pRecord->AddItem(pItem);
+  pRecord->AddItem(new CXTPReportRecordItemNumber(1));
+  pRecord->AddItem(new CXTPReportRecordItemText(L"x"));
+  f.report.AddRecord(pRecord);
+  f.report.Populate();
+  f.Layout();
+  CXTPReportRow* pRow = f.Rows()->GetAt(5);
+  ASSERT_EQ(pRecord, pRow->GetRecord());
+  pItem->SetTooltip(L"plain");
+  const CPoint pt = pRow->GetItemRect(pItem).CenterPoint();
+  pItem->answer = 77;
+  EXPECT_EQ(77, f.Hit(pt, nullptr));
+  pItem->answer = -1;
+  CString strText;
+  EXPECT_EQ(reinterpret_cast<INT_PTR>(pItem), f.Hit(pt, &strText));
+  EXPECT_EQ(CString(L"plain"), strText);
+}
+
 TEST(ReportToolHitTest, AGroupRowShowsItsCaptionWithoutMarkup) {
   ToolFixture f;
   f.report.GetColumns()->GetGroupsOrder()->Add(f.pRegion);
