@@ -181,8 +181,9 @@ void CZELMaskText::PasteText(LPCWSTR lpszText) {
   for (int i = 0; i < strPaste.GetLength(); ++i) {
     WCHAR c = strPaste[i];
     if (c != m_chPlaceholder) {
-      // Line breaks and other control characters of a pasted text have no
-      // place in a masked field.
+      // A line break or other control character is never accepted at any
+      // position: re-flowing it would push every later input character
+      // out of the field and lose it.
       if (!IsTypableChar(c) || !AcceptCharAt(c, p)) continue;
     }
     InsertCharAt(p, c);
@@ -210,8 +211,8 @@ BOOL CZELMaskText::StoreEditMask(LPCWSTR lpszMask, LPCWSTR lpszTemplate) {
 void CZELMaskText::SetPlaceholder(WCHAR ch) {
   if (ch == m_chPlaceholder) return;
   const WCHAR chOld = m_chPlaceholder;
-  // Without a mask in force the box's text is the user's own: only the
-  // template changes.
+  // Without a mask in force the box's text is the user's own: fitting it
+  // to the template would cut or rewrite it, so only the template changes.
   const BOOL bActive = IsMaskActive();
   if (bActive) SyncSelection(TRUE);
   m_strTemplate.Replace(chOld, ch);

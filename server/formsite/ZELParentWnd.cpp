@@ -268,7 +268,8 @@ void CZELParentWnd::OnNcDestroy() {
 
 void CZELParentWnd::RecalcLayout() {
   if (!m_pCommandBars) return;
-  // Only the images made from the icons go, so they are made again.
+  // Only the images made from the icons go, so they are made again:
+  // emptying the manager would lose the icons the controls registered.
   if (CXTPImageManager* pImages = m_pCommandBars->GetImageManager()) pImages->DropDerivedImages();
   m_pCommandBars->OnSettingsChanged();
   HWND hWnd = GetSafeHwnd();
