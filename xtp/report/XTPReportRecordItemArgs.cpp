@@ -11,7 +11,7 @@ XTP_REPORTRECORDITEM_ARGS::XTP_REPORTRECORDITEM_ARGS(CXTPReportControl* pControl
     : pControl(pControl), pRow(pRow), pColumn(pColumn) {
   CXTPReportRecord* pRecord = pRow ? pRow->GetRecord() : nullptr;
   if (pRecord) pItem = pRecord->GetItem(pColumn);
-  // rcItem stays empty: a row's item rectangles come with its geometry.
+  if (pItem) rcItem = pRow->GetItemRect(pItem);
 }
 
 void XTP_REPORTRECORDITEM_ARGS::AddRef() {

@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/report/XTPReportRecordItemText.h"
 #include "xtp/report/XTPReportRow.h"
+#include "xtp/report/tests/ReportTesting.h"
 
 namespace {
 
@@ -102,6 +103,22 @@ TEST(ReportItemColumnLinks, ArgumentsNameTheCellAndHoldReferences) {
   EXPECT_EQ(1u, cell.Column(1)->InternalRelease());
   EXPECT_EQ(2u, cell.pItem->InternalRelease());
   EXPECT_EQ(1u, cell.pItem->InternalRelease());
+}
+
+// On a laid-out report the arguments name the cell's rectangle too, as the
+// row gives it; a column past the record's items gives none.
+TEST(ReportItemColumnLinks, ArgumentsOfALaidOutRowCarryTheCellRectangle) {
+  InputFixture f;
+  CXTPReportRow* pRow = f.Rows()->GetAt(1);
+  XTP_REPORTRECORDITEM_ARGS args(&f.report, pRow, f.pAmount);
+  ASSERT_NE(nullptr, args.pItem);
+  EXPECT_FALSE(args.rcItem.IsRectEmpty());
+  EXPECT_EQ(pRow->GetItemRect(args.pItem), args.rcItem);
+  auto* pWide = new CXTPReportColumn(5, L"Past the items", 50);
+  f.report.GetColumns()->Add(pWide);
+  XTP_REPORTRECORDITEM_ARGS past(&f.report, pRow, pWide);
+  EXPECT_EQ(nullptr, past.pItem);
+  EXPECT_TRUE(past.rcItem.IsRectNull());
 }
 
 }  // namespace
