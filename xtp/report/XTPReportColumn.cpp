@@ -74,7 +74,7 @@ void CXTPReportColumn::SetFooterFont(CFont* pFont) {
 CString CXTPReportColumn::GetFooterText() { return m_strFooterText; }
 
 void CXTPReportColumn::EnsureVisible() {
-  // Scrolling belongs to the control's layout, which is not built yet.
+  if (CXTPReportControl* pControl = GetControl()) pControl->EnsureColumnVisible(this);
 }
 
 int CXTPReportColumn::GetHeaderAlignment() const {

@@ -88,6 +88,19 @@ TEST(ReportColumnsScroll, EnsureColumnVisible) {
   }
 }
 
+// A column asks its control to scroll it into view.
+TEST(ReportColumnsScroll, AColumnScrollsItselfIntoView) {
+  ColumnsFixture f(2);
+  CXTPReportColumns* pColumns = f.report.GetColumns();
+  f.report.SetLeftOffset(0);
+  pColumns->GetAt(4)->EnsureVisible();
+  EXPECT_EQ(200, f.report.m_nLeftOffset);
+  pColumns->GetAt(0)->EnsureVisible();
+  EXPECT_EQ(0, f.report.m_nLeftOffset);
+  CXTPReportColumn loose(9, L"not in a report", 50);
+  loose.EnsureVisible();  // no control: nothing to scroll
+}
+
 TEST(ReportColumnsScroll, EnsureColumnVisibleBeforeTheLayoutWaitsForThePaint) {
   ReportNotifyParent parent;
   CXTPReportControl report;
