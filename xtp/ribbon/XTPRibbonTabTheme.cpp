@@ -74,11 +74,8 @@ void CXTPRibbonTabTheme::DrawText(CDC* pDC, CXTPTabManager* pManager, const CStr
   }
   CXTPRibbonControlTab* pControlTab = ControlTab(pManager);
   CXTPRibbonBar* pRibbonBar = pControlTab ? pControlTab->GetRibbonBar() : nullptr;
-  BOOL bComposited = FALSE;
-  if (pRibbonBar && pRibbonBar->IsFrameDwmComposited()) {
-    CRect rcIntersect;
-    bComposited = rcIntersect.IntersectRect(lpRect, pRibbonBar->m_rcCaption);
-  }
+  // The composed caption, which a flat frame extends over the tab row.
+  const BOOL bComposited = CXTPRibbonPaintManager::IsRectInDwmCaption(pRibbonBar, lpRect);
   CString strText(str);
   CXTPPaintManager::DrawTextOnGlass(pDC, strText, lpRect, nFormat, bComposited);
 }

@@ -8,6 +8,8 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
+#include "xtp/ribbon/XTPRibbonTabTheme.h"
+#include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
 
 namespace {
@@ -182,4 +184,49 @@ TEST(RibbonCaptionText, AControlIsOnGlassInTheComposedCaptionOrOnAComposedBar) {
   // A control on no bar is never on glass.
   CXTPControlButton free;
   EXPECT_FALSE(free.HasDwmCompositedRect());
+}
+
+// The tab captions go on glass where they lie in the composed caption,
+// which a flat frame extends over the tab row; measuring never does.
+TEST(RibbonCaptionText, TabCaptionsOnGlassFollowTheComposedCaptionAndTheFlatFrame) {
+  CaptionTextFixture f(6, 1, FALSE);
+  f.bed.AddTab(L"Home");
+  f.bed.pRibbon->m_barPosition = xtpBarTop;
+  f.bed.pRibbon->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = f.bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  f.bed.pRibbon->CalcDockingLayout(600, LM_COMMIT | LM_HORZDOCK);
+  CXTPRibbonControlTab* pStrip = f.bed.pRibbon->GetControlTab();
+  ASSERT_NE(pStrip, nullptr);
+  auto* pTheme = dynamic_cast<CXTPRibbonTabTheme*>(pStrip->GetPaintManager()->GetAppearanceSet());
+  ASSERT_NE(pTheme, nullptr);
+  CXTPRibbonPaintManager* pRibbon = f.bed.pRibbon->GetRibbonPaintManager();
+  const CRect rcCaption = f.bed.pRibbon->m_rcCaption;
+  const CRect rcInTabRow(100, rcCaption.bottom + 2, 140, rcCaption.bottom + 12);
+  const CRect rcInCaption(100, rcCaption.top + 2, 140, rcCaption.top + 12);
+  ASSERT_LT(rcInTabRow.bottom, rcCaption.bottom + f.bed.pRibbon->GetTabsHeight());
+  const struct {
+    const char* name;
+    BOOL bDwm, bFlatFrame;
+    CRect rc;
+    UINT nFormat;
+    int nGlassCalls;
+  } cases[] = {
+      {"caption, composed", TRUE, FALSE, rcInCaption, DT_SINGLELINE, 1},
+      {"tab row, composed", TRUE, FALSE, rcInTabRow, DT_SINGLELINE, 0},
+      {"tab row, composed flat frame", TRUE, TRUE, rcInTabRow, DT_SINGLELINE, 1},
+      {"tab row, flat frame, no composition", FALSE, TRUE, rcInTabRow, DT_SINGLELINE, 0},
+      {"measuring in the caption", TRUE, TRUE, rcInCaption, DT_SINGLELINE | DT_CALCRECT, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pHook->m_bDwmEnabled = c.bDwm;
+    pRibbon->m_bFlatFrame = c.bFlatFrame;
+    g_fake.nTextCalls = 0;
+    CRect rc = c.rc;
+    pTheme->DrawText(&f.m_dc, pStrip, CString(L"Home"), &rc, c.nFormat);
+    EXPECT_EQ(g_fake.nTextCalls, c.nGlassCalls);
+  }
+  pHook->m_bDwmEnabled = FALSE;
+  pRibbon->m_bFlatFrame = FALSE;
 }
