@@ -307,7 +307,8 @@ void CXTPControlPopup::UpdateShadow() {
   if (!m_pParent->GetSafeHwnd() || !m_pCommandBar->GetSafeHwnd()) return;
   CRect rc = m_rcControl;
   m_pParent->ClientToScreen(&rc);
-  pPaintManager->GetShadowManager()->AddShadow(m_pCommandBar, rc);
+  // The popup bar casts its own shadows when it opens; this is the opener's.
+  pPaintManager->GetShadowManager()->AddControlShadow(m_pCommandBar, rc);
 }
 
 void CXTPControlPopup::DoPropExchange(CXTPPropExchange* pPX) {

@@ -21,6 +21,7 @@
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/common/XTPShadowManager.h"
 #include "xtp/common/XTPToolTipContext.h"
 
 namespace {
@@ -536,6 +537,35 @@ class CFloatStatusPopupBar : public CXTPPopupBar {
   }
   std::vector<WPARAM> m_requests;
 };
+
+// An open popup has its own two strips; only with both shadow options the
+// control that opened it gets two more, beside its own rectangle.
+TEST_F(PopupBarTest, APopupsShadowsAndItsOpenersByTheShadowOptions) {
+  CXTPShadowManager* pShadows = popup->GetPaintManager()->GetShadowManager();
+  ASSERT_NE(pShadows, nullptr);
+  const int nOptions = pShadows->GetShadowOptions();
+  const struct {
+    int nOptions;
+    int nOwn, nOpener;
+  } cases[] = {{CXTPShadowManager::xtpShadowAlways, 2, 0},
+               {CXTPShadowManager::xtpShadowOpenerToo, 2, 2}};
+  for (const auto& c : cases) {
+    pShadows->SetShadowOptions(c.nOptions);
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popup->IsPopupOpen()) << c.nOptions;
+    int nOwn = 0, nOpener = 0;
+    for (POSITION pos = pShadows->GetShadows()->GetHeadPosition(); pos;) {
+      CXTPShadowManager::CShadowWnd* pShadow = pShadows->GetShadows()->GetNext(pos);
+      if (pShadow->m_pShadowOwner != popupBar) continue;
+      ++(pShadow->m_bControlPopup ? nOpener : nOwn);
+    }
+    EXPECT_EQ(nOwn, c.nOwn) << c.nOptions;
+    EXPECT_EQ(nOpener, c.nOpener) << c.nOptions;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    EXPECT_FALSE(popup->IsPopupOpen());
+  }
+  pShadows->SetShadowOptions(nOptions);
+}
 
 TEST_F(PopupBarTest, ItsWindowKeepsFloatingWindowsActiveWithItsFrame) {
   auto* pBar = new CFloatStatusPopupBar;
