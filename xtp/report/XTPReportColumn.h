@@ -146,7 +146,7 @@ class CXTPReportColumn : public CCmdTarget {
   BOOL m_bDrawGridFirst = TRUE;   // vertical grid line in grid mode 1
   BOOL m_bDrawGridSecond = TRUE;  // vertical grid line in grid mode 2
   BOOL m_bFlagJ = FALSE;  // kept as given; nothing reads it
-  // Made by the edit-options class's own issue; empty until then.
+  // Owned: made by the constructor, released by the destructor.
   CXTPReportRecordItemEditOptions* m_pEditOptions = nullptr;
   CXTPReportColumnDisplayOptions* m_pDisplayOptions;
   CXTPMarkupUIElement* m_pMarkupUIElement = nullptr;
