@@ -49,6 +49,8 @@ CString CZELEditorCtrl::GetIndentUnit() {
   return m_strIndentUnit;
 }
 
+// The component's line end (CR LF unless the host chose another), so that
+// written lines never mix line ends in one document.
 LPCWSTR CZELEditorCtrl::GetEolText() {
   switch (SendEditor(SCI_GETEOLMODE)) {
     case SC_EOL_CR:

@@ -586,6 +586,8 @@ CString CycleCase(const CString& strText, BOOL bAtWordStart) {
 }
 
 BOOL IsRecordPasteRefused(const CString& strText, int nDepth) {
+  // Only delimiters count: with the lowered set every character past U+00FF
+  // lies above them and would refuse ordinary text.
   const WCHAR chLimit = nDepth >= 0 ? static_cast<WCHAR>(g_chFM - nDepth) : g_chRM;
   for (int i = 0; i < strText.GetLength(); ++i) {
     const WCHAR c = strText[i];
