@@ -61,11 +61,14 @@ void CXTPReportColumn::ResetMarkupUIElement() {
 
 void CXTPReportColumn::SetFooterFont(CFont* pFont) {
   m_fntFooter.DeleteObject();
-  if (pFont && pFont->GetSafeHandle()) {
+  CXTPReportControl* pControl = GetControl();
+  CXTPReportPaintManager* pPaint = pControl ? pControl->GetPaintManager() : nullptr;
+  const HGDIOBJ hCaption = pPaint ? pPaint->GetCaptionFont()->GetSafeHandle() : nullptr;
+  if (pFont && pFont->GetSafeHandle() && pFont->GetSafeHandle() != hCaption) {
     LOGFONT lf = {};
     if (pFont->GetLogFont(&lf)) m_fntFooter.CreateFontIndirect(&lf);
   }
-  if (CXTPReportControl* pControl = GetControl()) {
+  if (pControl) {
     pControl->AdjustLayout();
     pControl->AdjustScrollBars();
   }

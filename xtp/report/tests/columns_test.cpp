@@ -17,6 +17,8 @@
 #include "xtp/report/XTPReportColumnDisplayOptions.h"
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
+#include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportPaintManager.h"
 #include "zel/testing/ArchiveBytes.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/TempDir.h"
@@ -90,6 +92,20 @@ TEST(ReportColumn, FooterFontIsACopy) {
   EXPECT_STREQ(lfSource.lfFaceName, lfCopy.lfFaceName);
   column.SetFooterFont(nullptr);  // back to the paint manager's font
   EXPECT_EQ(nullptr, column.GetFooterFont()->GetSafeHandle());
+}
+
+// The paint manager's caption font given as a column's footer font leaves
+// the column without a font of its own.
+TEST(ReportColumn, TheCaptionFontIsNoFooterFontOfItsOwn) {
+  CXTPReportControl control;
+  auto* pColumn = new CXTPReportColumn(0, L"A", 10);
+  control.GetColumns()->Add(pColumn);
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(90, L"Tahoma"));
+  pColumn->SetFooterFont(&font);
+  ASSERT_NE(nullptr, pColumn->GetFooterFont()->GetSafeHandle());
+  pColumn->SetFooterFont(control.GetPaintManager()->GetCaptionFont());
+  EXPECT_EQ(nullptr, pColumn->GetFooterFont()->GetSafeHandle());
 }
 
 TEST(ReportColumns, ChangeColumnOrderCases) {
