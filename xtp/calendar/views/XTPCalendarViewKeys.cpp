@@ -102,6 +102,12 @@ void CXTPCalendarView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       if (m_eDraggingMode == 0 || m_eDraggingMode == 5) MoveToNextEvent(IsKeyDown(VK_SHIFT));
       break;
 
+    case 'Z':
+      // The undo text names Ctrl+Z beside Alt+Backspace, and a hosted control
+      // gets no accelerator that would send the undo command for it.
+      if (IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU) && !IsEditingSubject()) UndoOrRedo();
+      break;
+
     default:
       break;
   }

@@ -266,9 +266,9 @@ TEST(CalendarKeys, AltBackspaceUndoesThenRedoes) {
   }
 }
 
-// Ctrl+Z undoes through the window's undo command, which the host's
-// accelerators send; the keys themselves are no command of the view.
-TEST(CalendarKeys, CtrlZAndCtrlYAreNoKeysOfTheView) {
+// Ctrl+Z undoes and redoes as the undo command does; Ctrl+Y is no key of
+// the view, nor is Z alone.
+TEST(CalendarKeys, CtrlZUndoesThenRedoesAndCtrlYDoesNothing) {
   InteractionFixture x;
   CXTPCalendarEventPtr ptrEvent = StoreEvent(x.data(), March(17, 9), March(17, 10), L"old");
   x.Refresh();
@@ -282,14 +282,18 @@ TEST(CalendarKeys, CtrlZAndCtrlYAreNoKeysOfTheView) {
   ::GetKeyboardState(keys);
   keys[VK_CONTROL] = 0x80;
   ::SetKeyboardState(keys);
-  x.Key('Z');
-  EXPECT_EQ(subject(), L"new");
-  ::SendMessageW(x.hWnd, WM_COMMAND, ID_EDIT_UNDO, 0);
-  EXPECT_EQ(subject(), L"old") << "the command undoes";
   x.Key('Y');
+  EXPECT_EQ(subject(), L"new") << "Ctrl+Y is no command";
+  x.Key('Z');
   EXPECT_EQ(subject(), L"old");
+  x.Key('Y');
+  EXPECT_EQ(subject(), L"old") << "Ctrl+Y is no command";
+  x.Key('Z');
+  EXPECT_EQ(subject(), L"new") << "the second Ctrl+Z redoes";
   keys[VK_CONTROL] = 0;
   ::SetKeyboardState(keys);
+  x.Key('Z');
+  EXPECT_EQ(subject(), L"new") << "Z alone is no command";
 }
 
 TEST(CalendarKeys, DeleteRemovesTheSelectedEventUnlessAnEditWaits) {
