@@ -5,6 +5,7 @@
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPMouseManager.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/common/XTPMenuSoundPlayer.h"
 #include "xtp/common/XTPLibraryLoop.h"
 
@@ -97,8 +98,13 @@ void CXTPControl::OnExecute() {
 
   CXTPCommandBar* pTopBar = m_pParent ? m_pParent->GetRootParent() : nullptr;
   CXTPCommandBars* pCommandBars = GetCommandBars();
-  // The popup's opening control is recorded as used once popups exist.
-  if (pCommandBars && m_nId != 0) pCommandBars->SetCommandUsed(static_cast<UINT>(m_nId));
+  if (pCommandBars && m_nId != 0) {
+    pCommandBars->SetCommandUsed(static_cast<UINT>(m_nId));
+    // The menu's opener counts as used too, so that its menu stays shown.
+    auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(m_pParent);
+    if (pPopupBar && pPopupBar->m_pControlPopup && pPopupBar->m_pControlPopup->GetID() != 0)
+      pCommandBars->SetCommandUsed(static_cast<UINT>(pPopupBar->m_pControlPopup->GetID()));
+  }
 
   if (pTopBar && pTopBar->m_pReturnCmd) {
     ControlClosePopups(pTopBar, pCommandBars);

@@ -567,6 +567,25 @@ TEST_F(PopupBarTest, APopupsShadowsAndItsOpenersByTheShadowOptions) {
   pShadows->SetShadowOptions(nOptions);
 }
 
+// Executing a menu item records its command as used, and the command of
+// the control that opened the menu too.
+TEST_F(PopupBarTest, AnExecutedItemMarksItsMenusOpenerUsed) {
+  auto* pMenu = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 700));
+  pMenu->SetRect(CRect(70, 0, 120, 22));
+  auto* pMenuBar = static_cast<CXTPPopupBar*>(pMenu->GetCommandBar());
+  CXTPControl* pItem = pMenuBar->GetControls()->Add(xtpControlButton, 701);
+  CXTPCommandBarsOptions* pOptions = bed.pCommandBars->GetOptions();
+  pOptions->m_mapHiddenCommands.SetAt(700, TRUE);
+  pOptions->m_mapHiddenCommands.SetAt(701, TRUE);
+  pMenu->OnClick(FALSE, CPoint(80, 10));
+  ASSERT_TRUE(pMenu->IsPopupOpen());
+  pItem->OnExecute();
+  EXPECT_FALSE(bed.pCommandBars->IsCommandHidden(701));
+  EXPECT_FALSE(bed.pCommandBars->IsCommandHidden(700));
+  pOptions->m_mapHiddenCommands.RemoveAll();
+  pOptions->m_mapUsedCommands.RemoveAll();
+}
+
 TEST_F(PopupBarTest, ItsWindowKeepsFloatingWindowsActiveWithItsFrame) {
   auto* pBar = new CFloatStatusPopupBar;
   pBar->SetCommandBars(bed.pCommandBars);
