@@ -129,6 +129,9 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
 
   T.DeflateRect(3, 3);
   CEventFontsColorsSet& set = bSel ? m_fcsetSelected : m_fcsetNormal;
+  // A markup subject takes the whole text rectangle, as the plain texts
+  // do; the icons drawn last cover its end.
+  const BOOL bMarkup = DayEventRow::RenderMarkup(this, pDC, pViewEvent, T, bSel);
 
   CRect I = T;
   const CSize szIcons = DrawIcons(pViewEvent, pDC, I, TRUE);
@@ -143,10 +146,7 @@ void CTOO7SingleDay::Draw(CCmdTarget* pObject, CDC* pDC) {
   pViewEvent->m_rcSubjectEditor = T;
   pViewEvent->AdjustSubjectEditor();
 
-  // A markup subject stops short of the icons, which take their room first.
-  CRect rcMarkup = T;
-  if (h >= nRowHeight) rcMarkup.right = std::max<int>(T.left, T.right - szIcons.cx - 2);
-  if (!DayEventRow::RenderMarkup(this, pDC, pViewEvent, rcMarkup, bSel)) {
+  if (!bMarkup) {
     const CString strSubject = pViewEvent->GetItemTextSubject();
     const CString strLocation = pViewEvent->GetItemTextLocation();
     CString strBody = pViewEvent->GetItemTextBody();

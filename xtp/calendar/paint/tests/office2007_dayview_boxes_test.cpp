@@ -291,9 +291,10 @@ TEST_F(Boxes, MarkupSubjectsDrawThroughTheMarkupEngine) {
   c().SetMarkupContext(nullptr);
 }
 
-// The icons take their room first: a markup subject as wide as it may be
-// stops short of them instead of running under them.
-TEST_F(Boxes, AMarkupSubjectStopsShortOfTheIcons) {
+// A markup subject is rendered into the whole text rectangle before the
+// icons are placed, as the plain texts run to the box's end: it reaches
+// into the icons' column above them.
+TEST_F(Boxes, AMarkupSubjectTakesTheWholeTextRectangle) {
   CXTPCalendarDayViewEvent* pBox = Store(L"iiii", March(16, 9), March(16, 11), kBusy, L"", TRUE);
   CXTPCalendarEventPtr ptrEvent(pBox->GetEvent(), TRUE);
   ptrEvent->GetCustomProperties()->SetProperty(
@@ -310,7 +311,7 @@ TEST_F(Boxes, AMarkupSubjectStopsShortOfTheIcons) {
   const CRect rcIcons(E.right - 3 - pGlyphs->GetWidth(), E.top, E.right, E.bottom);
   const COLORREF kRed = RGB(255, 0, 0);
   EXPECT_GT(pic.CountColor(E, kRed), 30 * 20) << "the markup";
-  EXPECT_EQ(pic.CountColor(rcIcons, kRed), 0) << "none of it under the key";
+  EXPECT_GT(pic.CountColor(rcIcons, kRed), 0) << "into the icons' column";
   c().SetMarkupContext(nullptr);
 }
 
