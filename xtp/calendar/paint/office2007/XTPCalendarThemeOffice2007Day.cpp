@@ -76,8 +76,10 @@ BOOL CXTPCalendarThemeOffice2007::CTODay::SetBusyColors(
   if (nKind != CTOCellDynBackground::kStatusTentative &&
       nKind != CTOCellDynBackground::kStatusBusy &&
       nKind != CTOCellDynBackground::kStatusOutOfOffice) {
-    // The application's own backgrounds stay: the drawing puts the saved
-    // values back after each day, so no other day's tint is left here.
+    // The application's own backgrounds stay: cleared here, backgrounds
+    // it chose would show on no day at all (busy days take the tint). The
+    // drawing puts the saved values back after each day, so no other
+    // day's tint is left here.
     return TRUE;
   }
   if (C[CTOCellDynBackground::kColorBase] != 0 && C[CTOCellDynBackground::kColorBorder] != 0) {
