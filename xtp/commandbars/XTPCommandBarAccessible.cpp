@@ -1,7 +1,9 @@
 // A bar as accessibility clients see it: child 0 is the bar, child n the
 // control at index n - 1.
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 
 namespace {
 
@@ -15,7 +17,14 @@ constexpr long kBarRoleMenuItem = 12;   // ROLE_SYSTEM_MENUITEM
 HRESULT CXTPCommandBar::GetAccessibleParent(IDispatch** ppdispParent) {
   if (!ppdispParent) return E_INVALIDARG;
   *ppdispParent = nullptr;
-  // A popup bar answers its opening control once popups exist.
+  // A popup bar's parent is the control that opened it.
+  if (auto* pPopupBar = dynamic_cast<CXTPPopupBar*>(this)) {
+    if (CXTPControlPopup* pControl = pPopupBar->m_pControlPopup) {
+      *ppdispParent = &pControl->m_xAccessible;
+      (*ppdispParent)->AddRef();
+      return S_OK;
+    }
+  }
   if (GetSafeHwnd())
     return AccessibleObjectFromWindow(GetSafeHwnd(), reinterpret_cast<void**>(ppdispParent));
   return E_FAIL;

@@ -586,6 +586,21 @@ TEST_F(PopupBarTest, AnExecutedItemMarksItsMenusOpenerUsed) {
   pOptions->m_mapUsedCommands.RemoveAll();
 }
 
+// To accessibility clients an open popup's parent is the control that
+// opened it; a bar without such a control answers its window's object.
+TEST_F(PopupBarTest, AnOpenPopupsAccessibleParentIsItsControl) {
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  IDispatch* pParent = nullptr;
+  ASSERT_EQ(popupBar->m_xAccessible.get_accParent(&pParent), S_OK);
+  EXPECT_EQ(pParent, static_cast<IDispatch*>(&popup->m_xAccessible));
+  if (pParent) pParent->Release();
+  pParent = nullptr;
+  EXPECT_EQ(bed.pBar->m_xAccessible.get_accParent(&pParent), S_OK);
+  EXPECT_NE(pParent, nullptr);
+  if (pParent) pParent->Release();
+}
+
 TEST_F(PopupBarTest, ItsWindowKeepsFloatingWindowsActiveWithItsFrame) {
   auto* pBar = new CFloatStatusPopupBar;
   pBar->SetCommandBars(bed.pCommandBars);
