@@ -160,7 +160,9 @@ void CZELScheduleDayHorz::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScroll
   SCROLLINFO si = {sizeof(si), SIF_ALL};
   GetScrollInfo(SB_HORZ, &si);
   ScrollSteps steps;
-  // Never left of the range's first slot: no hours before TimeRange show.
+  // Never left of the range's first slot: stepping down to 0 would show
+  // hours before TimeRange while the scroll bar, which keeps to its range,
+  // still stands at that first slot, and the next step would jump.
   steps.nLowest = m_nInterval > 0 ? m_nStartMinute / m_nInterval : 0;
   steps.nLimit = si.nMax - std::max(1, static_cast<int>(si.nPage)) + 1;
   steps.nPage = m_nInterval > 0 ? 60 / m_nInterval : 1;
