@@ -286,14 +286,17 @@ void CZELEditTableCtrl::DrawDataCell(CDC* pDC, CCell* pCell, DWORD dwFlags, CCol
     CRect glyph;
     CZELImage* pImage = nullptr;
     int nImageFrame = 0;
-    if (pType->m_nType == kCellOption && nFrame >= 0 && !m_imageList.IsEmpty()) {
-      const int gw = m_imageList.GetFrameWidth(), gh = m_imageList.GetHeight();
-      glyph = CRect(button.left + (button.Width() - gw) / 2,
-                    button.top + (button.Height() - gh) / 2, 0, 0);
-      glyph.right = glyph.left + gw;
-      glyph.bottom = glyph.top + gh;
-      pImage = &m_imageList;
-      nImageFrame = nFrame;
+    if (pType->m_nType == kCellOption && nFrame >= 0) {
+      // The type's own frame; an empty image list leaves the face bare.
+      if (!m_imageList.IsEmpty()) {
+        const int gw = m_imageList.GetFrameWidth(), gh = m_imageList.GetHeight();
+        glyph = CRect(button.left + (button.Width() - gw) / 2,
+                      button.top + (button.Height() - gh) / 2, 0, 0);
+        glyph.right = glyph.left + gw;
+        glyph.bottom = glyph.top + gh;
+        pImage = &m_imageList;
+        nImageFrame = nFrame;
+      }
     } else if (s_pArrowImage && !s_pArrowImage->IsEmpty()) {
       glyph = CRect(button.left, button.top, button.right, button.top + 16);
       if (button.Height() != 16) glyph.OffsetRect(0, (button.Height() - 16) / 2);
@@ -512,6 +515,9 @@ CRect CZELEditTableCtrl::DrawCellContent(CDC* pDC, CCell* pCell, DWORD dwFlags, 
       DrawCellText(pDC, text, rc, format);
     }
     if (!(bCheck && (!pImage || bWatermark))) {
+      // A watermark lies under the text, so the text is measured where it is
+      // drawn, from rc; measured from the image the sort arrow beside it
+      // would be placed off the text.
       const CRect from = (pImage && !bWatermark) ? content : rc;
       CRect m(from.left, from.top, rc.right, rc.bottom);
       pDC->DrawText(text, &m,
@@ -617,12 +623,13 @@ void CZELEditTableCtrl::DrawCellText(CDC* pDC, CString text, CRect rc, UINT form
     if (k.Height() <= lineH) {
       format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;
       const UINT sf = ((calc & ~DT_END_ELLIPSIS) & ~DT_WORDBREAK) | DT_SINGLELINE;
-      while (heightOf(kept, sf).Width() > rc.Width() && kept.GetLength() > 3) {
-        const int dots = kept.Find(L"...");
-        if (dots > 0)
-          kept = kept.Left(dots - 1) + L"...";
+      // The part before the closing dots shrinks first, then the dots.
+      while (!kept.IsEmpty() && heightOf(kept, sf).Width() > rc.Width()) {
+        const int n = kept.GetLength();
+        if (n > 3 && kept.Right(3) == L"...")
+          kept = kept.Left(n - 4) + L"...";
         else
-          kept = kept.Left(kept.GetLength() - 1);
+          kept = kept.Left(n - 1);
       }
       k = heightOf(kept, sf);
     }

@@ -385,6 +385,8 @@ CCellPosition CZELEditTableCtrl::FindLastEditableCell(int nCol, int nRow) const 
 // --- Position mapping ---
 
 CCellPosition CZELEditTableCtrl::RecordToGrid(int nField, int nRecord) const {
+  // Fields are data columns, which follow the header columns as every other
+  // index maps them; with one header column this is the field itself.
   if (m_nRowsToRecords < 1)
     return CCellPosition(GetHeaderColCount() + nField - 1, nRecord - 1 + GetHeaderRowCount());
   if (nField < 1 || nRecord < 1) return CCellPosition(-1, -1);

@@ -134,6 +134,7 @@ struct CZELEditTableCtrlTestAccess {
   int& UndoKind() { return c.m_undoKind; }
   BYTE& SingleEscape() { return c.m_bSingleEscape; }
   BYTE& FrameOverButton() { return c.m_bFrameOverButton; }
+  BYTE& DropDownPressed() { return c.m_bDropDownPressed; }
   static void SetMessageBox(int (*pfn)(HWND, LPCWSTR, LPCWSTR, UINT)) {
     CZELEditTableCtrl::s_pfnMessageBox = pfn;
   }

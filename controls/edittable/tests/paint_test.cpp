@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -240,6 +242,77 @@ TEST_F(EditTablePaint, EllipsisOrNotForTopAlignedMultilineText) {
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 80; ++x) nDiffer += ellipses->Pixel(x, y) != cut->Pixel(x, y);
   EXPECT_GT(nDiffer, 0) << "the ellipsis changes the last line";
+}
+
+TEST_F(EditTablePaint, ShortenedTextNarrowerThanItsDotsIsCutToFit) {
+  // One line high and narrower than "...": the kept text loses characters
+  // until it fits, the dots included, and nothing is drawn beside the cell.
+  const auto draw = [&](const CString& text, int nWidth) {
+    auto dib = std::make_unique<DibTarget>(60, 40);
+    dib->Fill(0xFFFFFFFF);
+    CDC* pDC = CDC::FromHandle(dib->dc());
+    CSize dots = pDC->GetTextExtent(L"...");
+    CRect rc(10, 0, 10 + nWidth, dots.cy);
+    m_p->DrawCellText(pDC, text, rc, DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX | DT_VCENTER);
+    return std::make_pair(std::move(dib), rc);
+  };
+  DibTarget probe(10, 10);
+  const CSize dots = CDC::FromHandle(probe.dc())->GetTextExtent(L"...");
+  ASSERT_GT(dots.cx, 4);
+  for (const CString& text : {CString(L"abcdefghij abcdefghij abcdefghij"),
+                              CString(L"ab...cdefghij abcdefghij abcdefghij")}) {
+    auto [dib, rc] = draw(text, dots.cx - 2);
+    EXPECT_TRUE(dib->IsUniform(RECT{rc.right, 0, 60, 40}, RGB(255, 255, 255)))
+        << "nothing right of the cell for " << CStringA(text).GetString();
+  }
+}
+
+TEST_F(EditTablePaint, DropDownButtonWithTheFocusAndItsGlyph) {
+  Grid(2, 1, 80, 20);
+  auto a = Access(m_p);
+  a.SelPos() = CCellPosition(1, 1);
+  CCellType* pType = a.GiveType(m_p->GetCell(1, 1), kCellOption);
+  pType->m_data = -1;
+  ASSERT_TRUE(CZELEditTableCtrl::GetDropDownArrow() != nullptr);
+  ASSERT_TRUE(a.ImageList().IsEmpty());
+  // The button's inside, clear of its edges and the focus frame: cell
+  // (1, 1) ends at x 159; the arrow is black on the face.
+  const RECT inside = {146, 23, 156, 36};
+  const auto glyphBox = [&](const DibTarget& dib) {
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = inside.top; y < inside.bottom; ++y)
+      for (int x = inside.left; x < inside.right; ++x)
+        if (dib.Pixel(x, y) == RGB(0, 0, 0)) {
+          box.left = std::min<int>(box.left, x);
+          box.top = std::min<int>(box.top, y);
+          box.right = std::max<int>(box.right, x);
+          box.bottom = std::max<int>(box.bottom, y);
+        }
+    return box;
+  };
+  a.KeepSelection() = 1;
+  auto kept = Paint();
+  EXPECT_NE(kept->Pixel(150, 30), m_face) << "a kept selection alone shows no button";
+  a.KeepSelection() = 0;
+  a.HasFocus() = 1;
+  auto normal = Paint();
+  const CRect arrow = glyphBox(*normal);
+  ASSERT_LE(arrow.left, arrow.right) << "the arrow is drawn on the face";
+  a.DropDownPressed() = 1;
+  auto pressed = Paint();
+  a.DropDownPressed() = 0;
+  EXPECT_EQ(glyphBox(*pressed), CRect(arrow.left + 1, arrow.top + 1, arrow.right + 1,
+                                      arrow.bottom + 1))
+      << "the glyph moves by one pixel while held";
+  // An Option type's own frame comes from the image list; without one the
+  // face stays bare.
+  pType->m_data = 0;
+  EXPECT_TRUE(Paint()->IsUniform(inside, m_face));
+  a.HasFocus() = 0;
+  a.EventDepth() = 1;
+  pType->m_data = -1;
+  EXPECT_EQ(glyphBox(*Paint()), arrow) << "an event being fired shows the button too";
+  a.EventDepth() = 0;
 }
 
 TEST_F(EditTablePaint, FlashingColoursFollowTheSteps) {
