@@ -13,6 +13,7 @@
 #include "xtp/markup/XTPMarkupShapes.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
 #include "xtp/markup/XTPMarkupValues.h"
+#include "xtp/themes/XTPCommandBarsModernUITheme.h"
 #include "xtp/themes/XTPStyleArchive.h"
 
 namespace {
@@ -95,17 +96,23 @@ void CXTPFrameThemeModernUI::LoadParts() {
   if (!hModule) hModule = ::GetModuleHandleW(nullptr);
   CXTPStyleArchive archive;
   if (!archive.Open(hModule, GetStyleResourceName())) return;
+  // The command-bar theme's markup context; the frame's own under a theme
+  // that has none.
+  auto* pTheme = dynamic_cast<CXTPCommandBarsModernUITheme*>(m_pPaintManager);
+  CXTPMarkupContext* pContext =
+      pTheme && pTheme->GetMarkupContext() ? pTheme->GetMarkupContext() : m_pMarkupContext;
   for (int i = 0; i < kBorders; ++i)
-    m_borderParts[i].LoadPart(archive.GetHandle(), kModernBorderParts[i], m_pMarkupContext);
+    m_borderParts[i].LoadPart(archive.GetHandle(), kModernBorderParts[i], pContext);
   for (int i = 0; i < kButtons; ++i)
-    m_buttonParts[i].LoadPart(archive.GetHandle(), kModernButtonParts[i], m_pMarkupContext);
+    m_buttonParts[i].LoadPart(archive.GetHandle(), kModernButtonParts[i], pContext);
   m_bPartsLoaded = TRUE;
 }
 
 void CXTPFrameThemeModernUI::RefreshMetrics() {
   if (!m_bPartsLoaded) LoadParts();
   CXTPResourceImages* pImages = XTPResourceImages();
-  // A theme INI without the height keeps the current one.
+  // A theme INI without the height keeps the current one: a caption -1
+  // pixel high would lay the frame out wrongly.
   const int nHeight = pImages->GetIniInt(L"Frame", L"CaptionHeight", -1);
   if (nHeight >= 0) m_nFrameCaptionHeight = nHeight;
   m_clrFrameBorderInactive.SetCustomValue(

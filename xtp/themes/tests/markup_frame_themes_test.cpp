@@ -20,6 +20,7 @@
 #include "xtp/markup/XTPMarkupPanel.h"
 #include "xtp/markup/XTPMarkupShape.h"
 #include "xtp/markup/XTPMarkupUIElement.h"
+#include "xtp/themes/XTPCommandBarsOffice2013Theme.h"
 #include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/themes/XTPFrameThemeOffice2013.h"
 #include "xtp/themes/XTPFrameThemeVisualStudio2012.h"
@@ -230,6 +231,22 @@ TEST_F(MarkupFrames, ModernButtonsTakeTheColoursOfTheirState) {
     EXPECT_GT(target.CountColor(CRect(0, 0, 29, 25), c.clrFill, 2), 4);
     EXPECT_EQ(target.Pixel(35, 35), kUnpaintedRgb);
   }
+}
+
+TEST_F(MarkupFrames, ModernPartsAreParsedInTheCommandBarThemesContext) {
+  UseIni(L"OFFICE2013WHITE.INI");
+  auto* pTheme = new CXTPCommandBarsOffice2013Theme;
+  auto* pFrame = dynamic_cast<CXTPFrameThemeOffice2013*>(pTheme->GetFramePaintManager());
+  ASSERT_NE(pFrame, nullptr);
+  pFrame->RefreshMetrics();
+  for (int nSide = 0; nSide <= 5; ++nSide) {
+    CXTPMarkupThemePart* pPart = pFrame->GetBorderPart(nSide, TRUE);
+    ASSERT_NE(pPart, nullptr);
+    ASSERT_NE(pPart->GetElement(), nullptr) << "side " << nSide;
+    EXPECT_EQ(pPart->GetElement()->GetMarkupContext(), pTheme->GetMarkupContext()) << "side " << nSide;
+  }
+  // The parts keep the context alive until they go with the theme.
+  pTheme->InternalRelease();
 }
 
 TEST_F(MarkupFrames, RecolouringSetsOutlineStrokeAndFillPaths) {
