@@ -169,9 +169,6 @@ void CZELOleBase::OnActivationNotice(BOOL) {}
 void CZELOleBase::OnControlThemeChanged() {}
 void CZELOleBase::GetCallOutAnchor(POINT& pt) { zel::GetDefaultCallOutAnchor(*this, pt); }
 void CZELOleBase::ShowCallOut(LPCTSTR lpszConfig, int x, int y) {
-  // The balloon window is made when first asked for: most controls never
-  // show one, and a tooltip window is a costly part of their creation.
-  if (lpszConfig && *lpszConfig && !m_callOut.GetSafeHwnd()) m_callOut.CreateCallOut(this);
   zel::ShowCallOut(*this, lpszConfig, x, y);
 }
 void CZELOleBase::HideCallOut() { zel::HideCallOut(*this); }
@@ -217,6 +214,7 @@ int CZELOleBase::OnCreate(LPCREATESTRUCT lpCreateStruct) {
       g_hooks[i].hHook =
           ::SetWindowsHookExW(kHookTypes[i], kHookProcs[i], nullptr, ::GetCurrentThreadId());
   }
+  m_callOut.CreateCallOut(this);
   return 0;
 }
 

@@ -208,6 +208,20 @@ TEST_F(OleBaseWindows, HostAndFormAreFoundForEachWindowClass) {
   }
 }
 
+// The balloon's tooltip window comes with the control's window, hidden and
+// owned through the control, and goes with it.
+TEST_F(OleBaseWindows, TheBalloonWindowIsMadeWithTheControl) {
+  HWND hForm = Window(L"RTI_PrCl", nullptr, 0, 0, 400, 300);
+  COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", hForm, 0, 0, 400, 300));
+  ASSERT_NE(p, nullptr);
+  const HWND hBalloon = p->GetCallOutCtrl().GetSafeHwnd();
+  ASSERT_NE(hBalloon, nullptr);
+  EXPECT_EQ(ClassOf(hBalloon), CString(TOOLTIPS_CLASSW));
+  EXPECT_FALSE(::IsWindowVisible(hBalloon));
+  Drop(p);
+  EXPECT_FALSE(::IsWindow(hBalloon));
+}
+
 TEST_F(OleBaseWindows, FindFormWindowStopsAtTheRunFormOnly) {
   HWND hFrame = Window(L"TestFrame", nullptr);
   HWND hDesign = Window(L"WINDOW", hFrame);
