@@ -66,6 +66,8 @@ int CXTPCommandBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (m_pToolTipContext) m_pToolTipContext->InternalRelease();
     m_pToolTipContext = pCommandBars->GetToolTipContext();
     if (m_pToolTipContext) m_pToolTipContext->InternalAddRef();
+  } else if (m_barType != xtpBarTypePopup) {
+    EnableToolTips(TRUE);
   }
   return 0;
 }

@@ -213,6 +213,28 @@ TEST(CommandBarLifeTest, TheFinalReleaseDestroysTheWindowAndGivesTheMouseLockBac
   EXPECT_EQ(XTPMouseManager()->m_nLock, nLock);
 }
 
+// A bar with a manager takes the manager's tooltips; one without uses the
+// framework's, unless it is a popup bar.
+TEST(CommandBarLifeTest, ABarWithoutManagerUsesTheFrameworksTooltips) {
+  CCommandBarsTestSite site;
+  ASSERT_TRUE(site.CreateSite());
+  const struct {
+    XTPBarType type;
+    BOOL bFrameworkTips;
+  } cases[] = {{xtpBarTypeNormal, TRUE}, {xtpBarTypeMenuBar, TRUE}, {xtpBarTypePopup, FALSE}};
+  for (const auto& c : cases) {
+    CXTPCommandBar bar;
+    bar.m_barType = c.type;
+    ASSERT_TRUE(CreateTestBarWindow(&bar, &site, CRect(0, 0, 100, 20)));
+    EXPECT_EQ((bar.m_nFlags & WF_TOOLTIPS) != 0, c.bFrameworkTips != 0) << c.type;
+    bar.DestroyWindow();
+  }
+  CCommandBarsTestBed bed;
+  ASSERT_NE(bed.pBar->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(bed.pBar->m_nFlags & WF_TOOLTIPS, 0u);
+  EXPECT_EQ(bed.pBar->m_pToolTipContext, bed.pCommandBars->GetToolTipContext());
+}
+
 TEST(CommandBarRegionTest, APopupAnswersForItsWindowRegionOnly) {
   CCommandBarsTestSite site;
   ASSERT_TRUE(site.CreateSite());
