@@ -89,6 +89,9 @@ void CZELScheduleMultiHorz::OnDateChanged() {
   SelectRangeInDatePicker();
 }
 
+// The position set when the window was made, before any row gave the bar
+// its range, was clamped by the bar's default range: without this the view
+// would open days into its range instead of at the view date's day.
 void CZELScheduleMultiHorz::OnAxisBarShown() {
   if (!m_bKeepScrollPos) SetHorzPos(SlotsPerDay() * m_nDaysAround);
 }
