@@ -107,9 +107,7 @@ void CZELSketchCtrl::DrawShapePress() {
     if (f != nullptr) {
       m_nCurrentShape = f->GetLayerIndex();
       m_pShapeStartAction = nullptr;
-      // One point has no order to reverse: its record would be an undo step
-      // that changes nothing.
-      if (f->GetPointAt(0)->IsSameLocation(&c) && f->GetPointCount() > 1) {
+      if (f->GetPointAt(0)->IsSameLocation(&c)) {
         f->Reverse();
         m_undo.AddAction(new CZELSketchActionReverseShapeOrder(m_nCurrentShape));
       }

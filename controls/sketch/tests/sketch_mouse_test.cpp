@@ -156,14 +156,18 @@ TEST_F(SketchMouse, AbandoningAContinuedOnePointShapeKeepsTheEarlierStep) {
   CZELSketchShape* other = Square(100.0f, 100.0f, 20.0f);
   m_a->m_undo.AddAction(new CZELSketchActionAddObject(other));
   m_p->SetTool(TOOL_DRAW_SHAPE);
-  ClickCursorAt(40.0f, 40.0f);  // continues the one-point shape
+  ClickCursorAt(40.0f, 40.0f);  // continues the one-point shape from its first point
   EXPECT_EQ(m_a->m_nCurrentShape, 0);
   ClickCursorAt(40.0f, 40.0f);  // abandons it
   EXPECT_EQ(m_a->m_layers.shapes.GetCount(), 1);
-  // The abandon is its own step: undoing it returns the shape, the square's
-  // step is still there to undo next.
+  // The abandon is its own step: undoing it returns the shape; the
+  // continuation's reversal is a step of its own under it, and the
+  // square's step is still there to undo after that.
   EXPECT_TRUE(m_p->UndoStep());
   EXPECT_EQ(m_a->m_layers.shapes.GetCount(), 2);
+  EXPECT_TRUE(m_p->UndoStep());
+  EXPECT_NE(m_a->m_layers.shapes.Find(other), -1);
+  EXPECT_EQ(m_a->m_layers.shapes.GetAt(0)->GetPointCount(), 1);
   EXPECT_TRUE(m_p->UndoStep());
   EXPECT_EQ(m_a->m_layers.shapes.Find(other), -1);
 }
