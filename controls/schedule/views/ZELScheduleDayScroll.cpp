@@ -113,7 +113,9 @@ void CZELScheduleDay::EnsureEntityVisible(CZELScheduleEntity* pEntity) {
   CRect E(0, 0, 0, 0);
   if (pEntity->m_bChecked && HasEntity(pEntity))
     E.SetRect(pEntity->m_nPosition, Wr.top, pEntity->m_nPosition + pEntity->m_nSize, Wr.bottom);
-  // The workspace already ends at the time bars.
+  // The workspace already ends at the time bars: a further margin of a
+  // bar's width would take a shown column for hidden and scroll the wrong
+  // way.
   int nPos = GetScrollPos(SB_HORZ);
   if (E.right > Wr.right)
     nPos += E.right - Wr.right;
