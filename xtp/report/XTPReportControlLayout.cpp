@@ -100,6 +100,8 @@ void CXTPReportControl::AdjustLayout() {
 
 void CXTPReportControl::AdjustScrollBars() {
   if (GetSafeHwnd() == nullptr) return;
+  // An open edit would stay over a cell that moves away.
+  EditItem(nullptr);
   if (m_pSectionBody->m_rcSection.Height() > 0) {
     UpdateHScrollBar(FALSE, SIF_ALL);
     UpdateVScrollBar(FALSE, SIF_ALL);
@@ -117,7 +119,10 @@ int CXTPReportControl::GetTotalColumnsWidth() const {
 
 void CXTPReportControl::UpdateHScrollBar(BOOL bUpdate, UINT nMask) {
   if (GetSafeHwnd() == nullptr) return;
-  if (bUpdate) BeginUpdate();
+  if (bUpdate) {
+    EditItem(nullptr);
+    BeginUpdate();
+  }
   int nMax, nPage, nPos;
   if (m_scrollModeH == 1 || m_scrollModeH == 3) {
     const ReportColumnScroll m = ReportMeasureColumnScroll(m_pColumns, m_pSectionBody->m_rcSection.Width());
@@ -146,7 +151,10 @@ void CXTPReportControl::UpdateHScrollBar(BOOL bUpdate, UINT nMask) {
 
 void CXTPReportControl::UpdateVScrollBar(BOOL bUpdate, UINT nMask) {
   if (GetSafeHwnd() == nullptr) return;
-  if (bUpdate) BeginUpdate();
+  if (bUpdate) {
+    EditItem(nullptr);
+    BeginUpdate();
+  }
   CXTPReportSection* pBody = m_pSectionBody;
   CXTPReportRows* pRows = pBody->GetRows();
   const int nRows = pRows->GetCount();

@@ -327,6 +327,36 @@ TEST(ReportEditing, AShownListCountsAsEditingAndEndingAnEditClosesIt) {
   EXPECT_FALSE(f.report.IsEditMode());
 }
 
+// The edit stands over its cell: setting the bars, which a scroll or a
+// resize does, ends it with its text kept; working the bars out quietly
+// does not.
+TEST(ReportEditing, SettingTheScrollBarsEndsTheEditAndKeepsItsText) {
+  struct Case {
+    const char* name;
+    void (*act)(CXTPReportControl&);
+    BOOL bEnds;
+  };
+  const Case cases[] = {
+      {"adjust bars", [](CXTPReportControl& r) { r.AdjustScrollBars(); }, TRUE},
+      {"horizontal update", [](CXTPReportControl& r) { r.UpdateHScrollBar(TRUE, SIF_PAGE | SIF_POS); }, TRUE},
+      {"vertical update", [](CXTPReportControl& r) { r.UpdateVScrollBar(TRUE, SIF_PAGE | SIF_POS); }, TRUE},
+      {"horizontal quiet", [](CXTPReportControl& r) { r.UpdateHScrollBar(FALSE, SIF_ALL); }, FALSE},
+      {"vertical quiet", [](CXTPReportControl& r) { r.UpdateVScrollBar(FALSE, SIF_ALL); }, FALSE},
+  };
+  for (const Case& c : cases) {
+    EditFixture f;
+    f.Open(1);
+    ASSERT_TRUE(f.report.IsEditMode()) << c.name;
+    f.Edit()->SetWindowText(L"typed");
+    c.act(f.report);
+    EXPECT_EQ(!c.bEnds, f.report.IsEditMode()) << c.name;
+    if (c.bEnds) {
+      EXPECT_EQ(nullptr, f.report.m_pActiveItem) << c.name;
+      EXPECT_EQ(CString(L"typed"), f.Item(1)->GetValue()) << c.name;
+    }
+  }
+}
+
 TEST(ReportEditing, TheDelayedEditAfterTheRowsShrankEditsNothing) {
   EditFixture f;
   f.report.m_bEditOnDelayClick = TRUE;
