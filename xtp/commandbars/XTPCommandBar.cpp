@@ -154,9 +154,9 @@ CSize CXTPCommandBar::GetControlIconSize() const {
 CSize CXTPCommandBar::GetIconSize(BOOL bLarge) const {
   CXTPCommandBars* pCommandBars = GetCommandBars();
   if (BarSizeSet(m_szIcons) && !pCommandBars) return CSize(m_szIcons.cx * 2, m_szIcons.cy * 2);
-  if (!pCommandBars) return CSize(32, 32);
-  CXTPCommandBarsOptions* pOptions = pCommandBars->GetOptions();
-  if (!BarSizeSet(m_szButtons) && BarSizeSet(pOptions->szLargeIcons)) return pOptions->szLargeIcons;
+  CXTPCommandBarsOptions* pOptions = pCommandBars ? pCommandBars->GetOptions() : nullptr;
+  if (pOptions && !BarSizeSet(m_szButtons) && BarSizeSet(pOptions->szLargeIcons))
+    return pOptions->szLargeIcons;
   CXTPPaintManager* pPaintManager = GetPaintManager();
   if (bLarge)
     return pPaintManager->m_bAutoResizeIcons

@@ -67,6 +67,27 @@ TEST(CommandBarTest, IconSizesFollowOptionsAndTextHeight) {
   }
 }
 
+// Without command bars the small icons are 16 x 16; the large ones still
+// follow the paint manager's font when it sizes icons from it.
+TEST(CommandBarTest, LargeIconsOfABarWithoutCommandBarsFollowTheFont) {
+  const struct {
+    BOOL scaled;
+    int textHeight;
+    CSize expectedLarge;
+  } cases[] = {{TRUE, 30, CSize(48, 48)}, {TRUE, 12, CSize(32, 32)}, {FALSE, 30, CSize(32, 32)}};
+  for (const auto& c : cases) {
+    CXTPTestCommandBar bar;
+    auto* pPaintManager = new CXTPTestPaintManager;
+    pPaintManager->m_bAutoResizeIcons = c.scaled;
+    pPaintManager->m_nTextHeight = c.textHeight;
+    bar.m_pPaintManager = pPaintManager;
+    ASSERT_EQ(bar.GetCommandBars(), nullptr);
+    EXPECT_EQ(bar.GetControlIconSize(), CSize(16, 16));
+    EXPECT_EQ(bar.GetIconSize(TRUE), c.expectedLarge) << c.scaled << " " << c.textHeight;
+    EXPECT_EQ(bar.GetIconSize(FALSE), CSize(32, 32)) << "the small size doubled";
+  }
+}
+
 TEST(CommandBarTest, OwnButtonSizeAndTextBelowIcons) {
   CXTPCommandBars commandBars;
   CXTPTestCommandBar bar;
