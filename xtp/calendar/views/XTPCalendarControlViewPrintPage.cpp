@@ -390,7 +390,8 @@ void CXTPCalendarControlView::DrawMonthCalendar(BOOL bCalculateOnly, CDC* pDC, C
     if (nDay <= nDaysInMonth) {
       int nWeek = nFirstWeek + r;
       // A January whose first row is the old year's last week counts the
-      // new year's weeks from its second row on.
+      // new year's weeks from its second row on: numbering on from week 52
+      // and wrapping past 53 would show week 1 twice.
       if (nMonth == 1 && nFirstWeek > 50 && r >= 1) nWeek = r;
       if (nWeek > 53) nWeek -= 53;
       CString strWeek;

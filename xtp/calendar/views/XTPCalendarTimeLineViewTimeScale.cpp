@@ -73,7 +73,8 @@ COleDateTime CXTPCalendarTLV_TimeScaleParams::CalcScaleIntervalBegin(const COleD
       break;
     case xtpDTScale_Day: {
       // Intervals of n days counted from the first of the month; with one
-      // day, the date's own day.
+      // day, the date's own day. The multiples of n themselves would put
+      // the first days of a month on a day 0.
       const int nDay = (dt.GetDay() - 1) / n * n + 1;
       CXTPCalendarUtils::SetMonthDay(dtBegin, nDay);
       break;
