@@ -118,6 +118,8 @@ bool CZELEditTableCtrl::ParseCellType(CCellType& t, const CStringArgs& f, POSITI
   parts.Trim();
   if (IsTypeKind(kind, L"Text", L"TXT")) {
     t.m_nType = kCellText;
+    // The copy's payload belongs to the type it came from: kept, it would be
+    // stored as a number with the record and read as one by a later kind.
     t.m_data = 0;
   } else if (IsTypeKind(kind, L"Option", L"OPT") && IsIndexNumber(f.GetAt(1))) {
     t.m_nType = kCellOption;

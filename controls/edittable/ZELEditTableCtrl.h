@@ -891,7 +891,7 @@ class CZELEditTableCtrl : public CZELOleBase {
   DWORD m_dwTipStart = 0;
   CCellPosition m_dismissedPos{-1, -1};
   int m_nLastToolNumber = 0;
-  CPoint m_ptLastMouse{-1, -1};
+  CPoint m_ptLastMouse{0, 0};
   static constexpr UINT_PTR kTipTimer = 1;
   // The option button: the rightmost pixels of an Option or Combo cell.
   static constexpr int kOptionButtonWidth = 16;

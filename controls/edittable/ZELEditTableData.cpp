@@ -124,7 +124,8 @@ BSTR CZELEditTableCtrl::GetLIST() {
 }
 
 void CZELEditTableCtrl::SetLIST(LPCTSTR lpszValue) {
-  // New data leaves nothing to undo.
+  // New data leaves nothing to undo: the step would write an old text into
+  // whatever record now stands at its cell.
   ForgetUndo();
   if (GetRowCount() == 0) return;
   // The values are read where they stand in the text, record by record.

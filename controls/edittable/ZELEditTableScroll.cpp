@@ -261,6 +261,8 @@ void CZELEditTableCtrl::ScrollCommand(bool bVert, UINT nCode) {
       if (pos <= 0) return;
       for (int i = 0; i < V && first >= 0 && first < nCount; ++i) {
         const int p = prevShown(first);
+        // A step of several lines stops at the frozen ones: the scrolled part
+        // never starts inside them, nor the bar below 0.
         if (p <= nFrozen) break;
         first = p;
         --pos;

@@ -142,6 +142,8 @@ int CZELEditTableCtrl::InsertRows(int nRow, int nCount, int nPer, BOOL bMergeRep
           pCell = new CHeader(*pHeader);
           pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
         } else if (pSource->IsHeader() && IsHeaderRow(t) == FALSE) {
+          // A header column's cell stays a header cell: a plain copy would
+          // lose the column's header data in the new row.
           pCell = new CHeader(*static_cast<CHeader*>(pSource));
         } else {
           const CHeader* pColumn = GetColumnHeader(static_cast<int>(c));

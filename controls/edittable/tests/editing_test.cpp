@@ -570,3 +570,37 @@ TEST_F(Editing, MutatedEditTextsKeepTheEditConsistent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Editing, AFullyProtectedCurrentCellGivesWayToTheNextEnterableOne) {
+  constexpr DISPID kPosChanging = 4;
+  Access(m_p).QuickTabOut() = 0;  // the blank records are entered as any
+  Access(m_p).SelPos() = CCellPosition(2, 1);
+  m_sink->calls.clear();
+  ASSERT_TRUE(Put(L"CellProtection", L"2;1", L"Full").ok());
+  EXPECT_EQ(Access(m_p).SelPos(), CCellPosition(3, 1));
+  ASSERT_EQ(Events(kPosChanging).size(), 1u);
+  const auto moved = Events(kPosChanged);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(Arg(moved[0], 0), L"3;1");
+  EXPECT_EQ(Arg(moved[0], 1), L"2;1");
+  EXPECT_EQ(Arg(moved[0], 2), L"");
+  // Selectable cells are passed over; at the grid's end the search starts
+  // again from its first cell.
+  ASSERT_TRUE(Put(L"CellProtection", L"1-3;2-4", L"Selectable").ok());
+  ASSERT_TRUE(Put(L"CellProtected", L"3;1", L"1").ok());
+  EXPECT_EQ(Access(m_p).SelPos(), CCellPosition(1, 1));
+  // Without any enterable cell there is no current cell.
+  m_sink->calls.clear();
+  ASSERT_TRUE(Put(L"CellProtection", L"1;1", L"Full").ok());
+  EXPECT_EQ(Access(m_p).SelPos(), CCellPosition(-1, -1));
+  EXPECT_TRUE(Events(kPosChanged).empty());
+  // A protection other than Full leaves the current cell where it is.
+  ASSERT_TRUE(Put(L"CellProtection", L"All;All", L"None").ok());
+  Access(m_p).SelPos() = CCellPosition(2, 2);
+  ASSERT_TRUE(Put(L"CellProtection", L"2;2", L"Read Only").ok());
+  EXPECT_EQ(Access(m_p).SelPos(), CCellPosition(2, 2));
+}
+
+}  // namespace
