@@ -354,7 +354,9 @@ void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart_Day::Draw(CDC* pDC, CR
                      pView->GetColor(xtpTLVColorScaleText));
 
   const SYSTEMTIME now = TimeLineParts(CXTPCalendarUtils::GetCurrentTime());
-  const COLORREF clrHighlight = pView->GetColor(xtpTLVColorHighlight);
+  // The view's seventh colour marks the current period; its system
+  // highlight colour is not the scale's.
+  const COLORREF clrHighlight = pView->GetColor(xtpTLVColorScaleTick);
   for (int i = 0; i < ticks.nCount; ++i) {
     const COleDateTime t = ticks.dtFirst + COleDateTimeSpan(static_cast<double>(ticks.spInterval) * i);
     const int x = rcScale.left + ticks.nOffset + i * ticks.nWidth;
@@ -409,7 +411,7 @@ void CXTPCalendarTimeLineViewTimeScalePart::DrawDays(CDC* pDC, const CRect& rcSc
   TimeLineTicks ticks;
   if (!pParams || !TimeLineTicksOf(pParams, pScale->GetStartViewDate(), rcScale, &ticks)) return;
   const SYSTEMTIME now = TimeLineParts(CXTPCalendarUtils::GetCurrentTime());
-  const COLORREF clrHighlight = pView->GetColor(xtpTLVColorHighlight);
+  const COLORREF clrHighlight = pView->GetColor(xtpTLVColorScaleTick);
   CXTPFontDC fnt(pDC, GetTextFont(), GetTextColor());
   pDC->SetBkMode(TRANSPARENT);
   for (int i = 0; i < ticks.nCount; ++i) {

@@ -120,7 +120,7 @@ TEST(ClassicViewsOnScreen, WeekMonthAndTimelineInThemes0And3) {
          const CRect rc = pView->GetTimeScale()->GetRect();
          const int nRow = pm->GetTimeLineDayScalePart()->GetRowHeight();
          EXPECT_EQ(strip.Pixel(5 * 62 + 2, rc.top + nRow + 8),
-                   pView->GetColor(xtpTLVColorHighlight))
+                   pView->GetColor(xtpTLVColorScaleTick))
              << nTheme;
        }},
   };

@@ -56,6 +56,9 @@ class TimeLineParts : public ::testing::Test {
     return view()->GetGroup(0)->GetViewEvent(nIndex);
   }
   CRect Scale() { return view()->GetTimeScale()->GetRect(); }
+  // The box of the current hour or day: the view's grey seventh colour,
+  // never the system's highlight.
+  COLORREF CurrentPeriod() { return view()->GetColor(xtpTLVColorScaleTick); }
   // A column in [x, x + 6] that is no tick column of a scale whose ticks
   // stand nWidth apart from nOffset.
   static int OffTick(int x, int nWidth, int nOffset) {
@@ -170,7 +173,7 @@ TEST_F(TimeLineParts, TheDayScaleTicksHalfHoursMarksHoursAndHighlightsTheCurrent
   }
   // 14:00 is five hours on: its label's box is highlighted, 13:00's not.
   const int y = rc.top + nRow + 8;
-  EXPECT_EQ(m_dib.Pixel(5 * 62 + 2, y), view()->GetColor(xtpTLVColorHighlight));
+  EXPECT_EQ(m_dib.Pixel(5 * 62 + 2, y), CurrentPeriod());
   EXPECT_EQ(m_dib.Pixel(4 * 62 + 2, y), clrBack);
   // The day's header label and its pointer at the bottom.
   auto* pPart = pm()->GetTimeLineDayScalePart();
@@ -194,7 +197,7 @@ TEST_F(TimeLineParts, TheWeekAndMonthScalesLabelDaysAndTheMonthMarksFirstsAndSun
   EXPECT_EQ(m_dib.Pixel(nOffset + 86, rc.bottom - 5), clrLine);
   EXPECT_EQ(m_dib.Pixel(nOffset + 86 + 1, rc.bottom - 5) == clrLine, false);
   // Today's label box, and the next day's.
-  EXPECT_EQ(m_dib.Pixel(10, rc.top + nRow + 8), view()->GetColor(xtpTLVColorHighlight));
+  EXPECT_EQ(m_dib.Pixel(10, rc.top + nRow + 8), CurrentPeriod());
   EXPECT_EQ(m_dib.Pixel(nOffset + 86 + 40, rc.top + nRow + 8),
             view()->GetColor(xtpTLVColorScaleBackground));
 
