@@ -138,8 +138,11 @@ void CZELImage::SetTransparentColor(LPCWSTR lpszColor) {
   } else {
     m_bAutoTransparentColor = 0;
     if (bOwnAlpha) return;
-    if (m_bHasTransparentColor) m_frames.RemoveAll();
-    m_clrTransparent = static_cast<COLORREF>(_wtoi(strColor));
+    const COLORREF clr = static_cast<COLORREF>(_wtoi(strColor));
+    // Frames cut without this colour (after "None", or with another one)
+    // would be drawn from the cache as they were.
+    if (!m_bHasTransparentColor || m_clrTransparent != clr) m_frames.RemoveAll();
+    m_clrTransparent = clr;
     m_bHasTransparentColor = 1;
   }
 }

@@ -486,8 +486,10 @@ BOOL CZELImage::LoadFromResource(HMODULE hModule, LPCWSTR lpszName) {
 
     BOOL bLoaded = FALSE;
     if (lpszType == RT_BITMAP || lpszType == RT_ICON) {
-      // Header-less DIBs: give them the file header FreeImage expects. An
-      // icon image may also be a PNG, which loads as it is.
+      // Header-less DIBs: give them the file header FreeImage expects. The
+      // pixel offset is read from the header, not taken as 54: a colour
+      // table or a longer header moves the pixels, which a fixed 54 would
+      // misread. An icon image may also be a PNG, which loads as it is.
       const DWORD nPixels = DibPixelOffset(pData, dwSize);
       if (lpszType == RT_ICON && dwSize >= 8 && memcmp(pData, "\x89PNG", 4) == 0) {
         bLoaded = LoadFromMemory(pData, dwSize);

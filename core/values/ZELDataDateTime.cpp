@@ -341,7 +341,8 @@ void CZELDataDateTimeSpan::SetISO(LPCWSTR text) {
       if ((p = wcschr(p, L':'))) {
         ++p;
         seconds = LeadingInt(p);
-        // The first three digits after the point, as a fraction of a second.
+        // The first three digits after the point, as a fraction of a second:
+        // ".5" is half a second, not 5 ms (read as a whole number it would be).
         if (const wchar_t* dot = wcschr(p, L'.')) {
           int scale = 100;
           for (const wchar_t* q = dot + 1; *q >= L'0' && *q <= L'9' && scale; ++q, scale /= 10)

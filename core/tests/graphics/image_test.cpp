@@ -731,6 +731,31 @@ TEST_F(ImageTest, TransparentColourAppliesOnlyWithoutOwnAlpha) {
   EXPECT_EQ(FramePixel(image32.GetFrame(0), 0, 0).rgbReserved, 128);
 }
 
+// Drawing takes a cached frame as it is: a colour set after "None" must not
+// leave frames cut without it in the cache.
+TEST_F(ImageTest, AColourSetAfterNoneReachesTheFramesAlreadyCut) {
+  FIBITMAP* opaque = MakeStrip(2, 2, 24, {kGreen, kRed});
+  const Bytes png24 = EncodePng(opaque);
+  FreeImage_Unload(opaque);
+  CZELImage image;
+  ASSERT_TRUE(image.LoadFromMemory(png24.data(), static_cast<DWORD>(png24.size())));
+  image.SetTransparentColor(L"None");
+  ASSERT_NE(image.GetFrame(0), nullptr);  // cut and cached without a colour
+  const struct {
+    const wchar_t* set;
+    int column;  // the pixel that the colour makes transparent
+  } kCases[] = {{L"255", 3}, {L"Auto", 0}};
+  for (const auto& c : kCases) {
+    image.SetTransparentColor(L"None");
+    ASSERT_NE(image.GetFrame(0), nullptr);
+    image.SetTransparentColor(c.set);
+    CZELImageFrame* drawn = image.GetFrames().GetAt(0);
+    if (drawn == nullptr) drawn = image.GetFrame(0);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(FramePixel(drawn, c.column, 0).rgbReserved, 0) << CStringA(c.set).GetString();
+  }
+}
+
 TEST_F(ImageTest, PaletteImagesDetectTheirTopLeftColour) {
   const FormatCase gif = kFormats[2];
   CZELImage image;
