@@ -119,6 +119,9 @@ BOOL CXTPCalendarDayView::HitTestThemeButtons(CXTPCalendarPainter* pTheme, CPoin
       }
     }
   }
+  // The previous/next-event buttons come before a joined bar's redirect.
+  if (const int nCode = pTheme->HitTestPrevNextEventButtons(pt))
+    return answer(static_cast<UINT>(nCode));
   return FALSE;
 }
 

@@ -326,4 +326,35 @@ TEST(DayViewMouse, AJoinedBarIsHitOnItsFirstDayInAWorkWeekOnly) {
   }
 }
 
+// A theme whose previous/next-event button lies where it is put.
+class PlacedButtonTheme : public ButtonsTheme {
+ public:
+  int HitTestPrevNextEventButtons(CPoint pt) override {
+    return m_rcButton.PtInRect(pt) ? 0x40020000 : 0;
+  }
+  CRect m_rcButton;
+};
+
+TEST(DayViewMouse, ThePrevNextButtonsAnswerBeforeAJoinedBarIsRedirected) {
+  MouseFixture x;
+  x.view->ShowWorkingDays(March(16));
+  StoreEvent(x.f.calendar().GetDataProvider(), March(16), March(19), L"trip", TRUE);
+  x.Refresh();
+  auto* pTheme = new PlacedButtonTheme();
+  x.f.calendar().SetTheme(pTheme);
+  x.f.calendar().AdjustLayout();
+  ASSERT_EQ(x.view->GetViewType(), xtpCalendarWorkWeekView);
+  CXTPCalendarViewGroup* pSecond = x.view->GetViewDay(1)->GetViewGroup_(0);
+  ASSERT_EQ(pSecond->GetViewEventsCount(), 1);
+  const CPoint pt(pSecond->GetRect().CenterPoint().x,
+                  pSecond->GetViewEvent_(0)->GetEventRect().CenterPoint().y);
+  pTheme->m_rcButton = CRect(pt.x - 4, pt.y - 4, pt.x + 4, pt.y + 4);
+  XTP_CALENDAR_HITTESTINFO hit;
+  ASSERT_TRUE(x.view->HitTest(pt, &hit));
+  EXPECT_EQ(hit.uHitCode, 0x40020000u) << "the button over the bar, not the bar's first day";
+  EXPECT_EQ(hit.nDay, -1);
+  EXPECT_EQ(hit.ptHit, pt);
+  x.f.calendar().SetTheme(nullptr);
+}
+
 }  // namespace
