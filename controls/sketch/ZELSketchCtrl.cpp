@@ -114,6 +114,9 @@ CZELSketchCtrl::CZELSketchCtrl() {
   m_fontEditBoxBold.SetBold(TRUE);
   m_ptCursor.m_nLineType = m_nLineType;
   m_ptCursor.m_nLineArrow = m_nLineArrow;
+  // Made once with the control rather than with its window: a window made
+  // again would add a second tool pane, and Panes set before the window
+  // would lose its first pane to RemoveAllButFirst.
   CreateToolPane();
 }
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-// A bitmap side beyond this many pixels is refused.
+// A bitmap side beyond this many pixels is refused: a host's huge
+// resolution would otherwise ask GDI+ for a bitmap of gigabytes.
 constexpr double kMaxBitmapSide = 16384.0;
 
 }  // namespace

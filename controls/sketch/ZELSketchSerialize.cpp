@@ -177,7 +177,8 @@ void CZELSketchTextBox::ReadBinary(CZELBinaryReader& reader, CZELSketchLayer<CZE
     const int nStyle = reader.ReadInt(0);
     const int nUnit = reader.ReadInt(0);
     // A font GDI+ refuses (no size, a unit fonts cannot take) leaves the
-    // box without one: it makes its default font when first drawn.
+    // box without one: it makes its default font when first drawn, where a
+    // broken font would draw none of the text.
     const bool bUnit = nUnit == Gdiplus::UnitWorld ||
                        (nUnit >= Gdiplus::UnitPixel && nUnit <= Gdiplus::UnitMillimeter);
     if (bUnit && std::isfinite(fSize) && fSize > 0.0f) {
