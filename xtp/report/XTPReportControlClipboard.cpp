@@ -39,7 +39,9 @@ LONGLONG BytesLeft(CArchive& ar) {
   return static_cast<LONGLONG>(pFile->GetLength() - pFile->GetPosition());
 }
 
-// Restores the process-wide exchange locale on every way out.
+// Restores the process-wide exchange locale on every way out: left at a
+// pasted stream's value it would change how every later text store
+// writes and reads dates.
 class ExchangeLocaleScope {
  public:
   ExchangeLocaleScope() : m_lcid(CXTPPropExchange::m_lcidDateTime) {}
@@ -223,7 +225,8 @@ BOOL CXTPReportControl::LoadRecords(CXTPPropExchange* pPX, CXTPReportRecords* pR
   } catch (...) {
     return FALSE;
   }
-  // The owner sees every record only once the whole stream held.
+  // The owner sees every record only once the whole stream held: a
+  // broken stream from outside adds nothing rather than a part of it.
   for (int i = 0; i < read.p->GetCount(); i++) {
     CXTPReportRecord* pRecord = read.p->GetAt(i);
     read.p->m_arrRecords[i] = nullptr;

@@ -32,7 +32,8 @@ void CXTPReportControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     else if (nChar == VK_RIGHT)
       nChar = VK_LEFT;
   }
-  // A header drag ends with Escape, rows or not.
+  // A header drag ends with Escape, rows or not: in an empty report it
+  // could not be cancelled otherwise.
   if (nChar == VK_ESCAPE && m_mouseMode != 0 && m_pReportHeader) m_pReportHeader->CancelMouseMode();
   const BOOL bHasRows = m_pSectionHeader->GetRows()->GetCount() > 0 ||
                         m_pSectionBody->GetRows()->GetCount() > 0 ||

@@ -394,7 +394,9 @@ void CXTPReportControl::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
       case SB_THUMBPOSITION: {
         int n = si.nTrackPos;
         if (m_scrollModeH == 3) {
-          // The scrolling columns before the one under the pixel position.
+          // The scrolling columns before the one under the pixel position:
+          // its collection index would count hidden and frozen columns
+          // too and scroll past it.
           const int nHit = m_pColumns->HitTest(si.nTrackPos);
           n = 0;
           for (int i = 0; i < nHit && i < m_pColumns->GetCount(); i++) {

@@ -505,6 +505,8 @@ int CXTPReportSection::InsertRow(int nIndex, CXTPReportRow* pRow) {
   pRow->SetIndex(nIndex);
   if (!bAppend) {
     if (CXTPReportSelectedRows* pSelected = GetOwnSelection()) pSelected->OnRowsInsertedAt(nIndex, 1);
+    // The focus stays on its row, as when a row expands; kept by number
+    // it would jump to the row above.
     if (m_pRows->GetFocusedRowIndex() >= nIndex) m_pRows->SetFocusedRowIndex(m_pRows->GetFocusedRowIndex() + 1);
     RenumberFrom(nIndex + 1);
   }
@@ -770,6 +772,8 @@ BOOL CXTPReportSection::RemoveRecord(CXTPReportRecord* pRecord, BOOL bAdjustLayo
         const int nRemoved = nAt >= 0 ? nAt : m_pRows->Remove(pGoing);
         if (nAt >= 0) m_pRows->RemoveAt(nAt);
         if (pOwnSelection) pOwnSelection->OnRowsRemovedAt(nRemoved, 1);
+        // The focus stays on its row; kept by number it would jump to
+        // the row below.
         const int nFocused = m_pRows->GetFocusedRowIndex();
         if (nFocused > nRemoved) m_pRows->SetFocusedRowIndex(nFocused - 1);
         RenumberFrom(nRemoved);

@@ -151,9 +151,17 @@ BOOL CXTPReportSection::EnsureVisible(CDC* pDC, CXTPReportRow* pRow) {
     case 2: {
       const int nHeightSection = m_rcSection.Height();
       const int y = GetRowOffset(pDC, m_rcSection.Width(), pRow->GetIndex());
-      if (y < m_nScrollOffset) SetScrollOffset(y);
+      // The scrolling section goes through the control: its bar and its
+      // owner follow the offset.
+      const auto scroll = [this](int nOffset) {
+        if (m_pControl->m_pSectionScroll == this)
+          m_pControl->SetScrollOffsetV(nOffset);
+        else
+          SetScrollOffset(nOffset);
+      };
+      if (y < m_nScrollOffset) scroll(y);
       const int h = pRow->GetHeight(pDC, m_rcSection.Width());
-      if (y + h > m_nScrollOffset + nHeightSection) SetScrollOffset(y + h - nHeightSection);
+      if (y + h > m_nScrollOffset + nHeightSection) scroll(y + h - nHeightSection);
       return TRUE;
     }
     default:

@@ -221,6 +221,34 @@ TEST(ReportControlScrolling, EnsureVisibleScrollsTheBody) {
   EXPECT_EQ(0, f.Top());
 }
 
+// Scrolling by pixels to a row moves the bar with it and tells the
+// owner, as any other change of the offset does.
+TEST(ReportControlScrolling, EnsureVisibleByPixelsMovesTheBarAndNotifies) {
+  ScrollFixture f(std::vector<int>(10, 20), 2);
+  std::vector<int> scrolls;
+  f.parent.answer = [&](NMHDR* pHdr, LRESULT*) {
+    if (static_cast<int>(pHdr->code) == XTP_REPORT_NOTIFY_VSCROLL)
+      scrolls.push_back(reinterpret_cast<XTP_NM_REPORTSCROLL*>(pHdr)->nPosition);
+    return false;
+  };
+  const int nPage = static_cast<int>(f.Bar(SB_VERT).nPage);
+  const struct {
+    int row, offset;
+    bool notified;
+  } cases[] = {
+      {9, 200 - nPage, true},  // below: its bottom at the page's bottom
+      {9, 200 - nPage, false},  // whole already
+      {1, 20, true},            // above: its top at the page's top
+  };
+  for (const auto& c : cases) {
+    scrolls.clear();
+    f.report.EnsureVisible(f.Rows()->GetAt(c.row));
+    EXPECT_EQ(c.offset, f.Body()->GetScrollOffset()) << c.row;
+    EXPECT_EQ(c.offset, f.Bar(SB_VERT).nPos) << c.row;
+    EXPECT_EQ(c.notified ? std::vector<int>{c.offset} : std::vector<int>{}, scrolls) << c.row;
+  }
+}
+
 TEST(ReportControlScrolling, HorizontalPixelBarStopsAtTheLastPage) {
   ScrollFixture f({20}, 1);
   // Columns of their own widths, not sharing the header's.
