@@ -188,11 +188,11 @@ void CXTPCalendarPaintManager::CDayViewNonworkCellPart::RefreshMetrics() {
 void CXTPCalendarPaintManager::CDayViewHeaderPart::RefreshMetrics() {
   if (!m_pPaintManager) return;
   m_clrLine.SetStandardValue(RGB(255, 255, 255));
-  // Each theme writes its own standard background, so theme 3's light
-  // blue neither hides a program's colour nor outlives the theme.
-  m_clrBackground.SetStandardValue(m_pPaintManager->GetPaintTheme() == 3
-                                       ? RGB(225, 242, 250)
-                                       : m_pPaintManager->m_clr3DFace.GetColor());
+  // Theme 3's light blue is a standard value, so it neither hides a
+  // program's colour nor outlives the theme; other themes leave the
+  // background to the parent part.
+  m_clrBackground.SetStandardValue(m_pPaintManager->GetPaintTheme() == 3 ? RGB(225, 242, 250)
+                                                                         : XTP_COLOR_UNSET);
 }
 
 void CXTPCalendarPaintManager::CDayViewHeaderPart::DrawHeader(CDC* pDC,

@@ -193,6 +193,12 @@ TEST(CalendarPaintManager, Theme3ColoursAreStandardValues) {
   EXPECT_EQ(pm.m_clrHighlight.GetColor(), ::GetSysColor(COLOR_HIGHLIGHT));
   EXPECT_EQ(pm.GetDayViewTimeScaleHeaderPart()->GetBackgroundColor(), ::GetSysColor(COLOR_3DFACE));
   EXPECT_EQ(pm.GetDayViewAllDayEventsPart()->GetBackgroundColor(), ::GetSysColor(COLOR_3DSHADOW));
+  // Outside theme 3 the day header has no background of its own: it
+  // follows the control part's, a program's colour too.
+  pm.GetControlPart()->m_clrBackground.SetCustomValue(RGB(7, 8, 9));
+  pm.SetPaintTheme(3);
+  pm.SetPaintTheme(2);
+  EXPECT_EQ(pm.GetDayViewHeaderPart()->GetBackgroundColor(), RGB(7, 8, 9));
 }
 
 TEST(CalendarPaintManager, TheArrowListHoldsTheThemesSigns) {
