@@ -612,6 +612,7 @@ class CZELEditTableCtrl : public CZELOleBase {
   // Settings whose behaviour the layout, drawing, input and editing bring;
   // here at their values after construction.
   BYTE m_bShowToolTips = 1;
+  // ShowToolTips' second byte: the tips show only while the control has the focus.
   BYTE m_bShowCellTextPopups = 1;
   BYTE m_bMouseMoveEvents = 0;
   BYTE m_bValidationMessage = 0;

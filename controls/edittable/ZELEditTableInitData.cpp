@@ -97,7 +97,8 @@ bool CZELEditTableCtrl::WriteInitData(CZELBuffer& w) {
   bool ok = w.WriteInt(GetControlId()) && w.WriteInt(kInitDataVersion);
   w.WriteByte(m_bKeepSelection);
   w.WriteByte(m_bShowToolTips);
-  w.WriteByte(m_bShowCellTextPopups ? 0 : 1);
+  // The second tip byte: tips only while the control has the focus.
+  w.WriteByte(m_bShowCellTextPopups ? 1 : 0);
   w.WriteByte(m_bMouseMoveEvents);
   w.WriteDWord(m_navKeys);
   w.WriteInt(m_nFieldCount);
@@ -299,7 +300,7 @@ bool CZELEditTableCtrl::ReadInitData(CZELReader& r) {
 
   m_bKeepSelection = f.bKeepSelection ? 1 : 0;
   m_bShowToolTips = f.bShowToolTips ? 1 : 0;
-  m_bShowCellTextPopups = f.bFocusTips ? 0 : 1;
+  m_bShowCellTextPopups = f.bFocusTips ? 1 : 0;
   m_bMouseMoveEvents = f.bMouseMoveEvents ? 1 : 0;
   m_navKeys = f.navKeys;
   // Values the setters keep in range are kept there.

@@ -103,7 +103,7 @@ Bytes WriteByHand(CZELEditTableCtrl* p, int v, int nBorder) {
   w.WriteInt(v);
   w.WriteByte(a.KeepSelection());
   w.WriteByte(1);  // tips on
-  w.WriteByte(0);  // not only while focused
+  w.WriteByte(1);  // only while focused, as a new control has them
   w.WriteByte(0);  // no mouse-move events
   w.WriteDWord(a.NavKeys());
   w.WriteInt(a.FieldCount());
@@ -202,6 +202,28 @@ TEST_F(EditTableInitData, SmallGridBlockFollowsTheLayout) {
   EXPECT_EQ(got, WriteByHand(m_p, 4, m_p->GetBorderType()));
   EXPECT_EQ(IntAt(got, 16), 2) << "fields per record";
   EXPECT_EQ(IntAt(got, 71), 1) << "one header row";
+}
+
+TEST_F(EditTableInitData, TheTipBytesAreTheTwoSettingsAsTheyStand) {
+  MakeSmallGrid();
+  ASSERT_FALSE(HasFatalFailure());
+  // ShowToolTips 0 off, 1 only with the focus (a new control), 2 always.
+  struct Case {
+    const wchar_t* set;
+    BYTE on, focusOnly;
+  } cases[] = {{L"1", 1, 1}, {L"2", 1, 0}, {L"0", 0, 1}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Invoke(L"ShowToolTips", DISPATCH_PROPERTYPUT, {c.set}).ok());
+    const Bytes got = Take();
+    ASSERT_GT(got.size(), 11u);
+    EXPECT_EQ(got[9], c.on) << c.set;
+    EXPECT_EQ(got[10], c.focusOnly) << "tips only while focused, for " << c.set;
+    // A block read in gives the setting back.
+    CZELEditTableCtrl* q = Add();
+    ASSERT_NE(q, nullptr);
+    Give(got, q);
+    EXPECT_EQ(q->GetShowToolTips(), ArgToInt(c.set)) << c.set;
+  }
 }
 
 // --- The reader ---
