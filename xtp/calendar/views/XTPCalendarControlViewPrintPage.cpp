@@ -164,10 +164,10 @@ int CXTPCalendarControlView::GetDateHeaderInfo(COleDateTime& dtFirst, COleDateTi
     CXTPCalendarDayView* pDayView = m_pCalendar->GetDayView();
     if (!pDayView) return 0;
     const int nDays = pDayView->GetViewDayCount();
-    // No day, no date: the band would show the month of day 0, 1899.
-    if (nDays < 1) return 0;
+    // Without a day shown this is today's date (the day view's rule).
     dtFirst = pDayView->GetViewDayDate(0);
     strText1 = CXTPCalendarUtils::FormatDate(dtFirst, L"d MMMM");
+    if (nDays < 1) return 1;
     if (nDays > 1) {
       dtSecond = pDayView->GetViewDayDate(nDays - 1);
       strText2 = CXTPCalendarUtils::FormatDate(dtSecond, L"d MMMM");

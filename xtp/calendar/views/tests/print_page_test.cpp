@@ -109,9 +109,10 @@ TEST(PrintPage, AOneDayPageHasTheBandItsTextsThreeMonthsAndTheFramedCalendar) {
   job.End();
 }
 
-// A day view showing no day names no date: its band shows no month, where
-// the month of date 0 (December 1899) would be no date of the view's.
-TEST(PrintPage, ADayViewWithoutDaysPrintsNoMonth) {
+// A day view showing no day gives today as its first date (the calendar's
+// clock, 18 March): the band names it and shows its month with the two
+// beside it, never December 1899.
+TEST(PrintPage, ADayViewWithoutDaysNamesTodayAndItsMonths) {
   calendar_testing::LocaleScope locale(1033);
   PrintViewFixture f;
   f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
@@ -122,8 +123,12 @@ TEST(PrintPage, ADayViewWithoutDaysPrintsNoMonth) {
   JobRun job(f.view(), page, FALSE);
   job.Begin();
   job.PrintPage(1);
-  EXPECT_EQ(DateHeaderInfo(f.view()).nCount, 0);
-  EXPECT_EQ(MonthsLeftToRight(f.view().m_months), std::vector<int>{});
+  const HeaderInfo info = DateHeaderInfo(f.view());
+  EXPECT_EQ(info.nCount, 1);
+  EXPECT_EQ(info.strText1, L"18 March");
+  EXPECT_EQ(info.strText2, L"");
+  EXPECT_EQ(info.strText3, L"") << "no day, no day name";
+  EXPECT_EQ(MonthsLeftToRight(f.view().m_months), (std::vector<int>{202602, 202603, 202604}));
   job.End();
 }
 
