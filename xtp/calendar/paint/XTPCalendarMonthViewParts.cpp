@@ -183,7 +183,8 @@ void CXTPCalendarPaintManager::CMonthViewEventPart::DrawEvent(
   CXTPCalendarPaintManager* pm = m_pPaintManager;
   if (!pDC || !pEvent || !pm) return;
   // The text colour goes to the text operations through the part's custom
-  // value; the application's own value comes back at the end.
+  // value; the application's own value comes back at the end, where
+  // clearing it would lose it.
   const COLORREF clrCustomText = m_clrTextColor.GetCustomColor();
   CXTPCalendarControl* pControl = pViewEvent->GetCalendarControl();
   CXTPCalendarOptions* pOptions = pControl ? pControl->GetCalendarOptions() : nullptr;

@@ -28,7 +28,8 @@ void WeekFill(CDC* pDC, int x, int y, int cx, int cy, COLORREF clr) {
 }
 
 // The part's custom text colour, put back when the scope ends: the parts
-// hand colours to the text operations through it.
+// hand colours to the text operations through it, and leaving the drawn
+// colour there would lose a program's own colour for good.
 class WeekCustomTextScope {
  public:
   explicit WeekCustomTextScope(CXTPPaintManagerColor& clr)
