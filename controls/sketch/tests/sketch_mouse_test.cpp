@@ -172,6 +172,28 @@ TEST_F(SketchMouse, AbandoningAContinuedOnePointShapeKeepsTheEarlierStep) {
   EXPECT_EQ(m_a->m_layers.shapes.Find(other), -1);
 }
 
+TEST_F(SketchMouse, ASecondPointOnAContinuedOnePointShapeJoinsTheReversalsStep) {
+  // A one-point shape as a drawing may hold, then an unrelated step.
+  auto* s = new CZELSketchShape;
+  m_a->m_layers.shapes.Add(s);
+  auto* p = new CZELSketchPoint(40.0f, 40.0f);
+  m_a->m_layers.points.Add(p);
+  s->AddPoint(p);
+  CZELSketchShape* other = Square(100.0f, 100.0f, 20.0f);
+  m_a->m_undo.AddAction(new CZELSketchActionAddObject(other));
+  m_p->SetTool(TOOL_DRAW_SHAPE);
+  ClickCursorAt(40.0f, 40.0f);  // continues the shape from its first point
+  ClickCursorAt(80.0f, 40.0f);  // its second point joins the continuation's step
+  ASSERT_EQ(s->GetPointCount(), 2);
+  // One undo takes the second point only; the square's step stays apart.
+  EXPECT_TRUE(m_p->UndoStep());
+  EXPECT_EQ(s->GetPointCount(), 1);
+  EXPECT_NE(m_a->m_layers.shapes.Find(other), -1);
+  EXPECT_TRUE(m_p->UndoStep());
+  EXPECT_EQ(m_a->m_layers.shapes.Find(other), -1);
+  EXPECT_EQ(s->GetPointCount(), 1);
+}
+
 TEST_F(SketchMouse, DrawShapeContinuesFromTheFirstPointReversed) {
   m_p->SetTool(TOOL_DRAW_SHAPE);
   ClickCursorAt(20.0f, 20.0f);
