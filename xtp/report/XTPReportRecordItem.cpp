@@ -478,6 +478,9 @@ void CXTPReportRecordItem::DoPropExchange(CXTPPropExchange* pPX) {
         GetItemControls()->DoPropExchange(secControls);
       }
     }
+  } else if (pPX->IsLoading() && m_pItemControls) {
+    // An older store holds no controls: the item keeps none.
+    m_pItemControls->RemoveAll();
   }
   if (pPX->IsLoading()) RebuildCaptionMarkup();
 }

@@ -203,6 +203,11 @@ TEST(ReportItemControls, TheyTravelWithTheItemFromSchema33On) {
   CXTPReportRecordItem old;
   LoadItem(old, SaveItem(saved, 32), 32);
   EXPECT_EQ(nullptr, old.m_pItemControls);
+  // ... and an item that had controls loses them to an older store.
+  CXTPReportRecordItem had;
+  FillControls(had);
+  LoadItem(had, SaveItem(saved, 32), 32);
+  EXPECT_TRUE(had.m_pItemControls == nullptr || had.m_pItemControls->GetCount() == 0);
 }
 
 std::string LoadsItemSafely(const Bytes& bytes) {
