@@ -30,11 +30,9 @@ BOOL KeyboardBarShown(const CXTPCommandBar* pBar) {
   return !::IsRectEmpty(&rc);
 }
 
-// Enabled as the control's bar sees it; everything is in customize mode.
-BOOL KeyboardControlEnabled(const CXTPControl* pControl) {
-  if (pControl->IsCustomizeMode()) return TRUE;
-  return pControl->GetEnabled() != 0;
-}
+// Enabled as the control's bar sees it; customize mode enables only what
+// takes its state from an action (the control's own rule).
+BOOL KeyboardControlEnabled(const CXTPControl* pControl) { return pControl->GetEnabled() != 0; }
 
 }  // namespace
 

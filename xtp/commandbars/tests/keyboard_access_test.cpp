@@ -145,6 +145,20 @@ TEST_F(KeyboardAccessTest, DisabledControlsAndCaptionsOfOtherToolBarsFollowTheir
   EXPECT_EQ(bars->FindMnemonicControl(menu, 'P', bAmbiguous), nullptr);
 }
 
+TEST_F(KeyboardAccessTest, InCustomizeModeAControlDisabledOfItsOwnStaysSkipped) {
+  // Customize mode enables what takes its state from an action, not a
+  // control that is disabled itself.
+  AddButtons(menu, {L"&File", L"&Format"}, 100);
+  menu->GetControl(0)->SetEnabled(FALSE);
+  bars->m_bCustomizeMode = TRUE;
+  BOOL bAmbiguous = TRUE;
+  CXTPControl* pFound = bars->FindMnemonicControl(menu, 'F', bAmbiguous);
+  bars->m_bCustomizeMode = FALSE;
+  ASSERT_NE(pFound, nullptr);
+  EXPECT_EQ(pFound->GetIndex(), 1);
+  EXPECT_FALSE(bAmbiguous);
+}
+
 TEST_F(KeyboardAccessTest, AltAndALetterEntersTheMenuBarAndExecutesAnUnambiguousControl) {
   if (!Foreground()) GTEST_SKIP() << "the test window is not in the foreground";
   AddButtons(menu, {L"&File", L"&Edit", L"&Find"}, 100);
