@@ -130,8 +130,8 @@ long CZELEditTableCtrl::InsertColumns(long iCol, long nCount) {
     for (int i = 0; i < nCount; ++i) {
       CCell* pCell = pSource->IsHeader() ? new CHeader(*static_cast<CHeader*>(pSource))
                                          : new CCell(*pSource, bKeep);
+      // A copy joins no block: copied spans would overlap the source's.
       pCell->m_nMergeCols = pCell->m_nMergeRows = 0;
-      pCell->m_pComboData = nullptr;
       pRow->InsertAt(C, pCell);
       AddReferences(pCell);
     }

@@ -173,6 +173,20 @@ TEST_F(RecordMethods, AColumnInsideAMergeWidensItAndCopiesImagesOfMarkedRows) {
   Audit();
 }
 
+TEST_F(RecordMethods, ColumnsInsertedBesideAComboCellShareItsRows) {
+  Records(2);
+  ASSERT_TRUE(Put(L"CellType", L"2;1", L"Combo").ok());
+  const std::wstring rows = L"x" + std::wstring(1, g_chSTM) + L"y";
+  ASSERT_TRUE(Put(L"CellComboData", L"2;1", rows).ok());
+  ASSERT_NE(Cell(2, 1)->m_pComboData, nullptr);
+  // The copy holds the cell's rows, counted once more.
+  EXPECT_EQ(CallLong(L"InsertColumns", {2L, 1L}), 2);
+  EXPECT_EQ(Cell(2, 1)->m_pComboData, Cell(3, 1)->m_pComboData);
+  EXPECT_EQ(Get(L"CellComboData", L"2;1"), Get(L"CellComboData", L"3;1"));
+  EXPECT_EQ(Get(L"CellComboData", L"3;1"), rows);
+  Audit();
+}
+
 TEST_F(RecordMethods, DeleteColumnsMovesOrDropsTheCurrentCellAndShrinksMerges) {
   struct Case {
     long iCol, nCount;
