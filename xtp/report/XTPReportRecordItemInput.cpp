@@ -313,7 +313,7 @@ void CXTPReportRecordItem::OnBeginEdit(XTP_REPORTRECORDITEM_ARGS* pItemArgs) {
     OnInplaceButtonDown(pButtons->GetAt(0));
   }
   pControl->SendMessageToParent(pItemArgs->pRow, this, pItemArgs->pColumn,
-                                XTP_REPORT_NOTIFY_BEGIN_EDIT, nullptr, -1);
+                                XTP_REPORT_NOTIFY_BEGIN_EDIT, nullptr, 0);
 }
 
 void CXTPReportRecordItem::OnCancelEdit(CXTPReportControl* pControl, BOOL bApply) {

@@ -93,6 +93,26 @@ TEST(ReportEditing, AClickOnTheTextEditsOnlyWhereTheSectionAllowsIt) {
   }
 }
 
+// The begin-edit record names the cell with hyperlink 0.
+TEST(ReportEditing, TheBeginEditRecordNamesTheCell) {
+  EditFixture f;
+  XTP_NM_REPORTRECORDITEM seen = {};
+  int nSeen = 0;
+  f.parent.answer = [&](NMHDR* pHdr, LRESULT*) {
+    if (static_cast<int>(pHdr->code) == XTP_REPORT_NOTIFY_BEGIN_EDIT) {
+      seen = *reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(pHdr);
+      nSeen++;
+    }
+    return false;
+  };
+  f.Open(2);
+  ASSERT_EQ(1, nSeen);
+  EXPECT_EQ(f.Rows()->GetAt(2), seen.pRow);
+  EXPECT_EQ(f.Item(2), seen.pItem);
+  EXPECT_EQ(f.pName, seen.pColumn);
+  EXPECT_EQ(0, seen.nHyperlink);
+}
+
 TEST(ReportEditing, TheEditShowsTheRawValueAndEscapeKeepsIt) {
   EditFixture f;
   f.Item(2)->SetFormatString(L"<%s>");
