@@ -273,9 +273,17 @@ void CZELEditTableCtrl::DrawPlacedData(CGridPaint& paint, const CGridPaintRow& r
   const CHeader* pColHeader = GetColumnHeader(cell.m_nCol);
   const COLORREF clrColLine = pColHeader ? pColHeader->m_lineColor.GetColor() : 0;
   const bool bColLine = pColHeader && !pColHeader->m_lineColor.IsNone();
+  // A block painted from a covered cell takes its origin row's line.
+  COLORREF clrRowLine = row.m_clrLine;
+  bool bRowLine = row.m_bLine;
+  if (cell.m_bAtOrigin) {
+    const CHeader* pRowHeader = GetRowHeader(cell.m_nRow);
+    clrRowLine = pRowHeader ? pRowHeader->m_lineColor.GetColor() : 0;
+    bRowLine = pRowHeader && !pRowHeader->m_lineColor.IsNone();
+  }
   DWORD flags = cell.m_dwFlags;
   if (row.m_nLine == 0 && bColLine) flags |= CDS_TOP_EDGE;
-  if (col.m_nLine == 0 && row.m_bLine) flags |= CDS_LEFT_EDGE;
-  DrawDataCell(paint.m_pDC, cell.m_pCell, flags, pFill, cell.m_clrText, row.m_clrLine, clrColLine,
+  if (col.m_nLine == 0 && bRowLine) flags |= CDS_LEFT_EDGE;
+  DrawDataCell(paint.m_pDC, cell.m_pCell, flags, pFill, cell.m_clrText, clrRowLine, clrColLine,
                cell.m_pFont, cell.m_rc);
 }

@@ -129,6 +129,25 @@ TEST_F(EditTablePaint, MergedBlockPaintsFromItsFirstVisibleCoveredCell) {
   EXPECT_EQ(dib->CountColor(RECT{0, 0, 250, 19}, kMagenta), 0) << "the header row stays";
 }
 
+TEST_F(EditTablePaint, ABlockPaintedFromACoveredCellTakesItsOriginRowsLeftLine) {
+  Grid(3, 20);
+  SetClientSize(250, 200);
+  ASSERT_TRUE(Access(m_p).VScrollNeeded());
+  auto a = Access(m_p);
+  a.HideBorderGrid() = 0;
+  // Column 1 first on screen, so the block's left edge is the grid's.
+  a.RowHeaderColFlags() &= ~kHeaderShown;
+  m_p->MergeCells(1, 2, 0, 3);  // rows 2 to 5 of column 1
+  m_p->GetRowHeader(2)->m_lineColor.Parse(L"Magenta");
+  for (int r = 3; r <= 5; ++r) m_p->GetRowHeader(r)->m_lineColor.Parse(L"Lime");
+  m_p->SetScrollPosText((FM() + L"4").c_str());
+  ASSERT_EQ(a.ScrollPos().m_nRow, 4);
+  m_p->RecalcScrollMetrics(TRUE);
+  auto dib = Paint();
+  // Row 4 is the first row on screen after the header row: y 20 to 40.
+  EXPECT_EQ(dib->Pixel(0, 30), kMagenta) << "the origin row's line, not row 4's";
+}
+
 TEST_F(EditTablePaint, RowsAndCellsStopAtTheInvalidRectangle) {
   Grid(4, 4);
   SetClientSize(300, 200);
