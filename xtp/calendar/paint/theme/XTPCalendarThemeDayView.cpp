@@ -124,7 +124,8 @@ void CTODayView::AdjustLayout(CDC* pDC, const CRect& rc) {
 
 void CTODayView::AdjustDays(CXTPCalendarDayView* pView, CDC* pDC, const CRect& rc, int x) {
   // A day without groups counts as one group, so that no division runs
-  // out of groups to share the width.
+  // out of groups to share the width and a view without schedules does
+  // not fold every day but the last to nothing.
   auto groupsOf = [](CXTPCalendarDayViewDay* pDay) {
     return std::max(1, pDay->GetViewGroupsCount());
   };

@@ -205,7 +205,8 @@ DWORD CTODayViewDayGroup::HitTestExpandButton(CXTPCalendarDayViewGroup* pGroup,
     ::ScreenToClient(pControl->GetSafeHwnd(), &pt);
   }
   // With events hidden both above and below, a miss of the upper button
-  // still tries the lower one.
+  // still tries the lower one: both are drawn, and the lower one could
+  // never be clicked otherwise.
   const XTP_CALENDAR_THEME_GROUPEX_LAYOUT& X = pGroup->GetLayoutX();
   if (X.m_bExpandUp && pTheme->HitTestExpandArrow(pt, GetExpandButtonRect(X, kExpandUp), TRUE))
     return kExpandUp;
