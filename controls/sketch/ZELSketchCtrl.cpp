@@ -335,7 +335,10 @@ void CZELSketchCtrl::DropOnePointShape(CZELSketchShape* pShape) {
     m_undo.DiscardLastStep();
     return;
   }
-  // The shape keeps its point, so one undo brings both back whole.
+  // A shape the drawing already held (continued, not made in the top step)
+  // goes as a recorded removal: discarding the top step would drop another
+  // step, and deleting the shape would lose it beyond undo. The shape keeps
+  // its point, so one undo brings both back whole.
   bool bRecorded = false;
   const int nPoint = pPoint->GetLayerIndex();
   if (m_layers.points.Holds(pPoint)) {
