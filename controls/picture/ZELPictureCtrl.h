@@ -244,6 +244,7 @@ class CZELPictureCtrl : public CZELOleBase {
   void DrawImageLayout(CDC* pDC, const CRect& rcBounds);
   void DrawFrameInto(CDC* pDC, const CRect& rcTarget);
   bool DrawFrameResampled(CDC* pDC, const CRect& rcTarget);
+  bool DrawMetaFileResampled(CDC* pDC, const CRect& rcTarget);
   bool DrawOpaqueFrame(CDC* pDC, const CRect& rcTarget);
   int GetBorderInset() const { return GetBorderRingWidth(m_nBorderType); }
   COLORREF CaptionTextColor() const;

@@ -249,8 +249,11 @@ void CZELPictureCtrl::DrawFrameInto(CDC* pDC, const CRect& rcTarget) {
       rcTarget.Width() != m_image.GetFrameWidth() && rcTarget.Height() != m_image.GetHeight();
   const bool bUnscaled =
       rcTarget.Width() == m_image.GetFrameWidth() && rcTarget.Height() == m_image.GetHeight();
-  if (s_nGdiPlus == 2 && m_bResizeUsingGdiPlus && bScaledBoth && m_image.GetBitmap() != nullptr)
+  const bool bResample = s_nGdiPlus == 2 && m_bResizeUsingGdiPlus && bScaledBoth;
+  if (bResample && m_image.GetBitmap() != nullptr)
     DrawFrameResampled(pDC, rcTarget);
+  else if (bResample && m_image.GetMetaFile() != nullptr)
+    DrawMetaFileResampled(pDC, rcTarget);
   else if (!bUnscaled || !DrawOpaqueFrame(pDC, rcTarget))
     m_image.Draw(m_nFrame, pDC, rcTarget);
   m_rcLastImage = rcTarget;
@@ -290,6 +293,35 @@ bool CZELPictureCtrl::DrawFrameResampled(CDC* pDC, const CRect& rcTarget) {
   BYTE* pTop = FreeImage_GetScanLine(pPixels, h - 1);
   Gdiplus::Bitmap bitmap(w, h, -pitch, PixelFormat32bppARGB, pTop);
   if (!IsGdiplusOk(bitmap.GetLastStatus(), __LINE__)) return false;
+  Gdiplus::Graphics graphics(pDC->GetSafeHdc());
+  if (!IsGdiplusOk(graphics.GetLastStatus(), __LINE__)) return false;
+  if (!IsGdiplusOk(graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear),
+                   __LINE__))
+    return false;
+  return IsGdiplusOk(
+             graphics.DrawImage(&bitmap, Gdiplus::Rect(rcTarget.left, rcTarget.top,
+                                                       rcTarget.Width(), rcTarget.Height())),
+             __LINE__) != FALSE;
+}
+
+// A metafile is played at its own size into a transparent 32-bit bitmap,
+// which GDI+ then draws scaled into the target. Nothing is drawn when a
+// GDI+ step fails.
+bool CZELPictureCtrl::DrawMetaFileResampled(CDC* pDC, const CRect& rcTarget) {
+  const int w = m_image.GetFrameWidth(), h = m_image.GetHeight();
+  if (w <= 0 || h <= 0) return false;
+  Gdiplus::Bitmap bitmap(w, h, PixelFormat32bppARGB);
+  if (!IsGdiplusOk(bitmap.GetLastStatus(), __LINE__)) return false;
+  {
+    Gdiplus::Graphics canvas(&bitmap);
+    if (!IsGdiplusOk(canvas.GetLastStatus(), __LINE__)) return false;
+    if (!IsGdiplusOk(canvas.Clear(Gdiplus::Color(0, 0, 0, 0)), __LINE__)) return false;
+    HDC hCanvas = canvas.GetHDC();
+    if (hCanvas == nullptr) return false;
+    const CRect rcFrame(0, 0, w, h);
+    m_image.Draw(m_nFrame, CDC::FromHandle(hCanvas), &rcFrame);
+    canvas.ReleaseHDC(hCanvas);
+  }
   Gdiplus::Graphics graphics(pDC->GetSafeHdc());
   if (!IsGdiplusOk(graphics.GetLastStatus(), __LINE__)) return false;
   if (!IsGdiplusOk(graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear),

@@ -462,6 +462,44 @@ TEST_F(PictureHosted, GdiPlusResamplesOnlyWhenBothSidesAreScaled) {
   EXPECT_EQ(blended(*img, 50), 0);
 }
 
+// A metafile is resampled too: drawn at its own size into a bitmap that
+// GDI+ then scales, so its red and blue halves blend where they meet.
+TEST_F(PictureHosted, GdiPlusResamplesAMetafileScaledOnBothSides) {
+  const std::wstring path = m_dir / L"halves.emf";
+  HDC hScreen = ::GetDC(nullptr);
+  const int mmx = ::GetDeviceCaps(hScreen, HORZSIZE) * 100, px = ::GetDeviceCaps(hScreen, HORZRES);
+  const int mmy = ::GetDeviceCaps(hScreen, VERTSIZE) * 100, py = ::GetDeviceCaps(hScreen, VERTRES);
+  ::ReleaseDC(nullptr, hScreen);
+  const RECT frame = {0, 0, 20 * mmx / px, 10 * mmy / py};
+  HDC hMeta = ::CreateEnhMetaFileW(nullptr, path.c_str(), &frame, nullptr);
+  ASSERT_NE(hMeta, nullptr);
+  HBRUSH red = ::CreateSolidBrush(kRed), blue = ::CreateSolidBrush(kBlue);
+  const RECT left = {0, 0, 10, 10}, right = {10, 0, 20, 10};
+  ::FillRect(hMeta, &left, red);
+  ::FillRect(hMeta, &right, blue);
+  ::DeleteObject(red);
+  ::DeleteObject(blue);
+  ::DeleteEnhMetaFile(::CloseEnhMetaFile(hMeta));
+  ASSERT_TRUE(m_control->SetProperty(L"Image", path).ok());
+  Set(L"Layout", L"Stretch");
+  auto blended = [](const zel::testing::DibTarget& img, int y) {
+    int n = 0;
+    for (int x = 0; x < img.width(); ++x) {
+      const COLORREF c = img.Pixel(x, y);
+      n += GetRValue(c) > 40 && GetBValue(c) > 40 ? 1 : 0;
+    }
+    return n;
+  };
+  auto img = Paint();
+  ASSERT_NE(img, nullptr);
+  EXPECT_GT(img->CountColor(RECT{0, 0, 80, 100}, kRed, 8), 60 * 90);
+  EXPECT_GT(img->CountColor(RECT{120, 0, 200, 100}, kBlue, 8), 60 * 90);
+  EXPECT_GT(blended(*img, 50), 0);
+  Set(L"ResizeUsingGDIPlus", 0L);
+  img = Paint();
+  EXPECT_EQ(blended(*img, 50), 0);
+}
+
 TEST_F(PictureHosted, TabInThePanLayoutHandsTheKeyToTheHost) {
   PanOverLargeImage();
   ::ShowWindow(m_form.hwnd(), SW_SHOW);
