@@ -25,14 +25,10 @@ void CXTPRibbonScrollableBar::CControlGroupsScroll::Draw(CDC* pDC) {
 }
 
 void CXTPRibbonScrollableBar::CControlGroupsScroll::OnClick(BOOL bKeyboard, CPoint) {
-  if (bKeyboard) return;
+  // Only a press of the left button scrolls, and for as long as it is held.
+  if (bKeyboard || !(::GetKeyState(VK_LBUTTON) & 0x8000)) return;
   auto* pStrip = dynamic_cast<CXTPRibbonScrollableBar*>(m_pParent);
   if (!pStrip) return;
-  if (!(::GetKeyState(VK_LBUTTON) & 0x8000)) {
-    // Not held (a double click's second press, say): one step.
-    pStrip->OnGroupsScroll(m_bScrollLeft);
-    return;
-  }
   constexpr UINT_PTR kTimerId = 0x5B31;
   HWND hWnd = m_pParent->GetSafeHwnd();
   m_bPressed = TRUE;

@@ -184,10 +184,15 @@ TEST(RibbonPopups, EnsureVisibleScrollsAControlIntoTheStrip) {
   CXTPControl* pControl = pLast->GetAt(0);
   const int nRight = pControl->GetRect().right;
   ASSERT_GT(nRight, 300);
-  // A keyboard click on a scroll button does nothing.
+  // A keyboard click on a scroll button does nothing, and so does a mouse
+  // click while the left button is not down.
+  ASSERT_FALSE(::GetKeyState(VK_LBUTTON) & 0x8000);
   pRibbon->m_pControlScrollGroupsRight->OnClick(TRUE);
+  pRibbon->m_pControlScrollGroupsRight->OnClick(FALSE);
+  pRibbon->m_pControlScrollGroupsRight->OnLButtonDblClk(CPoint(0, 0));
   pRibbon->CalcDockingLayout(300, kCommit);
   EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  EXPECT_EQ(pRibbon->GetGroupsScrollPos(), 0);
   pRibbon->EnsureVisible(pControl);
   EXPECT_EQ(pRibbon->GetGroupsScrollPos(), 12 + (0 - 300) + nRight);
   pRibbon->CalcDockingLayout(300, kCommit);
