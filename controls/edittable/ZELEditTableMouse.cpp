@@ -263,6 +263,8 @@ CRect CZELEditTableCtrl::GetHyperlinkRect(int nCol, int nRow) {
     u.UnionRect(&img, &t);
     const CRect before = u;
     AlignIn(u, rc, af);
+    // The text stays where the union put it, beside the image, as it is
+    // drawn: aligned again on its own the hot area would leave the link.
     t.OffsetRect(u.left - before.left, u.top - before.top);
   } else {
     // Measured from the top-left corner, then placed as it is drawn.
