@@ -336,7 +336,9 @@ void CXTPReportControl::Populate() {
     CXTPReportRows* pScrollRows = m_pSectionScroll->GetRows();
     const int nTop = m_pSectionScroll->GetTopRowIndex();
     if (CXTPReportRow* pTop = nTop >= 0 && nTop < pScrollRows->GetCount() ? pScrollRows->GetAt(nTop) : nullptr)
-      m_pFocusedColumn = GetNextFocusableColumn(pTop, -1, 1);  // from the first
+      // From before the first: a search from 0 would pass over the first
+      // column and leave it unfocusable after a populate.
+      m_pFocusedColumn = GetNextFocusableColumn(pTop, -1, 1);
   }
   EndUpdate();
   if (m_pBehavior->Notifications->Populate->bSelectionChanged && m_pSelectedRows->IsChanged()) {

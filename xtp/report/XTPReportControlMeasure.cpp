@@ -12,6 +12,7 @@
 #include "xtp/report/XTPReportColumnOrder.h"
 #include "xtp/report/XTPReportColumns.h"
 #include "xtp/report/XTPReportControl.h"
+#include "xtp/report/XTPReportHeader.h"
 #include "xtp/report/XTPReportMarkup.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecord.h"
@@ -48,10 +49,11 @@ int ReportMeasureCaptionWidth(CDC* pDC, const CString& strCaption) {
 }  // namespace
 
 int CXTPReportControl::GetGroupIndent() const {
-  // The grouped columns populate grouped by: the rows below the first
-  // group level are indented one tree step per further level.
-  if (m_pPaintManager == nullptr || m_pColumns == nullptr) return 0;
-  const int nGroups = m_pColumns->GetGroupsOrder()->GetCount();
+  // The grouping of the last populate, which the rows show: the rows
+  // below the first group level are indented one tree step per further
+  // level.
+  if (m_pPaintManager == nullptr || m_pReportHeader == nullptr) return 0;
+  const int nGroups = m_pReportHeader->GetGroupCount();
   return std::max(0, m_pPaintManager->m_nTreeIndent * (nGroups - 1));
 }
 

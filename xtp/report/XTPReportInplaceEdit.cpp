@@ -113,6 +113,8 @@ void CXTPReportInplaceEdit::Create(XTP_REPORTRECORDITEM_ARGS* pArgs) {
     dwStyle |= ES_RIGHT;
   else if (pMetrics->nColumnAlignment & DT_CENTER)
     dwStyle |= ES_CENTER;
+  // The alignment counts too: a kept window would edit a right-aligned
+  // column with the left alignment it was made with.
   const DWORD dwCompare = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_CENTER | ES_RIGHT;
   if (GetSafeHwnd() && (GetStyle() & dwCompare) != (dwStyle & dwCompare)) DestroyWindow();
   if (GetSafeHwnd() == nullptr) CEdit::Create(dwStyle, rect, pControl, 0);

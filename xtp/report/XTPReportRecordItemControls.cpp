@@ -90,6 +90,7 @@ void CXTPReportRecordItemButton::OnLButtonUp(XTP_REPORTRECORDITEM_CLICKARGS* pCl
   CXTPReportControl* pControl = pClickArgs ? pClickArgs->pControl : nullptr;
   if (pControl && pControl->IsEditMode()) return;
   m_nState = m_bEnabled ? xtpReportItemControlStateNormal : xtpReportItemControlStateDisabled;
+  // A disabled button never fires, though press and release lie inside.
   if (pControl == nullptr || !m_bEnabled) return;
   const CPoint pt = pClickArgs->ptClient;
   if (!m_rcControl.PtInRect(pt) || !m_rcControl.PtInRect(pControl->m_mouseDownState.ptMouse)) return;

@@ -168,6 +168,10 @@ TEST(ReportMeasureTest, GroupRowsDoNotCountAndTheFirstColumnTakesTheGroupIndent)
   f.report.Populate();
   const int nIndent = f.report.GetPaintManager()->m_nTreeIndent;
   EXPECT_EQ(nIndent, f.report.GetGroupIndent());
+  // The rows keep the grouping of the last populate until the next one.
+  f.report.GetColumns()->GetGroupsOrder()->Add(f.pName);
+  EXPECT_EQ(nIndent, f.report.GetGroupIndent()) << "a third grouped column, not yet populated";
+  f.report.GetColumns()->GetGroupsOrder()->Remove(f.pName);
   EXPECT_EQ(nName + nIndent,
             f.report.GetItemsMaxWidth(CDC::FromHandle(f.dc), f.Rows(), f.pName, 0, -1));
   EXPECT_EQ(TextWidth(f.TextFont(), L"a region caption far wider than any name") + 7,
@@ -313,6 +317,9 @@ TEST(ReportMeasureTest, EmptyGridBandsFrozenCellsAndIndent) {
   f.pName->m_bFrozen = FALSE;
   f.report.GetColumns()->GetGroupsOrder()->Add(f.pRegion);
   f.report.GetColumns()->GetGroupsOrder()->Add(f.pAmount);
+  // As the populate of the report grouped by them leaves it (a populate
+  // here would lay the columns out anew).
+  f.report.GetReportHeader()->SetGroupCount(2);
   dib.Fill(0xFFFFFFFF);
   f.report.DrawEmptyGrid(pDC, 20, 0, CRect(0, 40, 240, 100));
   const int nIndent = f.report.GetGroupIndent();
