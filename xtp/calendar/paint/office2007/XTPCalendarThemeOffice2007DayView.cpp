@@ -97,8 +97,9 @@ CXTPCalendarThemeOffice2007::CTODayView::GetTimeScalePart() {
 void CXTPCalendarThemeOffice2007::CTODayView::RefreshMetrics(BOOL bRefreshChildren) {
   auto* pTheme = dynamic_cast<CXTPCalendarThemeOffice2007*>(GetTheme());
   if (!pTheme) return;
-  // The buttons are the theme's child, refreshed by the theme.
   CXTPCalendarThemePart::RefreshMetrics(bRefreshChildren);
+  if (CTOPrevNextEventButtons* pButtons = PrevNextButtonsOf(pTheme))
+    pButtons->RefreshMetrics(bRefreshChildren);
 }
 
 CRect CXTPCalendarThemeOffice2007::CTODayView::GetPrevNextButtonsArea(const CRect& rc) const {

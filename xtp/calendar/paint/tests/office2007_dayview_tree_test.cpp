@@ -242,7 +242,7 @@ class RecordingButtons : public CTOPrevNextEventButtons {
   COLORREF m_clrUnder = CLR_INVALID;
 };
 
-TEST_F(Office2007DayViewTree, TheButtonsAreRefreshedByTheThemeOnceAndDrawnOverTheView) {
+TEST_F(Office2007DayViewTree, TheButtonsAreRefreshedWithTheDayViewAndDrawnOverTheView) {
   calendar_testing::LocaleScope locale{1033};
   calendar_testing::InteractionFixture x{2, CSize(400, 300)};
   m_pTheme->InternalAddRef();
@@ -252,10 +252,11 @@ TEST_F(Office2007DayViewTree, TheButtonsAreRefreshedByTheThemeOnceAndDrawnOverTh
   DayView* pDayView = m_pTheme->GetDayViewPartX();
   x.Refresh();
   pButtons->m_nRefreshes = 0;
-  m_pTheme->RefreshMetrics(TRUE);
-  EXPECT_EQ(pButtons->m_nRefreshes, 1) << "once, as the theme's child";
   pDayView->RefreshMetrics(TRUE);
-  EXPECT_EQ(pButtons->m_nRefreshes, 1) << "not again by the day view";
+  EXPECT_EQ(pButtons->m_nRefreshes, 1) << "the day view refreshes them";
+  pButtons->m_nRefreshes = 0;
+  m_pTheme->RefreshMetrics(TRUE);
+  EXPECT_EQ(pButtons->m_nRefreshes, 2) << "by the day view and as the theme's child";
 
   const CRect rcScale = x.view->GetTimeScale(1)->GetRect();
   ASSERT_FALSE(rcScale.IsRectEmpty());
