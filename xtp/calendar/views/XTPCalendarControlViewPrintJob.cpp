@@ -149,8 +149,9 @@ void CXTPCalendarControlView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
     m_nFirstRow = m_dtPrintFrom.GetStatus() == COleDateTime::valid
                       ? static_cast<int>(offset(m_dtPrintFrom) / dCell + kHalfSecondDays)
                       : 0;
-    // A start before the scale's first time has no rows: counting them
-    // would add empty pages.
+    // A start before the scale's first time names rows the scale does not
+    // have (negative rows, a top row above the grid): the print starts at
+    // the scale's first row instead.
     m_nFirstRow = std::max(0, m_nFirstRow);
     m_nLastRow = static_cast<int>(offset(m_dtPrintTo) / dCell - kHalfSecondDays);
     m_nCurrentRow = m_nFirstRow;
