@@ -663,6 +663,41 @@ TEST_F(EditTableCellLook, TextColourByTheCellsState) {
   }
 }
 
+TEST_F(EditTableCellLook, HeaderTextColourByItsBackgroundAndHighlight) {
+  const COLORREF kRed = RGB(255, 0, 0), kLime = RGB(0, 255, 0);
+  const COLORREF btnText = ::GetSysColor(COLOR_BTNTEXT);
+  ASSERT_NE(btnText, kMagenta);
+  struct Case {
+    const char* name;
+    const wchar_t *back, *text, *highlight;
+    bool bFocus;
+    DWORD flags;
+    COLORREF expected;
+  } cases[] = {
+      {"no background: the button text", L"None", L"None", L"None", false, 0, btnText},
+      {"a background: the painter's colour", L"Window", L"None", L"None", false, 0, kMagenta},
+      {"its own colour", L"Window", L"Red", L"None", false, 0, kRed},
+      {"highlighted in the selected column", L"None", L"Red", L"Lime", true, CDS_SEL_COL, kLime},
+      {"no highlight without the focus", L"None", L"Red", L"Lime", false, CDS_SEL_COL, kRed},
+      {"no highlight outside the selection", L"None", L"Red", L"Lime", true, 0, kRed},
+  };
+  CHeader* pHeader = m_p->GetColumnHeader(1);
+  pHeader->m_strText = L"WWW";
+  for (const Case& k : cases) {
+    CAppearance* pApp = Access(m_p).GiveAppearance(pHeader);
+    CZELEditTableCtrl::ParseFontText(pApp->m_font, SharpFont(-13, 400).c_str());
+    pApp->m_backFill.ParseText(k.back);
+    pApp->m_textColor.Parse(k.text);
+    pApp->m_headerText.Parse(k.highlight);
+    Access(m_p).HasFocus() = k.bFocus ? 1 : 0;
+    DibTarget dib(40, 20);
+    m_p->DrawHeaderCell(CDC::FromHandle(dib.dc()), pHeader, k.flags, nullptr, kMagenta,
+                        CRect(0, 0, 40, 20));
+    EXPECT_GT(dib.CountColor(RECT{1, 1, 39, 19}, k.expected), 10) << k.name;
+  }
+  Access(m_p).HasFocus() = 0;
+}
+
 TEST_F(EditTableCellLook, SelectionFontsGoToTheirCells) {
   auto a = Access(m_p);
   for (CFont* p : {&a.CurCellFont(), &a.SelRowFont(), &a.SelColFont()})
