@@ -1,8 +1,9 @@
 // The Tab control's members (see mfc/ole/Members.h), then the common members
 // of every control. Tab properties take the index text first ("ALL", or a
 // 1-based number at its start); indexes are 1-based, 0 naming no tab.
-// MultiLined is declared a signed byte in the type library and answered as a
-// VARIANT boolean. LoadRawImage is answered by name only.
+// MultiLined's get is declared a signed byte and its put a long in the type
+// library; the table answers the get as a VARIANT boolean. LoadRawImage is
+// answered by name only.
 ZEL_DISP_FUNCTION(Refresh, -550, Refresh, VT_EMPTY, VT_EMPTY, ZEL_P0())
 ZEL_DISP_PROPERTY_EX(AllowXPTheme, 1, GetAllowXPTheme, SetAllowXPTheme, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(CaptionList, 2, GetCaptionListProp, SetCaptionListProp, VT_BSTR, VT_BSTR)
@@ -17,7 +18,8 @@ ZEL_DISP_PROPERTY_EX(FontName, 10, GetFontName, SetFontName, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(FontSize, 11, GetFontSize, SetFontSize, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(FontUnderlined, 12, GetFontUnderlined, SetFontUnderlined, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(Height, 13, GetHeight, SetHeight, VT_I4, VT_I4)
-ZEL_DISP_PROPERTY_EX(MultiLined, 14, GetMultiLined, SetMultiLined, VT_BOOL, VT_I1)
+ZEL_DISP_TABLE_ONLY(ZEL_DISP_PROPERTY_EX(MultiLined, 14, GetMultiLined, SetMultiLined, VT_BOOL, VT_I1))
+ZEL_IDL_ONLY(ZEL_IDL_PROPERTY_GETPUT(MultiLined, 14, VT_I1, VT_I4))
 ZEL_DISP_PROPERTY_EX(SelectedTab, 15, GetSelectedTabProp, SetSelectedTab, VT_I4, VT_I4)
 ZEL_DISP_PROPERTY_EX(SelectFont, 16, GetSelectFont, SetSelectFont, VT_BSTR, VT_BSTR)
 ZEL_DISP_PROPERTY_EX(ShowFocus, 17, GetShowFocus, SetShowFocus, VT_I4, VT_I4)

@@ -210,4 +210,32 @@ TEST(TabTypeLib, MemberListMatchesTheLibrarysTypeLibrary) {
       L"ZELTab", L"ZEL Tab Control");
 }
 
+// MultiLined's get returns a signed byte and its put takes a 32-bit integer
+// in the type library, as hosts that follow the library expect.
+TEST(TabTypeLib, MultiLinedGetsASignedByteAndPutsALong) {
+  ITypeLib* pLib = nullptr;
+  ASSERT_EQ(::LoadTypeLibEx(zel::testing::BesideTest(L"ZelControls.dll").c_str(), REGKIND_NONE,
+                            &pLib),
+            S_OK);
+  ITypeInfo* pInfo = nullptr;
+  ASSERT_EQ(pLib->GetTypeInfoOfGuid(DIID__DZELTab, &pInfo), S_OK);
+  TYPEATTR* pAttr = nullptr;
+  ASSERT_EQ(pInfo->GetTypeAttr(&pAttr), S_OK);
+  VARTYPE vtGet = VT_EMPTY, vtPut = VT_EMPTY;
+  for (UINT i = 0; i < pAttr->cFuncs; ++i) {
+    FUNCDESC* pFunc = nullptr;
+    if (FAILED(pInfo->GetFuncDesc(i, &pFunc))) continue;
+    if (pFunc->memid == 14 && pFunc->invkind == INVOKE_PROPERTYGET)
+      vtGet = pFunc->elemdescFunc.tdesc.vt;
+    if (pFunc->memid == 14 && pFunc->invkind == INVOKE_PROPERTYPUT && pFunc->cParams == 1)
+      vtPut = pFunc->lprgelemdescParam[0].tdesc.vt;
+    pInfo->ReleaseFuncDesc(pFunc);
+  }
+  pInfo->ReleaseTypeAttr(pAttr);
+  pInfo->Release();
+  pLib->Release();
+  EXPECT_EQ(vtGet, VT_I1);
+  EXPECT_EQ(vtPut, VT_I4);
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
    preprocessor at build time (zel_generate_member_idl), never compiled:
      -DZEL_MEMBER_LIST="list.h" and ZEL_IDL_DISPATCH (the body of the
      dispinterface: properties and methods) or ZEL_IDL_EVENTS (the body of
-     the events dispinterface). */
+     the events dispinterface).
+   ZEL_IDL_ONLY(ZEL_IDL_PROPERTY_GETPUT(Name, dispid, vtGetIdl, vtPutIdl)) in
+   a member list declares a property whose get and put the type library
+   gives different types (the table's entry then is ZEL_DISP_TABLE_ONLY). */
 
 #define ZEL_IDL_VT_EMPTY void
 #define ZEL_IDL_VT_I2 short
@@ -77,6 +80,7 @@
 #if defined(ZEL_IDL_DISPATCH)
 
 properties:
+#define ZEL_IDL_PROPERTY_GETPUT(Name, dispid, vtGetIdl, vtPutIdl)
 #define ZEL_DISP_FUNCTION(Name, dispid, pfn, vtRet, vtRetIdl, params)
 #define ZEL_DISP_PROPERTY_EX(Name, dispid, pfnGet, pfnSet, vt, vtIdl) [id(dispid)] ZEL_IDL_##vtIdl Name;
 #define ZEL_DISP_PROPERTY_RO(Name, dispid, pfnGet, vt, vtIdl) [id(dispid), readonly] ZEL_IDL_##vtIdl Name;
@@ -88,6 +92,8 @@ properties:
 #include "MembersReset.h"
 
 methods:
+#undef ZEL_IDL_PROPERTY_GETPUT
+#define ZEL_IDL_PROPERTY_GETPUT(Name, dispid, vtGetIdl, vtPutIdl) [id(dispid), propget] ZEL_IDL_##vtGetIdl Name(); [id(dispid), propput] void Name(ZEL_IDLP_##vtPutIdl rhs);
 #define ZEL_DISP_TABLE_ONLY(entry)
 #define ZEL_IDL_ONLY(entry) entry
 #define ZEL_EVENT(Name, dispid, params)
