@@ -197,6 +197,8 @@ void CZELRibbonBarEx::RemoveTab(LPCWSTR lpszKey) {
     CXTPRibbonGroup* pGroup = pGroups->GetAt(i);
     ForgetGroupControls(pGroup);
     const CString strGroupKey = m_mapGroups.GetKey(pGroup);
+    // A key since given to another group stays with it: removing it would
+    // leave that live group without a name.
     if (!strGroupKey.IsEmpty() && m_mapGroups.GetValue(strGroupKey) == pGroup) {
       m_mapGroups.Remove(strGroupKey);
       m_mapGroupIds.Remove(strGroupKey);

@@ -149,6 +149,8 @@ void CZELTabCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
     PressArrow(m_stateRight, +1);
     return;
   }
+  // Only a hot close box starts a close press: a press that no move went
+  // before (nothing hot yet) must still select its tab, not be swallowed.
   if (!m_bCloseDown && m_pHotClose != nullptr && m_pHotClose == m_pHotTab) {
     m_bCloseDown = 1;
     m_pPressedClose = m_pHotClose;

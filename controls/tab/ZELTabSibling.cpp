@@ -24,6 +24,8 @@ CString ClassOf(HWND h) {
   return sz;
 }
 
+// The plain check box, radio button and three-state types are boxes too:
+// painted as push buttons they would show a button where a box stands.
 bool IsCheckType(int t) {
   return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_RADIOBUTTON || t == BS_3STATE ||
          t == BS_AUTO3STATE || t == BS_AUTORADIOBUTTON;
