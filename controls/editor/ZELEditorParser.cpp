@@ -23,7 +23,9 @@ inline bool IsWordChar(wchar_t c) {
 inline bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 inline bool IsLineEndChar(wchar_t c) { return c == L'\r' || c == L'\n'; }
 inline bool IsOperatorChar(wchar_t c) { return c != 0 && std::wcschr(L"*/=#[]{,}+-:<>()!", c); }
-// Brackets and commas are tokens of their own, also next to other operators.
+// Brackets and commas are tokens of their own, also next to other operators:
+// inside a run such as "*(" the bracket would not be styled an operator and
+// the bracket highlight would report "a*(b)" as unbalanced.
 inline bool IsSingleOperatorChar(wchar_t c) { return c != 0 && std::wcschr(L"[]{},()", c); }
 inline bool IsDelimiterChar(wchar_t c) { return c >= g_chSTM && c <= g_chRM; }
 

@@ -226,7 +226,8 @@ int CRecLayout::GetCounter(int nLine, int nLevel) const {
 
 void CRecLayout::RenumberAfterRemoval(int nLine, const int amounts[kLevels]) {
   for (int l = std::max(nLine, 0); l < GetCount(); ++l) {
-    // A continuation line has no position to renumber.
+    // A continuation line has no position to renumber; stopping there
+    // would leave the items after a line break numbered wrongly.
     if (m_aEntries[static_cast<size_t>(l)].IsEmpty()) continue;
     int c[kLevels], n[kLevels];
     GetPosition(l, c);
@@ -247,12 +248,14 @@ void CRecLayout::ShiftAfterInsert(int nLine, int nLevel, int nAmount) {
   GetPosition(nLine, ref);
   int nPreviousValue = -1;
   for (int l = nLine; l < GetCount(); ++l) {
-    // A continuation line has no position to shift.
+    // A continuation line has no position to shift: shifting it would turn
+    // a line break of the record into a new field.
     if (m_aEntries[static_cast<size_t>(l)].IsEmpty()) continue;
     int c[kLevels];
     GetPosition(l, c);
     if (c[0] == 1 && nPreviousValue > c[1]) return;
-    // Field 1 after the first line is the next record's first field.
+    // Field 1 after the first line is the next record's first field, whose
+    // numbering is its own.
     if (nLevel == 0 && c[0] == 1 && l > nLine) return;
     for (int k = 0; k < nLevel; ++k)
       if (c[k] != ref[k]) return;

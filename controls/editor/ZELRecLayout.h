@@ -48,7 +48,9 @@ class CRecLayout {
   // Empties the layout and builds it from a record of nLength characters:
   // *pDocument gets the text with a CR LF for every field or record mark.
   // U+F0FE and U+F0FF always mark fields and records; chFM and chRM (the
-  // process's own marks) do too. TRUE when a record mark was seen.
+  // process's own marks) do too, or a record from an old host engine,
+  // marked with those, would load as one line. TRUE when a record mark was
+  // seen.
   BOOL BuildFromRecord(LPCWSTR pText, int nLength, WCHAR chFM, WCHAR chRM, CString* pDocument);
   // A field or record mark of BuildFromRecord, which the document has as
   // CR LF.

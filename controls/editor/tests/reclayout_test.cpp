@@ -177,6 +177,24 @@ TEST(RecLayout, RemovedLinesRenumberUntilTheNextField) {
   EXPECT_EQ(Entries(layout), (W{L" <1>", L" <2>", L"  <3,1>", L"  <3,2>", L"  <3,3>", L" <4>"}));
 }
 
+TEST(RecLayout, RemovedLinesRenumberPastContinuationLines) {
+  // Field 3 holds a line break; deleting the line of field 2 renumbers the
+  // fields after the break too, or the margin and GotoField name the wrong
+  // fields from there on.
+  CRecLayout layout;
+  const std::wstring record =
+      std::wstring(L"a") + kFM + L"b" + kFM + L"x\r\ny" + kFM + L"c" + kFM + L"d";
+  layout.BuildFromRecord(record.c_str(), static_cast<int>(record.size()), kFM, kRM, nullptr);
+  ASSERT_EQ(Entries(layout), (W{L" <1>", L" <2>", L" <3>", L"", L" <4>", L" <5>"}));
+  const int amounts[5] = {1, 0, 0, 0, 0};
+  layout.BeginBatch();
+  layout.RemoveLines(1, 1);
+  layout.RenumberAfterRemoval(1, amounts);
+  layout.EndBatch();
+  layout.RecalcLongest();
+  EXPECT_EQ(Entries(layout), (W{L" <1>", L" <2>", L"", L" <3>", L" <4>"}));
+}
+
 // A position of 0 to 5 levels (none at depth -1), the last level 1 ... 120.
 template <class Pick>
 void RandomPosition(Pick& pick, int (&c)[5]) {
