@@ -111,6 +111,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  "invalid", "12:00:00", 0, 23, 3}),
     [](const ::testing::TestParamInfo<DayJobCase>& info) { return info.param.pcszName; });
 
+// A work day that begins before the day view's scale: its first hour has no
+// rows, and the job starts at the scale's first row rather than at row -1.
+TEST(PrintView, AWorkDayBeforeTheScaleStartsAtTheScalesFirstRow) {
+  PrintViewFixture f;
+  f.ShowDays(COleDateTime(2026, 3, 14, 0, 0, 0), 1);
+  CXTPCalendarDayView* pDayView = f.dayView();
+  pDayView->SetScaleMinTime(TimeOfDay(9, 0));
+  f.Refresh();
+  CXTPCalendarOptions* pOptions = f.calendar().GetCalendarOptions();
+  pOptions->dtWorkDayStartTime = TimeOfDay(8, 0);
+  pOptions->dtWorkDayEndTime = TimeOfDay(17, 0);
+  f.options().m_bDayViewPrintRange = FALSE;
+  pDayView->m_bPrintWholeScale = FALSE;
+
+  PrinterPage page;
+  JobRun job(f.view(), page, FALSE);
+  job.Begin();
+  EXPECT_EQ(Clock(f.view().m_dtPrintFrom), "08:00:00");
+  EXPECT_EQ(f.view().m_nFirstRow, 0);
+  EXPECT_EQ(f.view().m_nLastRow, 15) << "09:00 to 17:00 in 30-minute rows";
+  job.PrintPage(1);
+  EXPECT_EQ(pDayView->GetTopRow(), 0) << "the first page shows the scale's first row";
+  job.End();
+}
+
 // A day view on 15-minute cells: the rows are as high as the day header on
 // every page, so what a page holds does not depend on where it starts.
 void ShowQuarterHourDay(PrintViewFixture& f) {
