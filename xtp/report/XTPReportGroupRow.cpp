@@ -74,6 +74,8 @@ CString CXTPReportGroupRow::EvaluateFormula(const CString& strText) {
   const int nMarker = static_cast<int>(std::wcslen(kGroupSubSum));
   for (int nTerm = strFormula.Find(kGroupSubSum); nTerm >= 0;) {
     const int nStart = nTerm + nMarker;
+    // A term ends where the next begins: read on to the end of the
+    // formula, a "*" bound followed by a further term would count as 0.
     const int nNext = strFormula.Find(kGroupSubSum, nStart);
     const CString strArgument =
         nNext >= 0 ? strFormula.Mid(nStart, nNext - nStart) : strFormula.Mid(nStart);
