@@ -426,6 +426,23 @@ TEST_F(EditTableView, MovesFireChangingThenChanged) {
   EXPECT_EQ(Text(&CZELEditTableCtrl::GetSelPos), L"2" + FM() + L"3");
 }
 
+TEST_F(EditTableView, SelPosOutsideTheGridClearsTheCurrentCellQuietly) {
+  Dimension(3, 5);
+  Access(m_p).SelPos() = CCellPosition(2, 2);
+  Listen();
+  // The current cell's own position again: nothing happens.
+  m_p->SetSelPos((L"2" + FM() + L"2").c_str());
+  EXPECT_EQ(Access(m_p).SelPos(), CCellPosition(2, 2));
+  SetModifiedFlagClear();
+  for (const std::wstring& value : {L"0" + FM() + L"5", L"2" + FM() + L"9", L"4" + FM()}) {
+    Access(m_p).SelPos() = CCellPosition(2, 2);
+    m_p->SetSelPos(value.c_str());
+    EXPECT_EQ(Access(m_p).SelPos(), CCellPosition(-1, -1)) << "no cell";
+  }
+  EXPECT_TRUE(Events().empty()) << "no position event";
+  EXPECT_FALSE(IsModified());
+}
+
 TEST_F(EditTableView, CancelKeepsTheCurrentCell) {
   Dimension(4, 4);
   auto* sink = Listen();
