@@ -232,6 +232,9 @@ void CZELTabCtrl::SetCaptionList(LPCTSTR lpszValue) {
   CDC* pDC = nullptr;
   if (GetSafeHwnd() != nullptr) pDC = CWnd::GetDC();
   CFont* pOldFont = pDC != nullptr ? pDC->SelectObject(GetMeasureFont(pDC)) : nullptr;
+  // A caption changed by the list moves its mnemonic too, as every other
+  // caption change does: the saved captions arrive this way after the
+  // shortcuts were registered, and would otherwise have none.
   const BOOL bHoldsShortcuts = GetSafeHwnd() != nullptr && g_hWndActiveTab == GetSafeHwnd();
   for (int i = 0; i < n; ++i) {
     m_tabs.GetTab(i)->SetCaption(parts[i], pDC, m_tabs.m_bCloseButtons);
