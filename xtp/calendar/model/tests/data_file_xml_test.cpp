@@ -227,4 +227,34 @@ TEST(CalendarXmlFile, TheEncodingOfTheConnectionStringIsDeclared) {
   EXPECT_EQ(zel::testing::StoreDump(read), zel::testing::StoreDump(dp));
 }
 
+// A data source that names a URL is not a file: the document object would
+// fetch it, from the network or wherever the scheme leads, so the provider
+// neither reads nor writes it.
+TEST(CalendarXmlFile, ADataSourceNamingAUrlIsNeitherReadNorWritten) {
+  TempDir dir;
+  const std::wstring path = dir / L"url.xml";
+  {
+    CXTPCalendarMemoryDataProvider dp;
+    dp.SetConnectionString(XmlConnection(path).c_str());
+    ASSERT_TRUE(dp.Create());
+    ASSERT_TRUE(dp.AddEvent(
+        zel::testing::MakeEvent(dp, 8, Day(2025, 4, 2, 9), Day(2025, 4, 2, 10), L"far")));
+    ASSERT_TRUE(dp.Save());
+  }
+  std::wstring url = L"file:///" + path;
+  for (wchar_t& ch : url)
+    if (ch == L'\\') ch = L'/';
+  ASSERT_TRUE(LoadDom(url)) << "the document object itself reads the file by its URL";
+
+  CXTPCalendarMemoryDataProvider read;
+  read.SetConnectionString(XmlConnection(url).c_str());
+  EXPECT_FALSE(read.Open());
+  EXPECT_FALSE(read.IsOpen());
+  const std::string before = dir.Read(L"url.xml");
+  CXTPCalendarMemoryDataProvider write;
+  write.SetConnectionString(XmlConnection(url).c_str());
+  EXPECT_FALSE(write.Create());
+  EXPECT_EQ(dir.Read(L"url.xml"), before) << "nothing written through the URL";
+}
+
 }  // namespace
