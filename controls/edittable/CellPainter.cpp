@@ -393,7 +393,9 @@ CRect CZELEditTableCtrl::DrawCellContent(CDC* pDC, CCell* pCell, DWORD dwFlags, 
     pImage = &m_imageList;
     nFrame = pCell->m_nImageIndex;
   }
-  CString text = lpszText ? CString(lpszText) : GetCellText(pCell, FALSE, TRUE, FALSE);
+  // The stored text: an enabled check box's state is its value, not its
+  // caption, and the box itself shows it.
+  CString text = lpszText ? CString(lpszText) : GetCellText(pCell, FALSE, FALSE, FALSE);
   const int gap = pApp->m_nImageGap;
   CRect img;
   if (pImage)

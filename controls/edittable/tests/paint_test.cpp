@@ -196,6 +196,25 @@ TEST_F(EditTablePaint, CentredCheckBoxAndItsHotRectangle) {
   EXPECT_FALSE(dib.IsUniform(box, dib.Pixel(1, 1))) << "the box is drawn there";
 }
 
+TEST_F(EditTablePaint, AnEnabledCheckBoxDrawsItsStoredTextNotItsState) {
+  // A Check Box type as the CellType setter makes it by default: its state
+  // is the cell's value, but what stands beside the box is the stored text.
+  Grid(2, 1);
+  CCell* pCell = m_p->GetCell(1, 1);
+  CCellType* pType = Access(m_p).GiveType(pCell, kCellCheckBox);
+  pType->m_data = kCellTypeEnabled;
+  pCell->m_nFlags = 4 | 1;  // enabled, checked
+  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+  pApp->m_dwFlags =
+      (pApp->m_dwFlags & ~(kAppHorzMask | kAppVertMask)) | kAppHorzCenter | kAppVertCenter;
+  DibTarget dib(60, 40);
+  m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, 0, nullptr, 0, 0, 0, nullptr,
+                    CRect(0, 0, 60, 40));
+  CRect box;
+  ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
+  EXPECT_EQ(box, CRect(23, 13, 36, 26)) << "no text: the box alone, centred";
+}
+
 TEST_F(EditTablePaint, DisabledPushButtonIsFlatWithADarkLowerRightEdge) {
   Grid(2, 1);
   CCell* pCell = m_p->GetCell(1, 1);
