@@ -24,9 +24,10 @@ CXTPReportThemeOffice2003Luna::CXTPReportThemeOffice2003Luna() {
 void CXTPReportThemeOffice2003Luna::RefreshMetrics() {
   CXTPReportPaintManager::RefreshMetrics();
   CXTPColorManager* pColors = XTPColorManager();
-  // A switched-off scheme leaves the scheme colours at the base values.
-  const int nScheme =
-      pColors->m_bDisableLunaColors ? xtpSystemThemeUnknown : pColors->GetCurrentTheme();
+  // The scheme decides the column colours; the switch for scheme colours
+  // keeps the base's group and grid colours only.
+  const int nScheme = pColors->GetCurrentTheme();
+  const BOOL bSchemeColours = !pColors->m_bDisableLunaColors;
   const LunaSchemeColours kBlue = {0xE0A47B, 0xFBDABE, 0xB96837, 0xC9EEFD, 0xE1E9EA};
   const LunaSchemeColours kOlive = {0x8FC4B5, 0x91BAAF, 0x548973, 0xC9EEFD, 0xE1E9EA};
   const LunaSchemeColours kSilver = {0xBDA4A5, 0xEBE5E5, 0x916F70, 0xC9EEFD, 0xEBE5E5};
@@ -53,7 +54,7 @@ void CXTPReportThemeOffice2003Luna::RefreshMetrics() {
     default:
       break;
   }
-  if (pScheme) {
+  if (pScheme && bSchemeColours) {
     m_clrGroupShadeBorder.SetStandardValue(pScheme->clrShadeBorder);
     m_clrGroupShadeBack.SetStandardValue(pScheme->clrShadeBack);
     m_clrGroupRowText.SetStandardValue(pScheme->clrGroupText);

@@ -159,16 +159,26 @@ TEST(ReportThemesTest, LunaSchemeColours) {
     EXPECT_EQ(COLORREF(0x4B8EFE), COLORREF(pm.m_grcGradientColumnPushed.clrLight_));
     EXPECT_EQ(COLORREF(0xC9EEFD), COLORREF(pm.m_clrIndentControl));
   }
-  // The classic look, and the scheme colours switched off, keep the base's.
+  // The classic look keeps the base's colours; with the scheme colours
+  // switched off the group colours stay the base's while the scheme still
+  // colours the columns.
   for (BOOL bDisable : {FALSE, TRUE}) {
     CXTPTestWindowsTheme scheme(bDisable ? 1 : 0);
     XTPColorManager()->m_bDisableLunaColors = bDisable;
     CXTPReportThemeOffice2003Luna pm;
     pm.RefreshMetrics();
-    EXPECT_EQ(CXTPColorManager::GetColor(COLOR_BTNFACE), COLORREF(pm.m_clrGroupShadeBack));
-    EXPECT_EQ(CXTPColorManager::GetColor(COLOR_BTNFACE), COLORREF(pm.m_grcGradientColumn.clrDark_));
-    EXPECT_EQ(CXTPColorManager::GetColor(XPCOLOR_TOOLBAR_FACE),
-              COLORREF(pm.m_clrGradientColumnShadow));
+    EXPECT_EQ(CXTPColorManager::GetColor(COLOR_BTNFACE), COLORREF(pm.m_clrGroupShadeBack)) << bDisable;
+    EXPECT_EQ(CXTPColorManager::GetColor(COLOR_BTNSHADOW), COLORREF(pm.m_clrGroupShadeBorder))
+        << bDisable;
+    if (bDisable) {
+      EXPECT_EQ(COLORREF(0xE2A981), COLORREF(pm.m_grcGradientColumn.clrDark_));
+      EXPECT_EQ(COLORREF(0x9C613B), COLORREF(pm.m_clrGradientColumnShadow));
+      EXPECT_EQ(COLORREF(0x4B8EFE), COLORREF(pm.m_grcGradientColumnPushed.clrLight_));
+    } else {
+      EXPECT_EQ(CXTPColorManager::GetColor(COLOR_BTNFACE), COLORREF(pm.m_grcGradientColumn.clrDark_));
+      EXPECT_EQ(CXTPColorManager::GetColor(XPCOLOR_TOOLBAR_FACE),
+                COLORREF(pm.m_clrGradientColumnShadow));
+    }
     XTPColorManager()->m_bDisableLunaColors = FALSE;
   }
 }
