@@ -84,8 +84,8 @@ class CTOPrevNextEventButtons : public virtual CXTPCalendarThemePart {
     void EnsureDay(int nDay);
     // Moves the window to centre on nDay when it lies far from the centre.
     void Recenter(int nDay);
-    // Unchecks the days from nFirstDay to nLastDay inside the window
-    // (none when nLastDay is before nFirstDay).
+    // Unchecks the days from nFirstDay to nLastDay inside the window;
+    // nLastDay <= 0: up to the window's end.
     void ClearRange(int nFirstDay, int nLastDay);
     // Unchecks the days known to have events, where an event may have
     // left; the days known to be empty stay known.

@@ -71,7 +71,7 @@ void CTOPrevNextEventButtons::CDaysMap::Recenter(int nDay) {
 
 void CTOPrevNextEventButtons::CDaysMap::ClearRange(int nFirstDay, int nLastDay) {
   const int nFrom = std::max(nFirstDay, m_nDay0);
-  const int nTo = std::min(nLastDay, GetLastDay());
+  const int nTo = nLastDay <= 0 ? GetLastDay() : std::min(nLastDay, GetLastDay());
   for (int nDay = nFrom; nDay <= nTo; ++nDay) SetAt(nDay - m_nDay0, 0);
 }
 

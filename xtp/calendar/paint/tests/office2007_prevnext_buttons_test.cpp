@@ -744,14 +744,18 @@ TEST(Office2007PrevNextDaysMap, RecentersClearsAndResizes) {
   EXPECT_EQ(map.GetDayState(kToday - 1), DaysMap::kUnchecked);
   EXPECT_EQ(map.GetDayState(kToday + 1), DaysMap::kUnchecked);
   EXPECT_EQ(map.GetDayState(kToday + 2), DaysMap::kNoEvents);
-  // An event before the first day number: nothing of the window is its.
-  map.ClearRange(-3, 0);
+  // A last day of 0 or below (an event without a valid end) reaches to
+  // the window's end.
   map.ClearRange(kToday + 700, 0);
-  for (int d = map.GetFirstDay(); d <= map.GetLastDay(); ++d)
-    if (d < kToday - 1 || d > kToday + 1) ASSERT_EQ(map.GetDayState(d), DaysMap::kNoEvents) << d - kToday;
-  map.ClearRange(kToday + 700, map.GetLastDay());
   EXPECT_EQ(map.GetDayState(kToday + 699), DaysMap::kNoEvents);
+  EXPECT_EQ(map.GetDayState(kToday + 700), DaysMap::kUnchecked);
   EXPECT_EQ(map.GetDayState(map.GetLastDay()), DaysMap::kUnchecked);
+  map.ClearRange(kToday + 600, -5);
+  EXPECT_EQ(map.GetDayState(kToday + 599), DaysMap::kNoEvents);
+  EXPECT_EQ(map.GetDayState(kToday + 600), DaysMap::kUnchecked);
+  // A range wholly before the window touches nothing of it.
+  map.ClearRange(map.GetFirstDay() - 9, map.GetFirstDay() - 1);
+  EXPECT_EQ(map.GetDayState(map.GetFirstDay()), DaysMap::kNoEvents);
 
   map.SetRange(100);
   EXPECT_EQ(map.GetDaysCount(), 100);
