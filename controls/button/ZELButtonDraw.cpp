@@ -155,8 +155,9 @@ void CZELButtonCtrl::DrawContent(CDC* pDC, BOOL bPrevious, CRect rect) {
         if (bPush) rcIcon.OffsetRect(1, 1);
         DrawIcon(pDC, rcIcon, m_icon);
       } else {
-        // The room after the icon, counted from the text's own start.
-        CRect rcText = measure(r.left + (r.right - rcIcon.right));
+        // Cut at the content's right edge less the icon's: moved past the
+        // icon, the text then still ends inside the content area.
+        CRect rcText = measure(r.right - rcIcon.right);
         rcText.OffsetRect(rcIcon.Width() + 3, 0);
         const int dh = rcIcon.Height() - rcText.Height();
         if (dh > 0)

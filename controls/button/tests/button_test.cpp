@@ -565,6 +565,44 @@ TEST_F(ButtonOnForm, IconAndCaptionAreCentredAsOnePairThreePixelsApart) {
   EXPECT_EQ(iconRows.first, 2 + (36 - tall) / 2 + (tall - 12) / 2);
 }
 
+// Beside an icon, the caption is cut at the content's right edge less the
+// icon's right edge, so that once moved past the icon it still ends inside
+// the content area, not over the button's frame.
+TEST_F(ButtonOnForm, ACaptionBesideTheIconEndsInsideTheContent) {
+  CZELButtonCtrl* p = Add({10, 10, 110, 34}, L"Standard");
+  ASSERT_NE(p, nullptr);
+  p->SetTransparentColor(L"None");
+  p->SetIcon(WriteStrip(L"icon.bmp", 12, 12, {RGB(0, 0, 250)}).c_str());
+  p->SetForecolor(L"RGB{255, 0, 0}");
+  // The content area is 4..96 and the icon 4..16: the text may take 4..80
+  // and is then moved 15 right. A caption 79 or 80 wide overflows that cut.
+  zel::testing::DibTarget measure(100, 24);
+  CFont font;
+  LOGFONT lf = {};
+  ::SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
+  lf.lfHeight = -11;
+  font.CreateFontIndirect(&lf);
+  HGDIOBJ hOld = ::SelectObject(measure.dc(), font.GetSafeHandle());
+  CString caption;
+  for (int w = 0; w < 20 && caption.IsEmpty(); ++w)
+    for (int l = 0; l < 40; ++l) {
+      const CString s = CString(L'W', w) + CString(L'l', l);
+      SIZE size = {};
+      ::GetTextExtentPoint32W(measure.dc(), s, s.GetLength(), &size);
+      if (size.cx == 79 || size.cx == 80) {
+        caption = s;
+        break;
+      }
+    }
+  ::SelectObject(measure.dc(), hOld);
+  ASSERT_FALSE(caption.IsEmpty()) << "no caption of the width wanted";
+  p->SetCaption(caption);
+  auto dib = Draw(p);
+  const auto text = Columns(*dib, RGB(255, 0, 0), 80);
+  ASSERT_GE(text.first, 0) << "no caption drawn";
+  EXPECT_LT(text.second, 95);
+}
+
 TEST_F(ButtonOnForm, StripFramesFollowStylesTypesAndFlags) {
   struct Case {
     const char* name;
