@@ -124,7 +124,8 @@ void FindCallArguments(const std::vector<ZELStyledChar>& chars, int nCaret, CStr
     } else if (c.nChar == ')' && !bString) {
       ++nDepth;
     } else if (c.nChar == ',' && !bString && nDepth < 1) {
-      // Empty arguments count too: the position is the number of commas.
+      // Empty arguments count too: the position is the number of commas;
+      // skipping them would give a later argument an earlier one's role.
       args.InsertAt(0, TrimmedRange(chars, i + 1, nArgEnd));
       nArgEnd = i;
     }

@@ -92,7 +92,7 @@ std::vector<CZELEditorCallTip::Segment> CZELEditorCallTip::Layout() const {
       add(0, nLength, kNormal);
     } else {
       add(0, nOpen, kNormal);
-      add(nOpen, nClose + 1, kItalic, TRUE);
+      add(nOpen, nClose + 1, kItalic);
       add(nClose + 1, nLength, kNormal);
     }
     return segments;
@@ -103,7 +103,8 @@ std::vector<CZELEditorCallTip::Segment> CZELEditorCallTip::Layout() const {
     add(param.nStart, param.nEnd + 1, kBold);
     add(param.nEnd + 1, nLength, kNormal);
   } else if (param.nStart > nClose) {
-    // A parameter after the optional part.
+    // A parameter after the optional part: running the optional part's
+    // italics up to it would draw the text after "]" twice.
     add(0, nOpen, kNormal);
     add(nOpen, nClose + 1, kItalic, TRUE);
     add(nClose + 1, param.nStart, kNormal);

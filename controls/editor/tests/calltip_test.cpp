@@ -133,7 +133,8 @@ TEST(CallTipText, SegmentsByHighlightAndOptionalPart) {
       {kAlias, -1, L"N[Alias_Table(LocationList, Database, TableName, AliasName)]"},
       // The caret after "Alias_Table(a, b, ".
       {kAlias, 2, L"N[Alias_Table(LocationList, Database, ]B[TableName]N[, AliasName)]"},
-      {kXOMethod, -1, L"N[XOMethod(hXO, Method ]I[[, Arg1, Arg2, Arg3, Arg4, Arg5]]+N[)]"},
+      // Without a highlight no blank follows the optional part.
+      {kXOMethod, -1, L"N[XOMethod(hXO, Method ]I[[, Arg1, Arg2, Arg3, Arg4, Arg5]]N[)]"},
       {kXOMethod, 0, L"N[XOMethod(]B[hXO]N[, Method ]I[[, Arg1, Arg2, Arg3, Arg4, Arg5]]+N[)]"},
       // Directly before "[": no normal piece between.
       {kXOMethod, 1, L"N[XOMethod(hXO, ]B[Method ]I[[, Arg1, Arg2, Arg3, Arg4, Arg5]]+N[)]"},
@@ -173,10 +174,17 @@ TEST(CallTipText, MeasuredSizeIsTheSegmentsPlusTheMargins) {
   EXPECT_EQ(tip.Measure(pDC).cx, extent(tip.m_fontNormal, L"F(").cx +
                                      extent(tip.m_fontBold, L"a").cx +
                                      extent(tip.m_fontNormal, L", b)").cx + 4);
-  // The italic part is followed by a blank's width.
+  // With a highlight the italic part is followed by a blank's width;
+  // without one it is not.
   tip.Parse(L"F(a[b])");
   EXPECT_EQ(tip.Measure(pDC).cx, extent(tip.m_fontNormal, L"F(a").cx +
                                      extent(tip.m_fontItalic, L"[b]").cx +
+                                     extent(tip.m_fontNormal, L")").cx + 4);
+  tip.m_nCurParam = 1;
+  EXPECT_EQ(tip.Measure(pDC).cx, extent(tip.m_fontNormal, L"F(a").cx +
+                                     extent(tip.m_fontItalic, L"[").cx +
+                                     extent(tip.m_fontBoldItalic, L"b").cx +
+                                     extent(tip.m_fontItalic, L"]").cx +
                                      extent(tip.m_fontItalic, L" ").cx +
                                      extent(tip.m_fontNormal, L")").cx + 4);
   tip.Parse(L"");
