@@ -91,9 +91,16 @@ void CXTPRibbonGroupControlPopup::Copy(CXTPControl* pControl, BOOL bRecursive) {
 BOOL CXTPRibbonGroupControlPopup::OnSetPopup(BOOL bPopup) {
   const BOOL bWasOpen = m_bPopup;
   m_bPopup = bPopup;
-  if (bPopup && m_pPopupGroup && m_pParent && m_pParent->GetSafeHwnd()) {
-    // A fresh copy of the group each time the button opens.
-    auto* pPopup = new CXTPRibbonGroupPopupToolBar(m_pPopupGroup);
+  if (bPopup && m_pParent && m_pParent->GetSafeHwnd()) {
+    // A fresh copy of the group each time the button opens; a button that
+    // stands for no group opens a plain popup toolbar.
+    CXTPPopupToolBar* pPopup = nullptr;
+    if (m_pPopupGroup) {
+      pPopup = new CXTPRibbonGroupPopupToolBar(m_pPopupGroup);
+    } else {
+      pPopup = new CXTPPopupToolBar;
+      pPopup->SetCommandBars(GetCommandBars());
+    }
     SetCommandBar(pPopup);
     pPopup->InternalRelease();
     if (!pPopup->Popup(this, TRUE)) m_bPopup = FALSE;

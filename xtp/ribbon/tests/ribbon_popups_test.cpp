@@ -306,6 +306,29 @@ TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
 }
 
+TEST(RibbonPopups, ACollapsedGroupsButtonWithoutAGroupOpensAPlainPopupToolBar) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LLLL", 100, L"First");
+  CXTPRibbonGroup* pLast = AddDescribedGroup(bed, pTab, "LLLL", 200, L"Last");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->SetMinimumVisibleWidth(100);
+  pRibbon->CalcDockingLayout(150, kCommit);
+  ASSERT_TRUE(pLast->IsReduced());
+  CXTPRibbonGroupControlPopup* pButton = pLast->GetControlGroupPopup();
+  // A button that stands for no group (a copy outside one).
+  pButton->m_pPopupGroup = nullptr;
+  ASSERT_TRUE(pButton->OnSetPopup(TRUE));
+  CXTPCommandBar* pPopup = pButton->GetCommandBar();
+  EXPECT_NE(dynamic_cast<CXTPPopupToolBar*>(pPopup), nullptr);
+  EXPECT_EQ(dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pPopup), nullptr);
+  EXPECT_TRUE(pPopup && pPopup->GetSafeHwnd());
+  EXPECT_EQ(pPopup ? pPopup->GetCommandBars() : nullptr, pRibbon->GetCommandBars());
+  pButton->OnSetPopup(FALSE);
+  PumpTestMessages();
+  pButton->m_pPopupGroup = pLast;
+}
+
 TEST(RibbonPopups, ClosingAGroupPopupTakesItsChangesBackIntoTheGroup) {
   LayoutTestBed bed;
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
