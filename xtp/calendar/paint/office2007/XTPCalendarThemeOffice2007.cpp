@@ -111,8 +111,7 @@ CXTPResourceImages* LoadedSharedSet() {
 }  // namespace
 
 CXTPCalendarThemeOffice2007::CXTPCalendarThemeOffice2007()
-    : m_bVersionVariant(FALSE),
-      m_pColorsSetPart(nullptr),
+    : m_pColorsSetPart(nullptr),
       m_pHeaderPart(nullptr),
       m_pEventPart(nullptr),
       m_pDayViewPart(nullptr),

@@ -177,10 +177,9 @@ class CXTPCalendarThemeOffice2007 : public CXTPCalendarTheme {
   static COLORREF DarkenColorByRoot(COLORREF clr, double dFactor = -7.5, double dPower = 0.25);
 
   BOOL IsFlatStyle() const { return m_bFlatStyle; }
-  // Set: the window reports paint-theme version 4, else 3.
-  BOOL IsVersionVariant() const override { return m_bVersionVariant; }
-
-  BOOL m_bVersionVariant;
+  // The flat style is the variant: the window reports paint-theme
+  // version 4 with it, else 3.
+  BOOL IsVersionVariant() const override { return m_bFlatStyle; }
 
  protected:
   // Stores pPart at child nIndex under its name; the list takes the

@@ -58,11 +58,17 @@ struct Picture : zel::testing::DibPicture {
   Picture() : DibPicture(200, 60) {}
 };
 
+// The theme with its flat style switched by the test.
+class FlatSwitchTheme : public CXTPCalendarThemeOffice2007 {
+ public:
+  void SetFlatStyle(BOOL bFlat) { m_bFlatStyle = bFlat; }
+};
+
 class Office2007AllDayArea : public ::testing::Test {
  protected:
   Office2007AllDayArea() {
     XTPResourceImages()->SetResourceModule(::GetModuleHandleW(nullptr), L"NO_SUCH_INI");
-    m_pTheme = new CXTPCalendarThemeOffice2007();
+    m_pTheme = new FlatSwitchTheme();
     x.calendar().SetTheme(m_pTheme);
     m_pPart = new AllDayPart();
     m_pPart->SetTheme(m_pTheme, m_pTheme);
@@ -153,13 +159,13 @@ TEST_F(Office2007AllDayArea, TheAreaItsBorderAndItsHatch) {
 
   // 18 March is today: in the flat style its border is one pixel of the
   // area's own colour.
-  m_pTheme->m_bVersionVariant = TRUE;
+  static_cast<FlatSwitchTheme*>(m_pTheme)->SetFlatStyle(TRUE);
   ASSERT_EQ(x.calendar().GetPaintThemeVersion(), 4);
   m_pPart->SetDynColors(Group(2));
   DrawArea(2);
   EXPECT_EQ(BorderRow(1), m_pPart->m_clrBottomBorder.GetColor()) << "flat: one pixel, not today's";
   EXPECT_EQ(BorderRow(2), Back());
-  m_pTheme->m_bVersionVariant = FALSE;
+  static_cast<FlatSwitchTheme*>(m_pTheme)->SetFlatStyle(FALSE);
 
   Store(kTentative, TRUE);
   m_pPart->SetDynColors(Group(0));

@@ -69,7 +69,8 @@ TEST_F(ThreeDays, TodaysBodyIsInsetTwoPixelsOtherDaysOne) {
   } cases[] = {{0, FALSE, 1}, {2, FALSE, 2}, {2, TRUE, 1}, {1, TRUE, 1}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "day " << k.nDay << (k.bFlat ? " flat" : ""));
-    m_pTheme->m_bVersionVariant = k.bFlat;
+    SetFlatStyle(k.bFlat);
+    ASSERT_EQ(c().GetPaintThemeVersion(), k.bFlat ? 4 : 3) << "the flat style is version 4";
     Refresh();
     const CRect rcDay = Day(k.nDay)->GetDayRect();
     const CRect rcGroup = Group(k.nDay)->GetGroupRect();
