@@ -217,6 +217,9 @@ int CXTPRibbonGroup::CalcGroupedWidth() {
 
   const int nFree = nArea - nRows * nRowHeight;
   int g = (nFree + 1) / (nRows + 1);
+  // Counted from the row count, so that the free height splits evenly
+  // above, between and below the rows; counting one less would push the
+  // last row onto the bottom edge.
   int nLeft = nRows;
   for (int i = 0; i < pState->nRecordCount; ++i) {
     CONTROL_LAYOUT_RECORD& r = pState->arrRecords[i];
