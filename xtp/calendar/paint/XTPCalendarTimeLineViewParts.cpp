@@ -344,14 +344,16 @@ void CXTPCalendarPaintManager::CTimeLineViewTimeScalePart_Day::Draw(CDC* pDC, CR
   CXTPFontDC fnt(pDC, GetScaleFont(), GetTextColor());
   DrawHeaderLabels(pDC, rcScale, pView, 16);
   DrawTopBand(pDC, rcScale, pView);
-  TimeLineTicks ticks;
-  if (!TimeLineTicksOf(pParams, dtStart, rcScale, &ticks)) return;
-
+  // The band's labels need a time per pixel, the ticks a width too.
+  const double dSpan = static_cast<double>(pParams->GetTimePerPixel());
+  if (!(dSpan > 0) || !std::isfinite(dSpan)) return;
   const CRect rcBand(rcScale.left, rcScale.top, rcScale.right, rcScale.top + m_nRowHeight);
   pDC->SetTextColor(GetTextColor());
-  TimeLineDateLabels(pDC, rcBand, rcBand, dtStart, ticks.dSpan, 16,
+  TimeLineDateLabels(pDC, rcBand, rcBand, dtStart, dSpan, 16,
                      CXTPCalendarUtils::GetLocaleString(LOCALE_SLONGDATE, 128),
                      pView->GetColor(xtpTLVColorScaleText));
+  TimeLineTicks ticks;
+  if (!TimeLineTicksOf(pParams, dtStart, rcScale, &ticks)) return;
 
   const SYSTEMTIME now = TimeLineParts(CXTPCalendarUtils::GetCurrentTime());
   // The view's seventh colour marks the current period; its system

@@ -34,6 +34,17 @@ class NoSpanParams : public CXTPCalendarTLV_TimeScaleParams {
   CXTPCalendarViewPart* m_pPart;
 };
 
+// Day parameters whose ticks have no width, while a pixel still stands
+// for a time.
+class NoTickWidthParams : public CXTPCalendarTLV_TimeScaleParams {
+ public:
+  NoTickWidthParams(CXTPCalendarTimeLineViewTimeScale* pScale, CXTPCalendarViewPart* pPart)
+      : CXTPCalendarTLV_TimeScaleParams(pScale, xtpDTScale_Min, 30, 0, xtpTSPID_Day),
+        m_pPart(pPart) {}
+  CXTPCalendarViewPart* GetPart() const override { return m_pPart; }
+  CXTPCalendarViewPart* m_pPart;
+};
+
 class TimeLineParts : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -229,6 +240,24 @@ TEST_F(TimeLineParts, AScaleWithoutTimePerPixelDrawsItsBandAndNoLabel) {
     EXPECT_EQ(m_dib.Pixel(300, rc.top + 2), view()->GetColor(xtpTLVColorScaleBackground));
   }
   EXPECT_EQ(m_dib.Pixel(300, rc.bottom + 5), kPaper);
+}
+
+// The day scale's top band labels its days whatever the ticks' width:
+// only the ticks need it.
+TEST_F(TimeLineParts, TheDaysTopBandIsLabelledWithoutTickWidth) {
+  Paint();
+  CXTPCalendarTimeLineViewTimeScale* pScale = view()->GetTimeScale();
+  auto* pPart = pm()->GetTimeLineDayScalePart();
+  pScale->SetTimeScaleParams(new NoTickWidthParams(pScale, pPart));
+  ASSERT_GT(static_cast<double>(pScale->GetTimeScaleParams()->GetTimePerPixel()), 0.0);
+  const CRect rc = Scale();
+  m_dib.Fill(0xFF090909);
+  pPart->Draw(&m_dc, rc, view());
+  const CRect rcBand(rc.left, rc.top, rc.right, rc.top + pPart->GetRowHeight() - 1);
+  EXPECT_GT(m_dib.CountColor(rcBand, view()->GetColor(xtpTLVColorScaleText)), 0)
+      << "the band's date labels and pointers";
+  const CRect rcBelow(rc.left, rc.top + pPart->GetRowHeight(), rc.right, rc.bottom - 1);
+  EXPECT_EQ(m_dib.CountColor(rcBelow, view()->GetColor(xtpTLVColorScaleLine)), 0) << "no tick";
 }
 
 }  // namespace
