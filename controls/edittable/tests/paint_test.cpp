@@ -717,6 +717,20 @@ TEST_F(EditTableCellLook, HeaderTextColourByItsBackgroundAndHighlight) {
   Access(m_p).HasFocus() = 0;
 }
 
+TEST_F(EditTableCellLook, FlashingWithoutFadeSwitchesOncePerInterval) {
+  CCellType* pType = Access(m_p).GiveType(m_p->GetCell(1, 1), kCellFlashing);
+  auto* pSettings = new CFlashingSettings;
+  pSettings->m_flashColor.Parse(L"Magenta");
+  pType->m_data = reinterpret_cast<INT_PTR>(pSettings);
+  m_p->RegisterFlashing(pType);
+  EXPECT_EQ(Paint()->CountColor(Inside(1, 1), kMagenta), 0) << "rising: the text colour";
+  for (int i = 0; i < 9; ++i) m_p->StepFlashing(30);  // 270 of 300
+  EXPECT_EQ(Paint()->CountColor(Inside(1, 1), kMagenta), 0) << "no blend without the fade";
+  for (int i = 0; i < 2; ++i) m_p->StepFlashing(30);  // turned at the interval
+  ASSERT_EQ(pSettings->m_nDirection, -1);
+  EXPECT_GT(Paint()->CountColor(Inside(1, 1), kMagenta), 10) << "falling: the flash colour";
+}
+
 TEST_F(EditTableCellLook, SelectionFontsGoToTheirCells) {
   auto a = Access(m_p);
   for (CFont* p : {&a.CurCellFont(), &a.SelRowFont(), &a.SelColFont()})
