@@ -154,6 +154,9 @@ void CXTPCalendarPaintManager::CMonthViewEventPart::DrawDateCaption(CDC* pDC, CR
     rc.right -= 5;
     uFormat |= DT_RIGHT;
   }
+  // The part's own text colour, not whatever the DC last held; and the
+  // part's custom colour is left alone, where clearing it would lose a
+  // program's own colour.
   const COLORREF clrOldText = pDC->SetTextColor(GetTextColor());
   if (bSelected) pDC->SetTextColor(m_clrSelectedText);
   LOGFONT lf = {};
