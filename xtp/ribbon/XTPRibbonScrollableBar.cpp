@@ -150,8 +150,8 @@ void CXTPRibbonScrollableBar::TrackHotGroup(CPoint point) {
   HWND hRoot = hWnd ? ::GetAncestor(hWnd, GA_ROOTOWNER) : nullptr;
   const BOOL bActive = hRoot && ::GetLastActivePopup(hRoot) == ::GetForegroundWindow();
   CXTPRibbonGroup* pHot = nullptr;
-  if ((!pMouse || !pMouse->IsMouseLocked()) && bActive && m_pParent->GetSelected() == -1 &&
-      pRibbon && pRibbon->m_bHotTrackingGroups)
+  if ((!pMouse || (!pMouse->IsMouseLocked() && !pMouse->IsOtherBarTracked(m_pParent))) &&
+      bActive && m_pParent->GetSelected() == -1 && pRibbon && pRibbon->m_bHotTrackingGroups)
     pHot = HitTestGroup(point);
   if (pHot == m_pHighlightedGroup) return;
   SetHighlightedGroup(pHot);

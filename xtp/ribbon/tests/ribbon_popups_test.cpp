@@ -298,6 +298,11 @@ TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 10));
   EXPECT_EQ(pPopup->GetHighlightedGroup(), nullptr);
   pPopup->m_nSelected = -1;
+  // Nor while another bar is tracked (a popup opened from this one).
+  pPopup->m_nLockRecurse = 1;
+  pPopup->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(14, 10));
+  EXPECT_EQ(pPopup->GetHighlightedGroup(), nullptr);
+  pPopup->m_nLockRecurse = 0;
   pPopup->SetHighlightedGroup(pPopup->m_pGroupCopy);
   pPopup->SendMessage(WM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(pPopup->GetHighlightedGroup(), nullptr);
