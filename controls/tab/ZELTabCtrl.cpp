@@ -188,7 +188,8 @@ void CZELTabCtrl::SetTabCount(long nValue) {
       ForgetTab(m_tabs.GetTab(m_tabs.GetCount() - 1));
       m_tabs.RemoveLast();
     }
-    // A selection past the last tab moves to the last one.
+    // A selection past the last tab moves to the last one: SelectedTab
+    // would otherwise name a tab that no longer exists.
     m_nSelectedTab = std::clamp(m_nSelectedTab, 0, std::max(0, m_tabs.GetCount() - 1));
     LayoutStrip();
     if (m_tabs.m_bSingleLine) RecalcScrollState();
