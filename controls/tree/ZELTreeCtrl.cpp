@@ -243,6 +243,8 @@ void CZELTreeCtrl::ForgetLayout() {
 }
 
 void CZELTreeCtrl::RemoveAllItems() {
+  // The edit box goes also while Redraw is off: its item is deleted below,
+  // and applying the edit later would write into freed memory.
   if (m_editManager.IsEditing()) m_editManager.GetCurrent().ShowWindow(SW_HIDE);
   ForgetLayout();
   m_pFocusItem = m_pHotItem = m_pDropOnItem = m_pDropBeforeItem = m_pDropAfterItem = nullptr;

@@ -131,6 +131,8 @@ void CZELTreeCtrl::StartDrag() {
     pItem->SetState(CZELTreeItem::kDragging, TRUE);
     drag.items.Add(pItem);
   }
+  // No selected item may be dragged: a drag loop would carry no item and
+  // report an empty key list.
   if (drag.items.GetSize() == 0) return;
   const CString keys = GetDraggedKeys();
   const long shift = IsKeyDown(VK_SHIFT) ? 1 : 0, ctrl = IsKeyDown(VK_CONTROL) ? 1 : 0;

@@ -116,7 +116,8 @@ void CZELTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (FindItem(key) == pItem) CheckFollowsSelection(pItem);
     if (FindItem(key) == pItem) InvalidateItem(pItem);
   }
-  // Enter commits an open edit and does nothing more.
+  // Enter commits an open edit and does nothing more: going on would also
+  // click the item or reach the form's default button with the same press.
   if (nChar == VK_RETURN && m_editManager.IsEditing()) {
     ApplyEdit();
     return;

@@ -186,7 +186,9 @@ BOOL CZELTreeCtrl::ParseItemList(LPCWSTR lpszText, CZELTreeItem* pDest,
     const CString key(keyStart,
                       static_cast<int>((keyEnd != nullptr ? keyEnd : end) - keyStart));
     record = next;
-    // An item without a key could never be found again.
+    // An item without a key could never be found again: the empty key
+    // names the root to every keyed member, and its events would report
+    // the root's key.
     if (key.IsEmpty()) continue;
     if (level > nLevel && pPrevious != nullptr && pPrevious != pParent) {
       pParent = pPrevious;
