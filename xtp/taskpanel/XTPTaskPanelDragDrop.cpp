@@ -58,8 +58,9 @@ void CXTPTaskPanel::OnStartItemDrag(CXTPTaskPanelItem* pItem) {
 void CXTPTaskPanel::SetDragHoverTimer(BOOL bRun) {
   if (bRun == m_bDragHoverTimer || !GetSafeHwnd()) return;
   if (bRun) {
-    UINT nHoverTime = 400;
-    ::SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &nHoverTime, 0);
+    UINT nHoverTime = 0;
+    if (!::SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &nHoverTime, 0) || nHoverTime == 0)
+      nHoverTime = 500;
     SetTimer(XTP_TASKPANEL_TIMER_DRAGHOVER, nHoverTime, nullptr);
   } else {
     KillTimer(XTP_TASKPANEL_TIMER_DRAGHOVER);

@@ -360,6 +360,48 @@ TEST(TaskPanelToolTips, CaptionsAndItemsGiveTools) {
   EXPECT_EQ(shortInfo.lpszText, nullptr);
 }
 
+// An item answers a hit test for itself only inside its own rectangle, and
+// describes itself with its tooltip under the panel's object.
+TEST(TaskPanelAccessibility, ItemsHitTestTheirOwnRectangleAndDescribeByTooltip) {
+  InputFixture f;
+  f.Item(0, 1)->SetTooltip(L"");
+  VARIANT self = {};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  struct {
+    CXTPTaskPanelItem* item;
+    CXTPTaskPanelItem* other;
+    const wchar_t* description;
+  } cases[] = {{f.Item(0, 0), f.Item(0, 1), L"first tip"},
+               {f.g[0], f.Item(0, 0), L"group tip"},
+               {f.Item(0, 1), f.g[0], L""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    CPoint pt = InputFixture::Center(c.item);
+    f.m_panel.ClientToScreen(&pt);
+    VARIANT hit = {};
+    EXPECT_EQ(c.item->AccessibleHitTest(pt.x, pt.y, &hit), S_OK);
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, CHILDID_SELF);
+    CPoint ptOther = InputFixture::Center(c.other);
+    f.m_panel.ClientToScreen(&ptOther);
+    EXPECT_EQ(c.item->AccessibleHitTest(ptOther.x, ptOther.y, &hit), S_FALSE);
+
+    BSTR bstr = nullptr;
+    ASSERT_EQ(c.item->GetAccessibleDescription(self, &bstr), S_OK);
+    EXPECT_STREQ(bstr ? bstr : L"", c.description);
+    ::SysFreeString(bstr);
+
+    IDispatch* pParent = nullptr;
+    ASSERT_EQ(c.item->GetAccessibleParent(&pParent), S_OK);
+    IDispatch* pPanel = nullptr;
+    f.m_panel.m_xAccessible.QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&pPanel));
+    EXPECT_EQ(pParent, pPanel);
+    pParent->Release();
+    pPanel->Release();
+  }
+}
+
 TEST(TaskPanelAccessibility, ChildrenInFocusOrder) {
   InputFixture f;
   f.m_panel.SetWindowText(L"Tasks");
