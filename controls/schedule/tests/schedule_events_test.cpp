@@ -464,6 +464,31 @@ TEST_F(ScheduleEvents, ClearingTakesTheItemsOutOfTreeViewAndEntities) {
   m_a->view()->UpdateWindow();
 }
 
+// An Appt write that takes the selected appointment off the shown day
+// drops the view's selection without a selection notice (the tree keeps
+// what it shows); one that keeps it on the day keeps it selected.
+TEST_F(ScheduleEvents, AnApptWriteOffTheShownDayDropsTheSelectionQuietly) {
+  MakeModel();
+  CZELScheduleAppt* a1 = m_a->AddAppt(m_e1, L"A1", OnDay(m_day, 0, 9), OnDay(m_day, 0, 10));
+  m_a->view()->Refresh();
+  auto& tree = m_a->tree();
+  tree.SelectItem(m_e2->m_hTreeItem);
+  m_a->view()->SelectAppt(a1, FALSE);
+  ASSERT_EQ(m_a->view()->GetSelectedAppt(), a1);
+  ClearEvents();
+  const std::wstring fm(1, g_chFM);
+  auto record = [&](int nDays, int h0, int h1) {
+    return L"E1" + fm + OnDay(m_day, nDays, h0).GetInternal().GetString() + fm +
+           OnDay(m_day, nDays, h1).GetInternal().GetString();
+  };
+  m_p->SetAppt(L"A1", record(0, 13, 14).c_str());
+  EXPECT_EQ(m_a->view()->GetSelectedAppt(), a1) << "still on the shown day";
+  m_p->SetAppt(L"A1", record(1, 9, 10).c_str());
+  EXPECT_EQ(m_a->view()->GetSelectedAppt(), nullptr);
+  EXPECT_EQ(tree.GetSelectedItem(), m_e2->m_hTreeItem) << "no selection notice";
+  EXPECT_EQ(Events(), std::vector<Fired>{});
+}
+
 class ScheduleServer : public ScheduleEvents {
  protected:
   void SetUp() override {
