@@ -225,3 +225,29 @@ TYPED_TEST(HorzDrop, AnAppointmentRemovedWhenThePaneSwitchesTheDateEndsTheMove) 
   h.Release(day.x, day.y);
   EXPECT_EQ(h.Codes().back(), static_cast<UINT>(SCHN_DATECHANGED));
 }
+
+TYPED_TEST(HorzDrop, ACollisionAtTheDropCancelsTheDragBeforeAnyDropEvent) {
+  for (bool ctrl : {false, true}) {
+    SCOPED_TRACE(ctrl);
+    auto& h = this->h;
+    h.view.m_bPreventConflict = 1;
+    CZELScheduleAppt* other = h.AddAppt(h.b, At(9, 0), At(10, 0), L"Y");
+    h.Layout();
+    const int x = MouseHorz<TypeParam>::X(9, 30);
+    this->DragTo(CPoint(x, 200));
+    ASSERT_EQ(h.view.EntityFromPoint(x, 200), h.b);  // a target: the drop meets the collision
+    h.Clear();
+    zel::testing::SetModifierKeys(false, ctrl);
+    h.Release(x, 200);
+    zel::testing::SetModifierKeys(false, false);
+    EXPECT_EQ(h.Codes(), (std::vector<UINT>{SCHN_CANCELAPPTDRAG}));
+    EXPECT_EQ(this->appt->GetEntity(), h.a);
+    EXPECT_EQ(Text(this->appt->m_dtStart), L"08:00");
+    EXPECT_EQ(Text(this->appt->m_dtEnd), L"09:00");
+    EXPECT_EQ(h.view.m_nDragState, CZELScheduleHorz::DragIdle);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    h.b->RemoveAppt(other);
+    h.view.m_bPreventConflict = 0;
+    h.Layout();
+  }
+}
