@@ -206,11 +206,11 @@ bool COutlookMsgStorage::ReadStreamData(LPCWSTR name, std::vector<BYTE>& out) co
     total += std::min(read, size - total);
   }
   stream->Release();
-  if (!ok) {
+  // The stream is read in one piece: all of its recorded bytes or nothing.
+  if (!ok || total != size) {
     out.clear();
     return false;
   }
-  out.resize(total);
   return true;
 }
 

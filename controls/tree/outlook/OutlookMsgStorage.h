@@ -62,8 +62,8 @@ class COutlookMsgStorage {
   // Size of the named stream; 0 when it is absent or above kMaxStreamSize.
   ULONG GetStreamSize(LPCWSTR name) const;
   // Copies the stream into dest, which holds at least GetStreamSize (name)
-  // bytes; nothing for an absent stream. A stream that reads shorter than
-  // its recorded size fills only what was read.
+  // bytes; nothing for an absent stream or one that reads shorter than its
+  // recorded size.
   void ReadStream(LPCWSTR name, void* dest) const;
   // The stream's bytes as read; empty when absent.
   CStringA ReadStreamBytes(LPCWSTR name) const;
@@ -95,8 +95,8 @@ class COutlookMsgStorage {
   // The element's STATSTG, or null.
   const STATSTG* FindStream(LPCWSTR name) const;
   const STATSTG* FindStorage(LPCWSTR name) const;
-  // The whole stream into out (resized to the bytes really read); false when
-  // absent, above the bound or unreadable.
+  // The whole stream into out; false (out empty) when absent, above the
+  // bound, unreadable or shorter than its recorded size.
   bool ReadStreamData(LPCWSTR name, std::vector<BYTE>& out) const;
   void FillSubstgProperty(LPCWSTR tag, COleVariant& value) const;
   void FillFixedProperty(LPCWSTR tag, COleVariant& value) const;

@@ -112,6 +112,12 @@ class COutlookMsgTestAccess {
     s.m_arrTagMappings.Add(new COutlookMsgMapiTagMapping(tag, name));
   }
   static void SetHeaderSize(COutlookMsgStorage& s, int size) { s.m_nPropHeaderSize = size; }
+  // The size the element table records for a stream, as a damaged
+  // directory could state it.
+  static void SetRecordedSize(COutlookMsgStorage& s, LPCWSTR name, ULONG size) {
+    if (auto* pair = s.m_mapStreams.PLookup(s.m_mapStreams.NormalizeKey(name)))
+      pair->value.cbSize.QuadPart = size;
+  }
   static int StreamCount(const COutlookMsgStorage& s) {
     return static_cast<int>(s.m_mapStreams.GetCount());
   }

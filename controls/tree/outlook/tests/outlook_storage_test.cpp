@@ -82,6 +82,24 @@ TEST(OutlookStorage, StreamReads) {
   EXPECT_TRUE(reader.ReadStreamText(L"none").IsEmpty());
 }
 
+TEST(OutlookStorage, AStreamThatReadsShortReadsAsAbsent) {
+  Storage msg;
+  const char bytes[] = {'a', 0, 'b', 0, 'c', 0, 'd', 0};
+  WriteStream(msg.root(), L"__substg1.0_0037001F", bytes, sizeof bytes);
+  COutlookMsgStorage reader(msg.root());
+  ASSERT_EQ(L"abcd", W(reader.GetString(L"0037")));
+  // The table records more bytes than the stream holds: the read in one
+  // piece fails, and no part of the stream is taken for all of it.
+  COutlookMsgTestAccess::SetRecordedSize(reader, L"__substg1.0_0037001F", 16);
+  EXPECT_TRUE(reader.ReadStreamBytes(L"__substg1.0_0037001F").IsEmpty());
+  EXPECT_TRUE(reader.ReadStreamText(L"__substg1.0_0037001F").IsEmpty());
+  char copy[16] = {'x'};
+  reader.ReadStream(L"__substg1.0_0037001F", copy);
+  EXPECT_EQ('x', copy[0]);
+  EXPECT_EQ(VT_BSTR, reader.GetProperty(L"0037").vt);
+  EXPECT_TRUE(reader.GetString(L"0037").IsEmpty());
+}
+
 TEST(OutlookStorage, StringPropertiesTable) {
   Storage msg;
   WriteStream(msg.root(), L"__substg1.0_0E1D001F",
