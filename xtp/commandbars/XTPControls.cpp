@@ -288,14 +288,17 @@ CXTPControl* CXTPControls::AddMenuItem(CMenu* pMenu, int nIndex) {
   }
 
   CXTPControl* pControl = cs.pControl;
-  if (!pControl) {
+  // A control the site made is used as it is: it gets no popup bar here.
+  const bool bBuilt = pControl == nullptr;
+  if (bBuilt) {
     if (cs.controlType < xtpControlButton || cs.controlType > xtpControlRadioButton) return nullptr;
     pControl = CreateMenuItemControl(cs.controlType, cs.nID, cs.strCaption);
     if (!pControl) return nullptr;
   }
-  if (cs.controlType != xtpControlCustom) pControl->m_controlType = cs.controlType;
+  pControl->m_controlType = cs.controlType;
   pControl->SetStyle(cs.buttonStyle);
-  if (auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl); pPopup && !pPopup->GetCommandBar()) {
+  if (auto* pPopup = dynamic_cast<CXTPControlPopup*>(pControl);
+      bBuilt && pPopup && !pPopup->GetCommandBar()) {
     CString strPlain = cs.strCaption;
     strPlain.Remove(L'&');
     CXTPPopupBar* pPopupBar = CreatePopupBarFromSite(strPlain, static_cast<UINT>(cs.nID));

@@ -304,6 +304,9 @@ struct MenuSiteLog {
   std::vector<CString> captions;
   std::vector<CXTPControl*> created;
   BOOL bAnswer = TRUE;
+  // What the site makes for a popup item, and the type it answers.
+  CXTPControl* (*make)() = [] { return static_cast<CXTPControl*>(new CXTPControlButton); };
+  XTPControlType answerType = xtpControlPopup;
 };
 MenuSiteLog* g_pMenuSiteLog = nullptr;
 
@@ -318,7 +321,8 @@ LRESULT CALLBACK MenuSiteProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam
       pCs->nID = 1;  // ignored: the request is not answered
       return 0;
     }
-    pCs->pControl = new CXTPControlButton;
+    pCs->pControl = g_pMenuSiteLog->make();
+    pCs->controlType = g_pMenuSiteLog->answerType;
     return 1;
   }
   if (nMsg == XTPWM_COMMANDBARS_CONTROLCREATED && g_pMenuSiteLog) {
@@ -420,6 +424,23 @@ TEST_F(ControlsMenuTest, TheSiteMakesPopupsFromTheirNumberedCaptions) {
   ASSERT_NE(pOpen, nullptr);
   EXPECT_EQ(pOpen->GetID(), 100);
   EXPECT_EQ(m_log.created.size(), 3u);
+}
+
+TEST_F(ControlsMenuTest, ASiteMadeControlIsUsedAsItIs) {
+  m_commandBars.SetSite(&m_site);
+  // A popup control the site makes gets no popup bar of the item's here.
+  m_log.make = [] { return static_cast<CXTPControl*>(new CXTPControlPopup); };
+  CXTPControl* pTools = Controls()->AddMenuItem(&m_menu, 1);
+  ASSERT_NE(pTools, nullptr);
+  EXPECT_EQ(pTools->GetCommandBar(), nullptr);
+  EXPECT_EQ(pTools->GetType(), xtpControlPopup);
+  // A custom control the site makes takes the answered type 7.
+  m_log.make = [] { return static_cast<CXTPControl*>(new CXTPControlCustom); };
+  m_log.answerType = xtpControlCustom;
+  CXTPControl* pView = Controls()->AddMenuItem(&m_menu, 2);
+  ASSERT_NE(pView, nullptr);
+  EXPECT_EQ(pView->GetType(), xtpControlCustom);
+  EXPECT_EQ(pView->GetStyle(), xtpButtonCaption);
 }
 
 TEST_F(ControlsMenuTest, AnUnansweredRequestChangesNothing) {
