@@ -210,10 +210,13 @@ void CXTPDockContext::StretchDialogBar(CPoint pt) {
   auto* pDialogBar = dynamic_cast<CXTPDialogBar*>(m_pBar);
   if (!pDialogBar) return;
   const int nHit = m_nHitTest;
-  if (nHit == HTLEFT || nHit == HTTOPLEFT || nHit == HTBOTTOMLEFT) m_rectDragFloat.left = pt.x;
-  if (nHit == HTRIGHT || nHit == HTTOPRIGHT || nHit == HTBOTTOMRIGHT) m_rectDragFloat.right = pt.x;
-  if (nHit == HTTOP || nHit == HTTOPLEFT || nHit == HTTOPRIGHT) m_rectDragFloat.top = pt.y;
-  if (nHit == HTBOTTOM || nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT) m_rectDragFloat.bottom = pt.y;
+  const CPoint ptDelta = pt - m_ptLast;
+  if (nHit == HTLEFT || nHit == HTTOPLEFT || nHit == HTBOTTOMLEFT) m_rectDragFloat.left += ptDelta.x;
+  if (nHit == HTRIGHT || nHit == HTTOPRIGHT || nHit == HTBOTTOMRIGHT)
+    m_rectDragFloat.right += ptDelta.x;
+  if (nHit == HTTOP || nHit == HTTOPLEFT || nHit == HTTOPRIGHT) m_rectDragFloat.top += ptDelta.y;
+  if (nHit == HTBOTTOM || nHit == HTBOTTOMLEFT || nHit == HTBOTTOMRIGHT)
+    m_rectDragFloat.bottom += ptDelta.y;
   CRect rcWindow;
   m_pBar->GetWindowRect(&rcWindow);
   if (m_rectDragFloat.Size() == rcWindow.Size()) return;

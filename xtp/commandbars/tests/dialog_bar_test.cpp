@@ -19,8 +19,9 @@ namespace {
 class CTestDockContext : public CXTPDockContext {
  public:
   using CXTPDockContext::CXTPDockContext;
-  void Stretch(int nHitTest, CPoint pt) {
+  void Stretch(int nHitTest, CPoint ptGrab, CPoint pt) {
     m_nHitTest = nHitTest;
+    m_ptLast = ptGrab;
     m_pBar->GetWindowRect(&m_rectDragFloat);
     StretchDialogBar(pt);
   }
@@ -160,10 +161,11 @@ TEST_F(DialogBarTest, ADockedResizeChangesOnlyTheDockedWidth) {
   bed.pCommandBars->RecalcFrameLayout();
   EXPECT_EQ(WindowRect().Width(), 256);
 
-  // The dock context's border step moves the right edge with the pointer.
+  // The dock context's border step moves the right edge by the pointer's
+  // move, wherever in the border it was grabbed.
   CTestDockContext context(bar);
   rc = WindowRect();
-  context.Stretch(HTRIGHT, CPoint(rc.right + 20, rc.top + 40));
+  context.Stretch(HTRIGHT, CPoint(rc.right - 2, rc.top + 40), CPoint(rc.right + 18, rc.top + 40));
   EXPECT_EQ(bar->m_szDockingClient, CSize(270, 200));
 }
 
