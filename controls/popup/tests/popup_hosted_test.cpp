@@ -197,6 +197,20 @@ TEST_F(PopupHosted, ItemsShowClickAndCloseFireTheirEvents) {
   EXPECT_EQ(std::vector<DISPID>{kOnHide}, Events());
 }
 
+// A ShowAt that finds the popup open does not move it, but its place is
+// the one the next show uses.
+TEST_F(PopupHosted, AShowAtWhileOpenPlacesTheNextShow) {
+  Set(L"ShowDelay", 0);
+  ASSERT_TRUE(m_control->Call(L"ShowAt", {200L, 150L}).ok());
+  EXPECT_EQ(CRect(200, 150, 370, 280), PopupRect());
+  ASSERT_TRUE(m_control->Call(L"ShowAt", {10L, 20L}).ok());
+  EXPECT_EQ(CRect(200, 150, 370, 280), PopupRect());
+  ASSERT_TRUE(m_control->Call(L"Close").ok());
+  Set(L"Visible", 1);
+  EXPECT_EQ(CRect(10, 20, 180, 150), PopupRect());
+  ASSERT_TRUE(m_control->Call(L"Close").ok());
+}
+
 TEST_F(PopupHosted, VisibleZeroCollapsesOnlyAShownPopup) {
   Set(L"Animation", L"Slide");
   Set(L"ShowDelay", 0);
