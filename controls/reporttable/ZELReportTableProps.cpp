@@ -341,6 +341,7 @@ void CZELReportTableCtrl::SetSortOrder(LPCTSTR lpszValue) {
   for (int i = 0; i < entries.GetCount(); i++) {
     CStringArgs parts(entries.GetAt(i), g_chVM);
     CXTPReportColumnEx* pColumn = GetColumnEx(ArgToInt(parts.GetAt(0)));
+    // A column named twice is one key: a second entry would sort by it twice.
     if (pColumn == nullptr || !pColumn->IsSortable() || pOrder->IndexOf(pColumn) >= 0) continue;
     CString strDir = parts.GetAt(1);
     strDir.TrimLeft();
