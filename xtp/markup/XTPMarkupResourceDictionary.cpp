@@ -6,7 +6,7 @@
 #include "xtp/markup/XTPMarkupStyle.h"
 #include "xtp/markup/XTPMarkupType.h"
 
-IMPLEMENT_MARKUPCLASS(L"ResourceDictionary", CXTPMarkupResourceDictionary, CXTPMarkupObject)
+IMPLEMENT_MARKUPCLASS(nullptr, CXTPMarkupResourceDictionary, CXTPMarkupObject)
 
 CXTPMarkupDependencyProperty* CXTPMarkupResourceDictionary::m_pResourcesProperty = nullptr;
 

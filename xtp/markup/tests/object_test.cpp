@@ -10,6 +10,7 @@
 #include "xtp/markup/XTPMarkupColor.h"
 #include "xtp/markup/XTPMarkupDoubleCollection.h"
 #include "xtp/markup/XTPMarkupPoint.h"
+#include "xtp/markup/XTPMarkupResourceDictionary.h"
 #include "xtp/markup/XTPMarkupThickness.h"
 #include "xtp/markup/tests/MarkupTestTypes.h"
 
@@ -295,6 +296,9 @@ TEST(MarkupRegistry, ClassTable) {
       {L"CXTPMarkupLinearGradientBrush", L"LinearGradientBrush",
        MARKUP_TYPE(CXTPMarkupLinearGradientBrush), MARKUP_TYPE(CXTPMarkupBrush)},
       {L"CXTPMarkupGradientStop", L"GradientStop", MARKUP_TYPE(CXTPMarkupGradientStop),
+       MARKUP_TYPE(CXTPMarkupObject)},
+      // Dictionaries come only from Resources property elements.
+      {L"CXTPMarkupResourceDictionary", nullptr, MARKUP_TYPE(CXTPMarkupResourceDictionary),
        MARKUP_TYPE(CXTPMarkupObject)},
   };
   for (const Row& row : rows) {
