@@ -510,10 +510,10 @@ CSize CXTPControls::CalcToolbarLayout(CDC* pDC, int nLength, DWORD dwMode, CRect
       rec.rc.OffsetRect(rcBorder.left + (pass.bVert && !bLarge ? szResult.cx : 0), rcBorder.top);
     }
     if (bLarge) {
-      // Each control's band is its column.
-      for (LayoutRecord& rec : pass.records)
-        rec.rcRow = pass.bVert ? CRect(rcBorder.left, rec.rc.top, rcBorder.left + szResult.cx, rec.rc.bottom)
-                               : CRect(rec.rc.left, rcBorder.top, rec.rc.right, rcBorder.top + szResult.cy);
+      // No wraps here: the single row's band is the whole bar.
+      const CRect rcBar(rcBorder.left, rcBorder.top, rcBorder.left + szResult.cx,
+                        rcBorder.top + szResult.cy);
+      for (LayoutRecord& rec : pass.records) rec.rcRow = rcBar;
     } else {
       LayoutCommitRows(pass, szResult, rcBorder);
       LayoutAlignAndStretch(pass, szResult, rcBorder);

@@ -266,6 +266,8 @@ TEST(ControlsLargeButtonsTest, TheLastThreeLargeButtonsOfAGroupAreReducedFirst) 
     SCOPED_TRACE(i);
     EXPECT_EQ(bar.GetControls()->GetAt(i)->m_buttonStyle, expected[i].style);
     EXPECT_EQ(bar.GetControls()->GetAt(i)->GetRect(), expected[i].rc);
+    // Wraps are cleared: one row, whose band is the whole bar.
+    EXPECT_EQ(bar.GetControls()->GetAt(i)->m_rcRow, CRect(0, 0, 150, 68));
   }
   // Ample room: every button large, nothing stretched.
   EXPECT_EQ(bar.GetControls()->CalcToolbarLayout(&dc, 1000, LM_HORZDOCK | LM_COMMIT, CRect()),
