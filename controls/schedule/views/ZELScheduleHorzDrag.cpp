@@ -86,7 +86,9 @@ BOOL CZELScheduleHorz::MovePending(CPoint point) {
   if (!bAllowed || !bThere) {
     if (::GetCapture() == GetSafeHwnd()) ReleaseCapture();
     m_nDragState = DragIdle;
-    m_pDragAppt = nullptr;
+    // A refused move keeps the pressed appointment until the release; one
+    // the host took away is forgotten.
+    if (!bThere) m_pDragAppt = nullptr;
     return FALSE;
   }
   SetCapture();

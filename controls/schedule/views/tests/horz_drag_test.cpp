@@ -107,6 +107,31 @@ TYPED_TEST(HorzDrag, LeavingEveryRowWhileDrawingEndsTheNewAppointmentSilently) {
   EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+// A refused move: no drag, no drop, the appointment where it was; it
+// stays the pressed one (drawn hot) until the button comes up.
+TYPED_TEST(HorzDrag, ARefusedMoveStartsNothingAndHoldsThePressUntilTheRelease) {
+  MouseHorz<TypeParam> h;
+  h.parent.cancelOn = {SCHN_BEGINAPPTDRAG};
+  CZELScheduleAppt* appt = h.AddAppt(h.a, At(8, 0), At(9, 0), L"X");
+  h.Layout();
+  const int x = MouseHorz<TypeParam>::X(8, 30);
+  h.Press(x, 100);
+  h.Clear();
+  h.Move(x + 20, 100);
+  EXPECT_EQ(h.view.m_nDragState, CZELScheduleHorz::DragIdle);
+  EXPECT_EQ(::GetCapture(), nullptr);
+  h.Move(x + 90, 212);
+  EXPECT_EQ(h.view.m_nDragState, CZELScheduleHorz::DragIdle);
+  EXPECT_EQ(h.view.m_pDragAppt, appt);
+  EXPECT_EQ(h.view.m_pApptWnd, nullptr);
+  h.Release(x + 90, 212);
+  EXPECT_EQ(h.view.m_pDragAppt, nullptr);
+  EXPECT_EQ(h.ClickCodes(), (std::vector<UINT>{SCHN_BEGINAPPTDRAG}));
+  EXPECT_EQ(appt->GetEntity(), h.a);
+  EXPECT_EQ(Text(appt->m_dtStart), L"08:00");
+  EXPECT_EQ(Text(appt->m_dtEnd), L"09:00");
+}
+
 TYPED_TEST(HorzDrag, AMoveStopsAtTheRangeEndWithItsLength) {
   MouseHorz<TypeParam> h;
   // Only the morning: the range ends at 12:00 (of the view date alone in
