@@ -106,7 +106,7 @@ void CXTPControlComboBoxList::CreateListBox() {
   }
   if (!GetSafeHwnd() || !GetCommandBars() || m_nListIconId == -1) return;
   if (CXTPImageManagerIcon* pIcon = XTPComboBoxFindIcon(GetImageManager(), m_nListIconId))
-    SendMessage(LB_SETITEMHEIGHT, 0, MAKELPARAM(pIcon->GetHeight() + 4, 0));
+    SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(-1), MAKELPARAM(pIcon->GetHeight() + 4, 0));
 }
 
 int CXTPControlComboBoxList::GetCurSel() const {
