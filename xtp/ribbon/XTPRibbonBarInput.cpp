@@ -14,6 +14,7 @@
 #include "xtp/ribbon/XTPRibbonControlTab.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/tabmanager/XTPTabManagerNavigateButton.h"
 
 namespace {
 
@@ -50,7 +51,17 @@ int CXTPRibbonBar::HitTestCaption(CPoint point) const {
     if (!(dwStyle & WS_SYSMENU)) return HTCAPTION;
     return HTSYSMENU;
   }
-  // No look makes the tab row act as the caption yet.
+  CXTPRibbonPaintManager* pRibbon = GetRibbonPaintManager();
+  if (m_bTabsVisible && m_pControlTab && pRibbon && pRibbon->m_bTabRowAsCaption &&
+      m_rcTabControl.PtInRect(point) && !m_pControlTab->CXTPTabManager::HitTest(point)) {
+    CXTPTabManagerNavigateButtons* pButtons = m_pControlTab->GetNavigateButtons();
+    for (int i = 0; i < pButtons->GetSize(); ++i) {
+      CXTPTabManagerNavigateButton* pButton = pButtons->GetAt(i);
+      if (m_pControlTab->IsNavigateButtonVisible(pButton) && pButton->GetRect().PtInRect(point))
+        return 0;
+    }
+    return HTCAPTION;
+  }
   return 0;
 }
 

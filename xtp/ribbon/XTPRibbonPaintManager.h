@@ -95,6 +95,7 @@ class CXTPRibbonPaintManager : public CCmdTarget {
   // --- Fields, in declaration order -------------------------------------------
   BOOL m_bHotTrackingGroups = TRUE;
   BOOL m_bFlatFrame = FALSE;
+  BOOL m_bTabRowAsCaption = FALSE;  // the empty part of the tab row moves the window
   CXTPPaintManagerFont m_fontRibbon;
   COLORREF m_clrMenuEtchedShadow = 0;
   COLORREF m_clrMenuEtchedHighlight = 0;

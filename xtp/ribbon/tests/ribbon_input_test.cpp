@@ -12,6 +12,9 @@
 #include "xtp/common/XTPToolTipContext.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
+#include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/ribbon/XTPRibbonTab.h"
+#include "xtp/tabmanager/XTPTabManagerNavigateButton.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
 
 namespace {
@@ -104,6 +107,45 @@ TEST(RibbonInput, CaptionHitTests) {
     bed.pCommandBars->m_bCustomizeMode = FALSE;
     pRibbon->EnableFrameTheme(FALSE);
   }
+}
+
+TEST(RibbonInput, TheTabRowActsAsCaptionOnlyWhenTheLookSaysSo) {
+  RibbonTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  bed.AddTab(L"Home");
+  pRibbon->EnableFrameTheme(TRUE);
+  ASSERT_TRUE(pRibbon->IsFrameThemeEnabled());
+  pRibbon->CalcDockingLayout(600, kCommit);
+  const CRect rcRow = pRibbon->m_rcTabControl;
+  ASSERT_FALSE(rcRow.IsRectEmpty());
+  CXTPRibbonTab* pTab = pRibbon->GetTab(0);
+  ASSERT_NE(pTab, nullptr);
+  const CPoint ptOnTab = pTab->GetRect().CenterPoint();
+  const CPoint ptEmpty(rcRow.right - 20, rcRow.CenterPoint().y);
+  ASSERT_FALSE(pTab->GetRect().PtInRect(ptEmpty));
+  CXTPRibbonPaintManager* pLook = pRibbon->GetRibbonPaintManager();
+  ASSERT_NE(pLook, nullptr);
+  EXPECT_EQ(pRibbon->HitTestCaption(ptEmpty), 0);
+  pLook->m_bTabRowAsCaption = TRUE;
+  EXPECT_EQ(pRibbon->HitTestCaption(ptEmpty), HTCAPTION);
+  EXPECT_EQ(pRibbon->HitTestCaption(ptOnTab), 0);
+  // A navigation button of the strip counts only while it is shown.
+  CXTPTabManagerNavigateButton* pButton =
+      pRibbon->GetControlTab()->GetNavigateButtons()->GetAt(xtpTabNavigateButtonClose);
+  pButton->m_rcButton = CRect(ptEmpty.x - 2, ptEmpty.y - 2, ptEmpty.x + 3, ptEmpty.y + 3);
+  pButton->SetFlags(xtpTabNavigateButtonNone);
+  EXPECT_EQ(pRibbon->HitTestCaption(ptEmpty), HTCAPTION);
+  pButton->SetFlags(xtpTabNavigateButtonAlways);
+  EXPECT_EQ(pRibbon->HitTestCaption(ptEmpty), 0);
+  pButton->SetFlags(xtpTabNavigateButtonNone);
+  pButton->m_rcButton.SetRectEmpty();
+  // Not without the themed frame, nor with the tabs hidden.
+  pRibbon->m_bTabsVisible = FALSE;
+  EXPECT_EQ(pRibbon->HitTestCaption(ptEmpty), 0);
+  pRibbon->m_bTabsVisible = TRUE;
+  pRibbon->EnableFrameTheme(FALSE);
+  EXPECT_EQ(pRibbon->HitTestCaption(ptEmpty), 0);
+  pLook->m_bTabRowAsCaption = FALSE;
 }
 
 TEST(RibbonInput, CaptionClicksMoveTheWindowOrOpenTheSystemMenu) {
