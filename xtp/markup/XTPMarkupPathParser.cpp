@@ -284,7 +284,7 @@ void CXTPMarkupPathParser::Parse() {
       case L'q': {
         EnsureFigure();
         MARKUP_POINTF q = ReadPoint(bRelative, TRUE);
-        MARKUP_POINTF e = ReadPoint(bRelative, TRUE);
+        MARKUP_POINTF e = ReadPoint(bRelative);
         AddBezier(q, e, e);
         m_ptLastControl = q;
         m_ptCurrent = e;

@@ -176,6 +176,7 @@ TEST(MarkupPathData, ErrorsNameThePosition) {
       {L"M 0,,0", 4},  // two commas
       {L"M 0,0 L 1 ,, 2", 11},
       {L"M0,0 Q 1,1 2,2 3,3", 15},  // no repetition after Q
+      {L"M0,0 Q 1,1,2,2", 10},      // no comma before Q's end point
       {L"F2 M0,0", 1},
       {L"F", 1},
       {L"M0,0 X", 6},  // not a command
