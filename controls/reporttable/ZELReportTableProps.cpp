@@ -407,8 +407,7 @@ void CZELReportTableCtrl::SetSelPos(LPCTSTR lpszValue) {
   CStringArgs entries(TextOf(lpszValue), g_chFM);
   entries.Trim();
   CXTPReportSelectedRows* pSelected = m_wndReport.GetSelectedRows();
-  // One repaint at the end; each row is not scrolled to on its way, as
-  // the first selected row is at the end.
+  // One repaint at the end; each row is still scrolled to on its way.
   m_wndReport.BeginUpdate();
   pSelected->Clear();
   const BOOL bMulti = m_wndReport.IsMultipleSelection();
@@ -417,10 +416,10 @@ void CZELReportTableCtrl::SetSelPos(LPCTSTR lpszValue) {
     if (pRow == nullptr || pSelected->Contains(pRow)) continue;
     if (bMulti) {
       pSelected->Add(pRow);
-      m_wndReport.SetFocusedRow(FALSE, pRow, FALSE, TRUE);
+      m_wndReport.SetFocusedRow(TRUE, pRow, FALSE, TRUE);
     } else {
       // Every focus change selects the new row alone.
-      m_wndReport.SetFocusedRow(FALSE, pRow, FALSE, FALSE);
+      m_wndReport.SetFocusedRow(TRUE, pRow, FALSE, FALSE);
     }
   }
   m_wndReport.EndUpdate();

@@ -284,6 +284,21 @@ TEST_F(TableHosted, TopRowRoundTripsAndFiresNothing) {
   EXPECT_EQ(7, Long(L"TopRow"));
 }
 
+// Each row SelPos selects is scrolled into view on its way, then the first
+// selected one: a later row far down leaves the first one at the top.
+TEST_F(TableHosted, SelPosScrollsToEachRowThenToTheFirst) {
+  Columns();
+  std::wstring list;
+  for (int n = 1; n <= 30; n++)
+    list += (n > 1 ? FM : L"") + Join({L"name" + std::to_wstring(n), std::to_wstring(n), L"100"}, VM);
+  Set(L"LIST", list);
+  Set(L"MultiSelect", 1L);
+  ASSERT_EQ(Long(L"TopRow"), 1);
+  Set(L"SelPos", Join({L"2", L"28"}, FM));
+  EXPECT_EQ(Text(L"SelPos"), L"2" + FM + L"28");
+  EXPECT_EQ(Long(L"TopRow"), 2);
+}
+
 TEST_F(TableHosted, CheckingAndSelectingEverythingFiresNoEvent) {
   Columns();
   Rows({1, 2, 3});
