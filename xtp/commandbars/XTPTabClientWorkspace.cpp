@@ -258,6 +258,8 @@ void CWorkspace::ReOrder(HWND hWnd, CPoint pt, CXTPTabManagerItem* pItem) {
       pClient->EndDragFeedback();
       bFeedback = FALSE;
     }
+    // Back over the strip: a release here must not move the tab to the
+    // group last tracked outside.
     pClient->m_nDropAction = 0;
     pClient->m_pDropWorkspace = nullptr;
     for (int i = 0; i < static_cast<int>(arrSlots.size()) && i < GetItemCount(); ++i) {
