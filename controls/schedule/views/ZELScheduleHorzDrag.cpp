@@ -296,11 +296,11 @@ BOOL CZELScheduleHorz::MoveNewPending(CPoint point) {
 
 BOOL CZELScheduleHorz::MoveNewAppt(CPoint point) {
   if (!m_pNewAppt || !m_pHitEntity) {
-    // Away from every row the drawing ends without a word.
+    // Away from every row the drawing ends without a word; the release
+    // of the button gives up the capture.
     m_nDragState = DragIdle;
     delete m_pNewAppt;
     m_pNewAppt = nullptr;
-    if (::GetCapture() == GetSafeHwnd()) ReleaseCapture();
     if (GetSafeHwnd()) InvalidateRect(&m_rcDrag, TRUE);
     return FALSE;
   }

@@ -93,8 +93,10 @@ TYPED_TEST(HorzDrag, LeavingEveryRowWhileDrawingEndsTheNewAppointmentSilently) {
   h.Move(x + 20, 300);  // below the last row
   EXPECT_EQ(h.view.m_nDragState, CZELScheduleHorz::DragIdle);
   EXPECT_EQ(h.view.m_pNewAppt, nullptr);
-  EXPECT_EQ(::GetCapture(), nullptr);
+  // The capture stays with the view until the button comes up.
+  EXPECT_EQ(::GetCapture(), h.view.GetSafeHwnd());
   h.Release(x + 20, 300);
+  EXPECT_EQ(::GetCapture(), nullptr);
   EXPECT_EQ(h.ClickCodes(), (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_BEGINNEWAPPTDRAG}));
 
   // A refused start draws nothing.
