@@ -338,6 +338,8 @@ BOOL CXTPControlComboBoxList::OnWndMsg(UINT message, WPARAM wParam, LPARAM lPara
       OnListMouseMove(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
       break;
     case WM_LBUTTONDOWN:
+    // The second press of a double click would give the list box the
+    // capture just as the first would, taking it from the open popup.
     case WM_LBUTTONDBLCLK:
       *pResult = 0;
       return TRUE;
