@@ -100,7 +100,7 @@ int CZELShortcutBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_bPaintBackground = 0;
   m_bNoFocusEvents = m_nPxAcceptFocus == 0;
   RegisterChildWindow(&m_wndTaskPanel);
-
+  EnableToolTips(TRUE);
 
   SetAcceptFocus(m_nPxAcceptFocus);
   SetAnimation(m_strPxAnimation);
