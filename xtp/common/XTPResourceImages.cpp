@@ -244,6 +244,9 @@ CXTPResourceImage* CXTPResourceImages::GetImage(LPCTSTR lpszName) {
   if (!lpszName) return nullptr;
   CSingleLock lock(&m_cs, TRUE);
   CXTPResourceImage* pImage = nullptr;
+  // A miss is answered from the cache too: looks ask for pictures their
+  // theme lacks on every paint, and each search of the module is slow. New
+  // INI text or another module forgets the misses.
   if (m_mapImages.Lookup(lpszName, pImage)) return pImage;
   pImage = LoadImage(lpszName);
   if (pImage && m_bPremultiply) pImage->PreMultiply();
