@@ -218,6 +218,7 @@ BOOL CXTPPropExchange::LettersToBlock(const CString& strText, BYTE*& pData, DWOR
   if (nLength % 2 != 0) return FALSE;
   const DWORD n = static_cast<DWORD>(nLength / 2);
   LPCWSTR p = strText.GetString();
+  // Other letters would make bytes no block ever held: damaged text fails.
   for (int i = 0; i < nLength; ++i)
     if (p[i] < L'A' || p[i] > L'P') return FALSE;
   if (pData == nullptr) {
