@@ -82,6 +82,7 @@ class CZELScheduleDayHorz : public CZELScheduleHorz {
   APPTDRAWPROC DragPainter() const override { return &DrawDragAppt; }
   void CutFlags(CZELScheduleAppt* pAppt, UINT* pFlags) override { GetApptCutFlags(pAppt, pFlags); }
   int StartSideX(int x) const override { return x - m_nGrabLeft; }
+  __int64 LeadTrailGapMs(__int64 ms) const override { return ms / 60000 * 60000; }
 
   void SpanToX(const CZELDataDateTime& start, const CZELDataDateTime& end, CRect* pOut) override;
   bool ShowsAppt(CZELScheduleAppt* pAppt) override { return pAppt->OccursOn(m_date); }

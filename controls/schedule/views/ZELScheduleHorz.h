@@ -294,6 +294,9 @@ class CZELScheduleHorz : public CZELSchedule {
   virtual void GrabAppt(int) {}
   // The x the start side snaps (single-day: less the grab offset).
   virtual int StartSideX(int x) const { return x; }
+  // The gap between an edge and the pointer's time that a Shift drag
+  // makes the lead or trail: single-day, whole minutes; multi-day, as is.
+  virtual __int64 LeadTrailGapMs(__int64 ms) const { return ms; }
   // The outer limits of the start and end sides for a value: single-day,
   // its day's last and first instant; multi-day, the view range's ends.
   virtual __int64 EndLimitMs(const CZELDataDateTime& value) = 0;

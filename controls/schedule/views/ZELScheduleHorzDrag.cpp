@@ -10,6 +10,7 @@
 #include "controls/schedule/views/ZELScheduleHorz.h"
 
 using zel::schedule_day::kMsPerMinute;
+using zel::schedule_day::MsSpan;
 using zel::schedule_day::SpanMs;
 
 namespace {
@@ -139,10 +140,11 @@ BOOL CZELScheduleHorz::MoveStartSide(CPoint point, BOOL bShift) {
   if (bShift && m_bAllowLeadTime && m_bLeadTrailDisplay) {
     const CZELDataDateTime t = SnappedAt(point.x, a.m_dtStart);
     if (DragMs(a.m_dtStart) < DragMs(t)) {
-      const __int64 nLimit = WholeMinutes(SpanMs(a.GetSpan(CZELScheduleAppt::kWithoutTrail)) - I);
-      const __int64 nLead = std::min(WholeMinutes(DragMs(t) - DragMs(a.m_dtStart)), nLimit);
+      const __int64 nLimit =
+          WholeMinutes(SpanMs(a.GetSpan(CZELScheduleAppt::kWithoutTrail)) - I) * kMsPerMinute;
+      const __int64 nLead = std::min(LeadTrailGapMs(DragMs(t) - DragMs(a.m_dtStart)), nLimit);
       // A lead of nothing or less is no lead this gesture can give.
-      if (nLead > 0) a.SetLeadTime(CZELDataDateTimeSpan::FromMinutes(static_cast<double>(nLead)));
+      if (nLead > 0) a.SetLeadTime(MsSpan(nLead));
     }
     return FALSE;
   }
@@ -169,10 +171,12 @@ BOOL CZELScheduleHorz::MoveEndSide(CPoint point, BOOL bShift) {
   if (bShift && m_bAllowTrailTime && m_bLeadTrailDisplay) {
     const CZELDataDateTime t = SnappedAt(point.x, a.m_dtEnd);
     if (DragMs(a.m_dtEnd) >= DragMs(t)) {
-      const __int64 nLimit = WholeMinutes(SpanMs(a.GetSpan(CZELScheduleAppt::kWithoutLead)) - I);
+      const __int64 nLimit =
+          WholeMinutes(SpanMs(a.GetSpan(CZELScheduleAppt::kWithoutLead)) - I) * kMsPerMinute;
+      // A trail below nothing would turn the appointment inside out.
       const __int64 nTrail =
-          std::max<__int64>(0, std::min(WholeMinutes(DragMs(a.m_dtEnd) - DragMs(t)), nLimit));
-      a.SetTrailTime(CZELDataDateTimeSpan::FromMinutes(static_cast<double>(nTrail)));
+          std::max<__int64>(0, std::min(LeadTrailGapMs(DragMs(a.m_dtEnd) - DragMs(t)), nLimit));
+      a.SetTrailTime(MsSpan(nTrail));
     }
     return FALSE;
   }

@@ -7,6 +7,7 @@
 
 #include "HorzTesting.h"
 #include "controls/schedule/views/ZELScheduleApptWnd.h"
+#include "controls/schedule/views/ZELScheduleDayTime.h"
 #include "controls/schedule/views/ZELScheduleNotify.h"
 
 using namespace zel::horz_testing;
@@ -199,6 +200,35 @@ TYPED_TEST(HorzDrag, ShiftChangesTheLeadNeverToNothingAndTheTrailDownToNothing) 
   h.Move(h.XOf(At(9, 30)) + 3, 100);
   EXPECT_EQ(Text(appt->m_dtStart), h.view.GetViewType() == 1 ? L"08:30" : L"09:30");
   EXPECT_EQ(MinutesOf(appt->GetLeadTime()), 60);
+}
+
+// The single-day view counts a Shift-dragged lead or trail in whole
+// minutes, the multi-day view to the millisecond: an appointment starting
+// and ending half a minute off the grid shows the difference.
+TYPED_TEST(HorzDrag, AShiftDraggedLeadOrTrailIsCountedAsTheViewCountsTime) {
+  const bool bSingle = std::is_same_v<TypeParam, CZELScheduleDayHorz>;
+  const __int64 nExpected = bSingle ? 59 * 60000 : 59 * 60000 + 30000;
+  const CZELDataDateTimeSpan half(CZELDataDateSpan(0), CZELDataTimeSpan(30000));
+  MouseHorz<TypeParam> h;
+  h.view.m_bLeadTrailDisplay = 1;
+  CZELScheduleAppt* appt = h.AddAppt(h.a, At(8, 0) + half, At(11, 0) - half, L"X");
+  appt->m_spanLead = Minutes(30);
+  appt->m_spanTrail = Minutes(30);
+  h.Layout();
+  zel::testing::SetModifierKeys(true, false);
+  h.Move(h.XOf(At(8, 30)) + 4, 100, 0);
+  ASSERT_EQ(h.view.m_nHitPart, CZELScheduleHorz::HitApptStartDiv);
+  h.Press(h.XOf(At(8, 30)) + 4, 100);
+  h.Move(h.XOf(At(9, 0)) + 1, 100);
+  EXPECT_EQ(zel::schedule_day::SpanMs(appt->GetLeadTime()), nExpected);
+  h.Release(h.XOf(At(9, 0)) + 1, 100);
+
+  h.Move(h.XOf(At(10, 30)) - 4, 100, 0);
+  ASSERT_EQ(h.view.m_nHitPart, CZELScheduleHorz::HitApptEndDiv);
+  h.Press(h.XOf(At(10, 30)) - 4, 100);
+  h.Move(h.XOf(At(10, 0)) + 1, 100);
+  EXPECT_EQ(zel::schedule_day::SpanMs(appt->GetTrailTime()), nExpected);
+  h.Release(h.XOf(At(10, 0)) + 1, 100);
 }
 
 TYPED_TEST(HorzDrag, ARowIsNeverSizedBelowSixteenPixels) {
