@@ -378,6 +378,7 @@ void CXTPTabClientWnd::StartDragFeedback() {
   m_szLastDrag = CSize(0, 0);
   HWND hDesktop = ::GetDesktopWindow();
   m_bDragLocked = ::LockWindowUpdate(hDesktop);
+  // While our own lock holds, a DC without the flag would draw nothing.
   HDC hDC = ::GetDCEx(hDesktop, nullptr,
                       DCX_WINDOW | DCX_CACHE | (m_bDragLocked ? DCX_LOCKWINDOWUPDATE : 0));
   m_pDragDC = hDC ? new CDC : nullptr;
