@@ -236,6 +236,41 @@ TEST_F(ShortcutBarHosted, GroupCountGrowsShrinksAndClamps) {
   EXPECT_EQ(Long(L"GroupCount"), 2);
 }
 
+// The bar is marked modified by every setter that takes its value, but
+// not by AcceptFocus, AutoReposition, or a value that a setter ignores.
+TEST_F(ShortcutBarHosted, SettersMarkTheBarModifiedUnlessTheyTakeNothing) {
+  IPersistStreamInit* pPersist = Query<IPersistStreamInit>(m_control, IID_IPersistStreamInit);
+  ASSERT_NE(pPersist, nullptr);
+  auto clean = [&] {
+    IStream* pStm = nullptr;
+    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
+    pStm->Release();
+    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
+  };
+  const struct {
+    const wchar_t* name;
+    zel::host::VariantArg value;
+    bool modified;
+  } cases[] = {
+      {L"AcceptFocus", 0L, false},      {L"AcceptFocus", 1L, false},
+      {L"AutoReposition", 0L, false},   {L"AutoReposition", 1L, false},
+      {L"GroupCount", 0L, false},       {L"Animation", L"", false},
+      {L"Behavior", L"", false},        {L"HotTrackStyle", L"", false},
+      {L"Layout", L"", false},          {L"Selection", L"1;1", false},
+      {L"GroupCount", 2L, true},        {L"GroupCount", 2L, false},
+      {L"Animation", L"Never", true},
+      {L"Behavior", L"List", true},     {L"Margins", L"Default", true},
+      {L"Theme", L"WinXP", true},       {L"SelectBehavior", L"Single", true},
+  };
+  for (const auto& c : cases) {
+    clean();
+    Set(c.name, c.value);
+    EXPECT_EQ(pPersist->IsDirty(), c.modified ? S_OK : S_FALSE) << c.name;
+  }
+  pPersist->Release();
+}
+
 TEST_F(ShortcutBarHosted, AutoRepositionCountsLocks) {
   Set(L"AutoReposition", 0L);
   Set(L"AutoReposition", 0L);
