@@ -330,6 +330,7 @@ int CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
   pPopup->InternalAddRef();
   auto fail = [&]() {
     m_nMinWidth = 0;
+    pPopup->m_nMinPopupWidth = 0;
     pPopup->m_pReturnCmd = nullptr;
     m_pContextMenu = nullptr;
     DestroyMiniBar();
@@ -344,9 +345,16 @@ int CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
   pPopup->m_popupFlags = dwLeft;
   pPopup->m_rcExclude.SetRectEmpty();
   CRect rcPopup = pPopup->CalcPopupRect(pt, pPopup->CalcDynamicLayout(0, 0));
-  // The bar takes the menu's width when the menu is the wider.
-  m_nMinWidth = rcPopup.Width();
-  const CSize szBar = CalcDynamicLayout(0, 0);
+  // Both take the width of the wider one.
+  CSize szBar = CalcDynamicLayout(0, 0);
+  if (szBar.cx > rcPopup.Width()) {
+    pPopup->m_nMinPopupWidth = szBar.cx;
+    pPopup->m_popupFlags = dwLeft;
+    rcPopup = pPopup->CalcPopupRect(pt, pPopup->CalcDynamicLayout(0, 0));
+  } else {
+    m_nMinWidth = rcPopup.Width();
+    szBar = CalcDynamicLayout(0, 0);
+  }
   CRect rcWork, rcMonitor;
   GetMonitorAreas(pt, CRect(0, 0, 0, 0), rcWork, rcMonitor);
 
@@ -373,6 +381,7 @@ int CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
 
   m_pContextMenu = nullptr;
   m_nMinWidth = 0;
+  pPopup->m_nMinPopupWidth = 0;
   if (pPopup->IsTrackingMode()) pPopup->SetTrackingMode(FALSE, TRUE, FALSE);
   pPopup->m_pReturnCmd = nullptr;
   DestroyMiniBar();

@@ -145,6 +145,7 @@ class CXTPPopupBar : public CXTPCommandBar {
   BOOL m_bShowShadow = TRUE;
   BOOL m_bDoubleGripper = FALSE;
   int m_nMaxHeight = 0;     // 0: none
+  int m_nMinPopupWidth = 0;  // while shown with a wider mini toolbar
   BOOL m_bColumns = FALSE;  // the controls are laid out in more than one column
   BOOL m_bScrolling = FALSE;
   int m_nScrollFirst = 0;

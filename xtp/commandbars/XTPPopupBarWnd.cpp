@@ -205,6 +205,8 @@ CSize CXTPPopupBar::CalcDynamicLayout(int nLength, DWORD /*dwMode*/) {
     if (pExpand) pExpand->m_dwHideFlags |= xtpHideGeneric;
     // A length lays the controls out in columns of at most that height.
     sz = m_pControls->CalcMenuLayout(&dc, std::max(nLength, 0), 0, rcBorders);
+    if (m_nMinPopupWidth > sz.cx && !m_bMultiLine)
+      sz = m_pControls->CalcMenuLayout(&dc, std::max(nLength, 0), m_nMinPopupWidth, rcBorders);
     m_bColumns = m_bMultiLine;
     if (pExpand && m_bCollapsed) {
       pExpand->m_dwHideFlags &= ~DWORD(xtpHideGeneric);

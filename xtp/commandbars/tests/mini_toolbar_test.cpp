@@ -589,6 +589,33 @@ TEST_F(MiniToolBarContextMenuTest, AboveTheMenuOrBelowItNearTheTop) {
   }
 }
 
+TEST_F(MiniToolBarContextMenuTest, TheNarrowerMenuTakesTheWiderBarsWidth) {
+  for (int i = 0; i < 4; ++i) {
+    CXTPControl* pButton = pMini->GetControls()->Add(xtpControlButton, 520 + i);
+    pButton->SetCaption(L"A wide caption");
+    pButton->SetStyle(xtpButtonCaption);
+  }
+  const CRect rcWork = WorkArea();
+  const CPoint pt(rcWork.left + 40, rcWork.top + 300);
+  DrainQueue();
+  g_ptCursor = {900, 20};
+  CRect rcBar, rcMenu;
+  TickScript script({[&] {
+    pMini->GetWindowRect(&rcBar);
+    pPopup->GetWindowRect(&rcMenu);
+    ::PostMessageW(bed.site.GetSafeHwnd(), WM_LBUTTONDOWN, 0, 0);
+  }});
+  EXPECT_EQ(pMini->TrackPopupMenu(pPopup, TPM_RETURNCMD, pt.x, pt.y), 0);
+  ASSERT_GT(rcBar.Width(), 200);
+  EXPECT_EQ(rcMenu.Width(), rcBar.Width());
+  EXPECT_EQ(rcMenu.top, pt.y);
+  EXPECT_EQ(rcBar.bottom, rcMenu.top - 15);
+  // Afterwards the menu lays out at its own width again.
+  EXPECT_EQ(pPopup->m_nMinPopupWidth, 0);
+  ASSERT_TRUE(pPopup->Create());
+  EXPECT_LT(pPopup->CalcDynamicLayout(0, 0).cx, rcBar.Width());
+}
+
 TEST_F(MiniToolBarContextMenuTest, AClickOnTheBarClosesTheMenuAndKeepsThePlainBar) {
   g_ptCursor = {900, 20};
   CRect rcBar;
