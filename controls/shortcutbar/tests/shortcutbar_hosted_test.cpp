@@ -268,6 +268,21 @@ TEST_F(ShortcutBarHosted, SettersMarkTheBarModifiedUnlessTheyTakeNothing) {
     Set(c.name, c.value);
     EXPECT_EQ(pPersist->IsDirty(), c.modified ? S_OK : S_FALSE) << c.name;
   }
+  // An empty image or count is ignored; of the methods only EmbedWindow
+  // marks the bar, even when it embeds nothing.
+  clean();
+  ASSERT_TRUE(m_control->SetIndexed(L"GroupImage", L"1", L"").ok());
+  ASSERT_TRUE(m_control->SetIndexed(L"GroupItemCount", L"1", L"").ok());
+  ASSERT_TRUE(m_control->Call(L"InsertGroup", {1L, L"New"}).ok());
+  ASSERT_TRUE(m_control->Call(L"InsertItem", {1L, 1L, L"Item"}).ok());
+  ASSERT_TRUE(m_control->Call(L"EnsureVisible", {1L, 1L}).ok());
+  ASSERT_TRUE(m_control->Call(L"RemoveItem", {1L, 1L}).ok());
+  ASSERT_TRUE(m_control->Call(L"ClearGroup", {1L}).ok());
+  ASSERT_TRUE(m_control->Call(L"RemoveGroup", {1L}).ok());
+  ASSERT_TRUE(m_control->Call(L"Clear").ok());
+  EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
+  ASSERT_TRUE(m_control->Call(L"EmbedWindow", {0L, 0L}).ok());
+  EXPECT_EQ(pPersist->IsDirty(), S_OK);
   pPersist->Release();
 }
 
