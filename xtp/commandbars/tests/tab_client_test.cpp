@@ -191,6 +191,23 @@ TEST_F(TabClientTest, ADropNearTheRightEdgeMakesAHalfWidthGroup) {
   EXPECT_TRUE(DesktopFree());
 }
 
+TEST_F(TabClientTest, ATabDraggedOutAndBackIsReleasedInItsOwnStrip) {
+  client.m_bEnableGroups = TRUE;
+  ASSERT_TRUE(client.Attach(frame));
+  AddChild(L"A");
+  AddChild(L"B");
+  const CRect rcGroup = Group(0)->GetControlRect();
+  const CPoint ptEdge(rcGroup.right - 10, rcGroup.CenterPoint().y);
+  const CPoint ptFirst = TabCentre(0);
+  Post(WM_MOUSEMOVE, 0, PointParam(ptEdge));
+  Post(WM_MOUSEMOVE, 0, PointParam(ptFirst));
+  Post(WM_LBUTTONUP, 0, PointParam(ptFirst));
+  Press(1);
+  EXPECT_EQ(client.GetWorkspaceCount(), 1) << "no group from the edge left behind";
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"B", L"A"}));
+  EXPECT_TRUE(DesktopFree());
+}
+
 TEST_F(TabClientTest, TheDesktopIsGivenBackAfterEscapeAndALostCapture) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = CaptureTakerProc;
