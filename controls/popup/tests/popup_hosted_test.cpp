@@ -124,6 +124,50 @@ TEST_F(PopupHosted, EdgeCasesOfTheProperties) {
   }
 }
 
+// The setters that the popup's table calls modifying mark the control;
+// Size and PreventMouseHoverActivate do not, nor do the methods.
+TEST_F(PopupHosted, WhichMembersMarkTheControlModified) {
+  IPersistStreamInit* pPersist = Query<IPersistStreamInit>(m_control, IID_IPersistStreamInit);
+  ASSERT_NE(pPersist, nullptr);
+  auto clean = [&] {
+    IStream* pStm = nullptr;
+    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
+    pStm->Release();
+    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
+  };
+  const struct {
+    const wchar_t* name;
+    zel::host::VariantArg value;
+    bool modified;
+  } cases[] = {
+      {L"Size", L"1" + m_fm + L"2" + m_fm + L"200" + m_fm + L"100", false},
+      {L"PreventMouseHoverActivate", 1L, false},
+      {L"AllowMove", 1L, true},
+      {L"Animation", L"Fade", true},
+      {L"AnimationDelay", 100L, true},
+      {L"Opacity", 200L, true},
+      {L"RememberPosition", 0L, true},
+      {L"ShowDelay", 0L, true},
+      {L"Theme", L"Custom", true},
+      {L"Pointer", L"Top", true},
+      {L"Background", L"None", true},
+  };
+  for (const auto& c : cases) {
+    clean();
+    Set(c.name, c.value);
+    EXPECT_EQ(pPersist->IsDirty(), c.modified ? S_OK : S_FALSE) << c.name;
+  }
+  clean();
+  ASSERT_TRUE(m_control->Call(L"AddItems", {L"1" + m_vm + L"One"}).ok());
+  ASSERT_TRUE(m_control->Call(L"Close").ok());
+  EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
+  // Item marks the control even when no item has that index.
+  ASSERT_TRUE(m_control->SetIndexed(L"Item", L"9", L"x").ok());
+  EXPECT_EQ(pPersist->IsDirty(), S_OK);
+  pPersist->Release();
+}
+
 TEST_F(PopupHosted, SizeMovesTheAnchorByItsOffsetsAndFixesIt) {
   Set(L"ShowDelay", 0);
   // Size alone: the anchor stays where automatic placement puts it now.
