@@ -95,7 +95,6 @@ void CZELScheduleHorz::CancelDrag(CZELScheduleAppt* pAppt, int nState) {
   if (nState >= DragApptMove && nState <= DragEndDivider) {
     if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
     m_nDragState = DragIdle;
-    m_pDragAppt = nullptr;
     if (pAppt) {
       RestoreDragged(pAppt);
       SetDate(m_dateSaved, TRUE);

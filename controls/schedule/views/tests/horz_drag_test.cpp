@@ -301,6 +301,14 @@ TYPED_TEST(HorzDrag, EscapeHeldDuringAMoveWithADragWindowCancelsAtTheNextMove) {
   EXPECT_EQ(::GetCapture(), nullptr);
   EXPECT_EQ(Text(appt->m_dtStart), L"08:00");
   EXPECT_EQ(h.Codes().front(), static_cast<UINT>(SCHN_CANCELAPPTDRAG));
+  // It stays the pressed appointment until the button comes up.
+  EXPECT_EQ(h.view.m_pDragAppt, appt);
+  zel::testing::SetKeyDown(VK_ESCAPE, false);
+  h.Clear();
+  h.Release(x + 90, 100);
+  EXPECT_EQ(h.view.m_pDragAppt, nullptr);
+  EXPECT_TRUE(h.Codes().empty());
+  EXPECT_EQ(Text(appt->m_dtStart), L"08:00");
 }
 
 TYPED_TEST(HorzDrag, OverARowWithACollisionTheFeedbackFollowsThePointer) {
