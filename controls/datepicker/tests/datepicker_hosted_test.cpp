@@ -164,6 +164,48 @@ TEST_F(DatePickerHosted, EdgeCasesOfTheProperties) {
   }
 }
 
+// A setter marks the control modified unless its row says otherwise or it
+// ignores its value; the methods that only scroll mark nothing.
+TEST_F(DatePickerHosted, WhichMembersMarkTheControlModified) {
+  IPersistStreamInit* pPersist = nullptr;
+  ASSERT_EQ(m_c->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pPersist)),
+            S_OK);
+  auto clean = [&] {
+    IStream* pStm = nullptr;
+    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
+    pStm->Release();
+    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
+  };
+  const struct {
+    const wchar_t* name;
+    const wchar_t* value;
+    bool modified;
+  } cases[] = {
+      {L"Focus", L"1", false},          {L"Focus", L"0", false},
+      {L"FirstDayOfWeek", L"8", false}, {L"FirstMonth", L"", false},
+      {L"FirstWeekOfYear", L"2/29", false}, {L"FirstWeekOfYear", L"", false},
+      {L"FirstDayOfWeek", L"2", true},  {L"FirstWeekOfYear", L"12/31", true},
+      {L"HighlightToday", L"0", true},  {L"MonthDelta", L"3", true},
+      {L"Range", L"Infinite", true},    {L"Selection", L"", true},
+      {L"Theme", L"Office2013", true},  {L"DayOfWeekNames", L"", true},
+  };
+  for (const auto& c : cases) {
+    clean();
+    Set(c.name, c.value);
+    EXPECT_EQ(pPersist->IsDirty(), c.modified ? S_OK : S_FALSE) << c.name << L" " << c.value;
+  }
+  clean();
+  ASSERT_TRUE(m_c->Call(L"ScrollLeft", {1L}).ok());
+  ASSERT_TRUE(m_c->Call(L"ScrollRight", {2L}).ok());
+  ASSERT_TRUE(m_c->Call(L"EnsureVisibleSelection").ok());
+  ASSERT_TRUE(m_c->Call(L"SetDayStyles", {L"", L"100"}).ok());
+  EXPECT_EQ(pPersist->IsDirty(), S_FALSE);
+  ASSERT_TRUE(m_c->Call(L"SetDayStyles", {L"Red", L"100"}).ok());
+  EXPECT_EQ(pPersist->IsDirty(), S_OK);
+  pPersist->Release();
+}
+
 TEST_F(DatePickerHosted, DayStyles) {
   const std::wstring fm = m_fm;
   Set(L"Theme", L"Office2013");
