@@ -147,7 +147,7 @@ void CXTPMouseManager::RemoveTrustedWindow(HWND hWnd) {
 }
 
 BOOL CXTPMouseManager::IsClickOutside(CXTPCommandBar* pBar, UINT nMessage) const {
-  if (!MouseIsButtonDown(nMessage)) return FALSE;
+  if (!XTPIsMenuButtonDown(nMessage)) return FALSE;
   if (m_arrTracked.GetSize() == 0) return TRUE;
   POINT pt;
   ::GetCursorPos(&pt);

@@ -167,6 +167,21 @@ TEST_F(MouseManagerTest, TheSwallowFlagEatsOneButtonRelease) {
   EXPECT_EQ(Mouse(WM_LBUTTONUP, bed.ScreenPoint(10, 10)), 0);
 }
 
+TEST(MouseManagerClickTest, OnlyTheMenuButtonDownsCountAsAClickOutside) {
+  // Nothing tracked: every menu button-down is outside, nothing else is.
+  ASSERT_EQ(XTPMouseManager()->GetTrackedCount(), 0);
+  const struct {
+    UINT nMessage;
+    BOOL bOutside;
+  } cases[] = {{WM_LBUTTONDOWN, TRUE},    {WM_RBUTTONDOWN, TRUE},   {WM_MBUTTONDOWN, TRUE},
+               {WM_NCLBUTTONDOWN, TRUE},  {WM_NCRBUTTONDOWN, TRUE}, {WM_NCMBUTTONDOWN, FALSE},
+               {WM_LBUTTONUP, FALSE},     {WM_MOUSEMOVE, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nMessage);
+    EXPECT_EQ(XTPMouseManager()->IsClickOutside(nullptr, c.nMessage), c.bOutside);
+  }
+}
+
 // WM_MOUSELEAVE arrivals at a window.
 class CLeaveWindow : public CCommandBarsTestSite {
  protected:
