@@ -299,6 +299,51 @@ TEST_F(TableHosted, SelPosScrollsToEachRowThenToTheFirst) {
   EXPECT_EQ(Long(L"TopRow"), 2);
 }
 
+// Every setter marks the control modified after its change; one that an
+// out-of-range number makes do nothing marks nothing.
+TEST_F(TableHosted, SettersMarkTheControlModified) {
+  Columns();
+  Rows({1, 2, 3});
+  IPersistStreamInit* pPersist = Query<IPersistStreamInit>(m_control, IID_IPersistStreamInit);
+  ASSERT_NE(pPersist, nullptr);
+  auto clean = [&] {
+    IStream* pStm = nullptr;
+    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
+    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
+    pStm->Release();
+    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
+  };
+  const struct {
+    const wchar_t* name;
+    zel::testing::VariantArg value;
+  } plain[] = {{L"AlwaysShowSelection", 1L}, {L"EnterKeyClickAmt", 1L},  {L"FooterVisible", 1L},
+               {L"GroupRowsBold", 1L},       {L"PreviewMode", 0L},       {L"Theme", L"Flat"},
+               {L"SortOrder", L"2"},         {L"GroupOrder", L""},       {L"MultiSelect", 1L},
+               {L"SelPos", L"1"},            {L"FixedRowHeight", 20L},   {L"RecordColors", L"Red"},
+               {L"VerticalGridStyle", L"Solid"}, {L"LIST", L"x"}};
+  for (const auto& c : plain) {
+    clean();
+    Set(c.name, c.value);
+    EXPECT_EQ(pPersist->IsDirty(), S_OK) << c.name;
+  }
+  Columns();
+  Rows({1, 2, 3});
+  const struct {
+    const wchar_t* name;
+    zel::testing::VariantArg index, value;
+    bool modified;
+  } indexed[] = {{L"ColumnWidth", 2L, 50L, true},       {L"ColumnWidth", 9L, 50L, false},
+                 {L"ColumnHeaderText", 1L, L"N", true}, {L"ColumnHeaderText", 0L, L"N", false},
+                 {L"RowData", 1L, L"a", true},          {L"RowData", 99L, L"a", false},
+                 {L"ItemText", L"1;2", L"b", true},     {L"ItemText", L"1;9", L"b", false}};
+  for (const auto& c : indexed) {
+    clean();
+    ASSERT_TRUE(Put(c.name, c.index, c.value).ok()) << c.name;
+    EXPECT_EQ(pPersist->IsDirty(), c.modified ? S_OK : S_FALSE) << c.name;
+  }
+  pPersist->Release();
+}
+
 TEST_F(TableHosted, CheckingAndSelectingEverythingFiresNoEvent) {
   Columns();
   Rows({1, 2, 3});
