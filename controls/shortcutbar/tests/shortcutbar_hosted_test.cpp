@@ -451,6 +451,36 @@ TEST_F(ShortcutBarHosted, SelectionsFollowTheBehaviours) {
   EXPECT_EQ(Text(L"Selection"), L"");
 }
 
+// What each pair of behaviours keeps of a selection made under Multi, Multi.
+TEST_F(ShortcutBarHosted, ABehaviourChangeKeepsWhatItAllows) {
+  zel::host::HostedControl& c = *m_control;
+  const std::wstring fm = m_fm;
+  Set(L"GroupCount", 3L);
+  ASSERT_TRUE(c.SetIndexed(L"GroupItemCount", L"All", L"3").ok());
+  const std::wstring all = L"1;2" + fm + L"1;3" + fm + L"2;1" + fm + L"3;2" + fm + L"3;3";
+  const struct {
+    std::wstring behavior, kept;
+  } cases[] = {
+      {L"Single" + fm + L"Multi", L"1;2" + fm + L"1;3"},
+      {L"Multi" + fm + L"Single", L"1;2" + fm + L"2;1" + fm + L"3;2"},
+      {L"Single" + fm + L"Single", L"1;2"},
+      {L"Multi" + fm + L"Multi", all},
+  };
+  for (const auto& k : cases) {
+    Set(L"SelectBehavior", L"Multi" + fm + L"Multi");
+    Set(L"Selection", all);
+    ASSERT_EQ(Text(L"Selection"), all);
+    Set(L"SelectBehavior", k.behavior);
+    EXPECT_EQ(Text(L"Selection"), k.kept) << k.behavior;
+  }
+  // A list shared only by the groups that have one is no common list.
+  Set(L"SelectBehavior", L"Multi" + fm + L"Multi");
+  Set(L"Selection", L"1;2");
+  EXPECT_EQ(c.GetIndexed(L"GroupSelection", L"1-2").Text(), L"");
+  Set(L"Selection", L"1;2" + fm + L"2;2");
+  EXPECT_EQ(c.GetIndexed(L"GroupSelection", L"1-2").Text(), L"2");
+}
+
 TEST_F(ShortcutBarHosted, EmbedWindowRestylesAndReleasesTheForm) {
   // A second run-time form of the host (as --form makes one) with a native
   // window on it, and a plain captioned pop-up with a client edge.
