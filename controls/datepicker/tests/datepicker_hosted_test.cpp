@@ -206,6 +206,50 @@ TEST_F(DatePickerHosted, WhichMembersMarkTheControlModified) {
   pPersist->Release();
 }
 
+// The name lists replace only the names they give; each button's setter
+// keeps the other button; the Ctrl-extends flag reads back and turning it
+// off fires nothing and leaves the kept selection.
+TEST_F(DatePickerHosted, NamesButtonsAndTheNoncontinuousFlag) {
+  const std::wstring fm = m_fm;
+  auto split = [&](const std::wstring& text) {
+    std::vector<std::wstring> v;
+    size_t at = 0;
+    for (size_t next; (next = text.find(fm, at)) != std::wstring::npos; at = next + 1)
+      v.push_back(text.substr(at, next - at));
+    v.push_back(text.substr(at));
+    return v;
+  };
+  const std::vector<std::wstring> days = split(Get(L"DayOfWeekNames"));
+  ASSERT_EQ(days.size(), 7u);
+  Set(L"DayOfWeekNames", L"Su" + fm + fm + L"Tu");
+  std::vector<std::wstring> expected = days;
+  expected[0] = L"Su";
+  expected[2] = L"Tu";
+  EXPECT_EQ(split(Get(L"DayOfWeekNames")), expected);
+  const std::vector<std::wstring> months = split(Get(L"MonthNames"));
+  ASSERT_EQ(months.size(), 12u);
+  Set(L"MonthNames", fm + L"Feb");
+  expected = months;
+  expected[1] = L"Feb";
+  EXPECT_EQ(split(Get(L"MonthNames")), expected);
+
+  Set(L"NoneButtonVisible", L"1");
+  EXPECT_EQ(Get(L"NoneButtonVisible"), L"1");
+  EXPECT_EQ(Get(L"TodayButtonVisible"), L"1");
+  Set(L"TodayButtonVisible", L"0");
+  EXPECT_EQ(Get(L"TodayButtonVisible"), L"0");
+  EXPECT_EQ(Get(L"NoneButtonVisible"), L"1");
+
+  Set(L"NoncontinuousSelection", L"1");
+  EXPECT_EQ(Get(L"NoncontinuousSelection"), L"1");
+  Set(L"Selection", L"19483" + fm + L"19485");
+  m_c->ClearEvents();
+  Set(L"NoncontinuousSelection", L"0");
+  EXPECT_EQ(Get(L"NoncontinuousSelection"), L"0");
+  EXPECT_TRUE(Events(*m_c, kOnSelChange).empty());
+  EXPECT_EQ(Get(L"Selection"), L"19483" + fm + L"19485");
+}
+
 TEST_F(DatePickerHosted, DayStyles) {
   const std::wstring fm = m_fm;
   Set(L"Theme", L"Office2013");
