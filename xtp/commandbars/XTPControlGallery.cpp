@@ -285,6 +285,8 @@ int CXTPControlGallery::FirstEntryInView() const {
 int CXTPControlGallery::ItemFromPoint(CPoint point, CRect* pItemRect) const {
   if (!GetEnabled() || IsDrawnAsButton()) return -1;
   const CRect rcItems = GetItemsArea();
+  // Rows scrolled above the view are not drawn: a point in the margin over
+  // the items must not hit one of them.
   for (int i = FirstEntryInView(); i < GetPositionCount(); ++i) {
     const GALLERYITEM_POSITION& pos = m_arrItemPositions[i];
     if (!pos.item || !pos.item->GetEnabled()) continue;

@@ -136,6 +136,18 @@ TEST(GalleryTest, HiddenLabelsAreNeverHitOrFound) {
   EXPECT_EQ(t.gallery->FindNextItem(-1, +1), 1);
 }
 
+TEST(GalleryTest, RowsScrolledAboveTheViewAreNotHitInTheMargin) {
+  CWindowlessGalleryBed t(CSize(40, 20));
+  t.gallery->ShowScrollBar(FALSE);
+  t.gallery->SetMargin(CRect(0, 10, 0, 0));
+  t.items.AddNumbered(30);  // rows of three, 20 high, from y 10
+  t.gallery->SetScrollPos(40);
+  ASSERT_EQ(t.gallery->GetScrollPos(), 40);
+  // The second row now lies over the margin, outside the drawn items.
+  EXPECT_EQ(t.gallery->ItemFromPoint(CPoint(5, 5)), -1);
+  EXPECT_EQ(t.gallery->ItemFromPoint(CPoint(5, 15)), 6);
+}
+
 TEST(GalleryTest, BordersMarginsAndTheScrollBarInsetTheItems) {
   CWindowlessGalleryBed t;
   const int nScroll = t.pPaint->GetScrollBarPaintManager()->m_cxVScroll;
