@@ -251,3 +251,52 @@ TYPED_TEST(HorzDrop, ACollisionAtTheDropCancelsTheDragBeforeAnyDropEvent) {
     h.Layout();
   }
 }
+
+// A copy dropped on a day of the pane: the view goes to that day, the
+// host is asked with the dragged times and told the saved times of day
+// on the new date; the original stays where it was. Refused, the drag is
+// cancelled and the view returns to its date.
+TYPED_TEST(HorzDrop, ACopyOntoADayOfThePaneTakesTheSavedTimesToThatDay) {
+  for (bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    auto& h = this->h;
+    h.parent.cancelOn.clear();
+    if (refuse) h.parent.cancelOn = {SCHN_BEFORENEWAPPTDROP};
+    const CPoint day = this->DayPoint(5);
+    const int x = MouseHorz<TypeParam>::X(8, 30);
+    h.Press(x, 100);
+    h.Move(x, 110);
+    h.Move(x, 350);  // off the pane first: it forgets where the pointer rested
+    h.Move(day.x, day.y);
+    ASSERT_EQ(this->Shown(), L"2026-03-02");
+    h.Clear();
+    zel::testing::SetModifierKeys(false, true);
+    h.Release(day.x, day.y);
+    zel::testing::SetModifierKeys(false, false);
+    const auto* before = h.Last(SCHN_BEFORENEWAPPTDROP);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->id2, L"A");
+    EXPECT_EQ(before->copy, L"X");
+    EXPECT_EQ(Text(FromInternal(before->start)), Text(At(8, 0)));  // where the drag left it
+    EXPECT_EQ(this->appt->GetEntity(), h.a);
+    if (refuse) {
+      EXPECT_EQ(h.Last(SCHN_AFTERNEWAPPTDROP), nullptr);
+      EXPECT_EQ(h.Codes().back(), static_cast<UINT>(SCHN_CANCELAPPTDRAG));
+      EXPECT_EQ(this->Shown(), L"2026-03-02");
+    } else {
+      const auto* after = h.Last(SCHN_AFTERNEWAPPTDROP);
+      ASSERT_NE(after, nullptr);
+      EXPECT_EQ(after->id2, L"A");
+      EXPECT_EQ(after->copy, L"X");
+      EXPECT_EQ(Text(FromInternal(after->start)), Text(At(8, 0, 3)));
+      EXPECT_EQ(Text(FromInternal(after->end)), Text(At(9, 0, 3)));
+      EXPECT_EQ(h.Codes().back(), static_cast<UINT>(SCHN_AFTERNEWAPPTDROP));
+      EXPECT_EQ(this->Shown(), L"2026-03-05");
+      // Back to the first day for the next case.
+      h.view.SetDate(CZELDataDate(At(0, 0).GetDate()), TRUE);
+      h.Layout();
+    }
+    EXPECT_EQ(Text(this->appt->m_dtStart), L"08:00");
+    EXPECT_EQ(Text(this->appt->m_dtEnd), L"09:00");
+  }
+}
