@@ -344,6 +344,21 @@ TEST_F(TableHosted, SettersMarkTheControlModified) {
   pPersist->Release();
 }
 
+// With AutoPopulate off the records change but the rows wait; turning it
+// on again rebuilds them at once.
+TEST_F(TableHosted, WithoutAutoPopulateTheRowsWaitForIt) {
+  Columns();
+  Rows({1, 2});
+  ASSERT_EQ(Long(L"RowCount"), 2);
+  Set(L"AutoPopulate", 0L);
+  Rows({1, 2, 3});
+  EXPECT_EQ(Long(L"RowCount"), 0);
+  EXPECT_EQ(Text(L"LIST"), L"");
+  Set(L"AutoPopulate", 1L);
+  EXPECT_EQ(Long(L"RowCount"), 3);
+  EXPECT_EQ(Text(L"LIST").substr(0, 5), L"name1");
+}
+
 TEST_F(TableHosted, CheckingAndSelectingEverythingFiresNoEvent) {
   Columns();
   Rows({1, 2, 3});
