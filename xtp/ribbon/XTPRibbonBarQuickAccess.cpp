@@ -160,9 +160,11 @@ CXTPPopupBar* CXTPRibbonBar::CreateContextMenu(CXTPControl* pControl) {
     return pPopup;
   }
   if (!pControl) return nullptr;
-  // A gallery inside a popup stands for the control that opened the popup.
-  if (pControl->GetType() == xtpControlGallery && pControl->GetParent() &&
-      pControl->GetParent()->IsPopupBar()) {
+  // A gallery inside a popup stands for the control that opened the popup,
+  // unless it opens a popup of its own.
+  auto* pPopupControl = dynamic_cast<CXTPControlPopup*>(pControl);
+  if (pControl->GetType() == xtpControlGallery && !(pPopupControl && pPopupControl->GetCommandBar()) &&
+      pControl->GetParent() && pControl->GetParent()->IsPopupBar()) {
     auto* pOwnerBar = static_cast<CXTPPopupBar*>(pControl->GetParent());
     if (pOwnerBar->m_pControlPopup) pControl = pOwnerBar->m_pControlPopup;
   }

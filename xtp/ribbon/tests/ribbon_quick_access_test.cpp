@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "xtp/commandbars/XTPControlGallery.h"
 #include "xtp/commandbars/XTPControlToolbars.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
@@ -95,6 +96,37 @@ TEST(RibbonQuickAccess, ContextMenuOffersAddAndRemoveByKindOfControl) {
     EXPECT_TRUE(pToolBars->GetBeginGroup());
     pPopup->InternalRelease();
   }
+}
+
+TEST(RibbonQuickAccess, AGalleryInAPopupStandsForItsOpenerUnlessItHasAPopup) {
+  RibbonTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = bed.AddGroup(pTab, L"Styles", 100, 1);
+  auto* pOpener = dynamic_cast<CXTPControlPopup*>(
+      pGroup->AddControl(new CXTPControlPopup, 200));
+  ASSERT_NE(pOpener, nullptr);
+  CXTPPopupBar* pMenu = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  pOpener->SetCommandBar(pMenu);
+  pMenu->m_pControlPopup = pOpener;
+  auto* pGallery = static_cast<CXTPControlGallery*>(
+      pMenu->GetControls()->AddControl(new CXTPControlGallery, 300, nullptr, -1, FALSE));
+  auto tagOf = [&]() {
+    CXTPPopupBar* pPopup = pRibbon->CreateContextMenu(pGallery);
+    EXPECT_NE(pPopup, nullptr);
+    if (!pPopup) return static_cast<CXTPControl*>(nullptr);
+    auto* pTag = reinterpret_cast<CXTPControl*>(FindItem(pPopup, XTP_ID_RIBBONCUSTOMIZE_ADD)->m_nTag);
+    pPopup->InternalRelease();
+    return pTag;
+  };
+  EXPECT_EQ(tagOf(), pOpener);
+  // A gallery with a popup of its own is offered itself.
+  CXTPPopupBar* pGalleryPopup = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  pGallery->SetCommandBar(pGalleryPopup);
+  pGalleryPopup->InternalRelease();
+  EXPECT_EQ(tagOf(), pGallery);
+  pMenu->m_pControlPopup = nullptr;
+  pMenu->InternalRelease();
 }
 
 TEST(RibbonQuickAccess, ContextMenuItemsFollowTheRibbonState) {
