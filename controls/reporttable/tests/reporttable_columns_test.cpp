@@ -203,6 +203,21 @@ TEST_F(ColumnsHosted, CheckBoxSettingReachesTheExistingRows) {
   EXPECT_EQ(Text(L"LIST").find(L"2.0"), std::wstring::npos);
 }
 
+// A column's hyperlink flag reaches only the records inserted after it;
+// its check-box flag reaches those too.
+TEST_F(ColumnsHosted, HyperlinkAndCheckBoxFlagsReachLaterRecords) {
+  Columns();
+  Rows({1});
+  ASSERT_TRUE(Put(L"ColumnHyperlink", 1, 1L).ok());
+  ASSERT_TRUE(Put(L"ColumnCheckBox", 3, 1L).ok());
+  EXPECT_EQ(m_control->GetIndexed(L"ItemHyperlink", L"1;1").Long(), 0);
+  ASSERT_TRUE(Call(L"INSERT", {-1, Join({L"later", L"2", L"102"}, VM)}).ok());
+  EXPECT_EQ(m_control->GetIndexed(L"ItemHyperlink", L"1;2").Long(), 1);
+  EXPECT_EQ(m_control->GetIndexed(L"ItemHyperlink", L"2;2").Long(), 0);
+  EXPECT_EQ(m_control->GetIndexed(L"ItemCheckBox", L"3;2").Long(), 1);
+  EXPECT_EQ(m_control->GetIndexed(L"ItemCheckBox", L"1;2").Long(), 0);
+}
+
 // Every indexed column property with column 0 or one past the count reads 0
 // or empty and leaves the columns as they were when written.
 TEST_F(ColumnsHosted, ColumnNumbersOutOfRangeReadNothingAndWriteNothing) {
