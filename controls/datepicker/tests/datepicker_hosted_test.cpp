@@ -390,6 +390,14 @@ TEST_F(DatePickerHosted, MonthChangesAreReported) {
   EXPECT_EQ(ArgText(*changes.back(), 0), L"6/2021");
   EXPECT_EQ(ArgText(*changes.back(), 1), Internal(COleDateTime(2021, 6, 1, 0, 0, 0)));
   EXPECT_EQ(Get(L"FirstMonth"), L"6/2021");
+  // A new first day of the week rebuilds the months; the same one does not.
+  m_c->ClearEvents();
+  Set(L"FirstDayOfWeek", L"2");
+  EXPECT_FALSE(Events(*m_c, kOnMonthChange).empty());
+  m_c->ClearEvents();
+  Set(L"FirstDayOfWeek", L"2");
+  Set(L"FirstDayOfWeek", L"0");
+  EXPECT_TRUE(Events(*m_c, kOnMonthChange).empty());
 }
 
 TEST_F(DatePickerHosted, StyledBackgroundsExceptUnderOffice2013) {
