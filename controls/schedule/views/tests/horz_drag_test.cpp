@@ -231,6 +231,45 @@ TYPED_TEST(HorzDrag, AShiftDraggedLeadOrTrailIsCountedAsTheViewCountsTime) {
   h.Release(h.XOf(At(10, 0)) + 1, 100);
 }
 
+// Dragging an edge: the edge takes the snapped time, the core never gets
+// shorter than an interval, and with PreventConflict a collision in the
+// row holds the edge at the other appointment.
+TYPED_TEST(HorzDrag, AnEdgeKeepsAnIntervalOfCoreAndStopsAtACollision) {
+  struct Case {
+    bool bStart;
+    CZELDataDateTime to;
+    const wchar_t* start;
+    const wchar_t* end;
+  } cases[] = {
+      {true, At(9, 0), L"09:00", L"11:00"},   {true, At(11, 0), L"10:30", L"11:00"},
+      {true, At(6, 30), L"07:00", L"11:00"},  // held at Y's end
+      {false, At(10, 0), L"08:00", L"10:00"}, {false, At(8, 0), L"08:00", L"08:30"},
+      {false, At(12, 30), L"08:00", L"12:00"},  // held at Z's start
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bStart << " " << Text(c.to));
+    MouseHorz<TypeParam> h;
+    h.view.m_bLeadTrailDisplay = 1;
+    h.view.m_bPreventConflict = 1;
+    CZELScheduleAppt* appt = h.AddAppt(h.a, At(8, 0), At(11, 0), L"X");
+    h.AddAppt(h.a, At(6, 0), At(7, 0), L"Y");
+    h.AddAppt(h.a, At(12, 0), At(13, 0), L"Z");
+    h.Layout();
+    const int x = c.bStart ? h.XOf(appt->m_dtStart) + 3 : h.XOf(appt->m_dtEnd) - 3;
+    h.Move(x, 100, 0);
+    ASSERT_EQ(h.view.m_nHitPart,
+              c.bStart ? CZELScheduleHorz::HitApptStartDiv : CZELScheduleHorz::HitApptEndDiv);
+    h.Press(x, 100);
+    ASSERT_EQ(h.view.m_nDragState,
+              c.bStart ? CZELScheduleHorz::DragStartDivider : CZELScheduleHorz::DragEndDivider);
+    const int to = h.XOf(c.to) + (c.bStart ? 3 : -3);
+    h.Move(to, 100);
+    EXPECT_EQ(Text(appt->m_dtStart), c.start);
+    EXPECT_EQ(Text(appt->m_dtEnd), c.end);
+    h.Release(to, 100);
+  }
+}
+
 TYPED_TEST(HorzDrag, ARowIsNeverSizedBelowSixteenPixels) {
   MouseHorz<TypeParam> h;
   const int y = h.b->m_nPosition - 2;  // A's bottom
