@@ -9,6 +9,7 @@
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroups.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
+#include "xtp/ribbon/XTPRibbonTab.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 
 namespace {
@@ -93,6 +94,9 @@ void CXTPRibbonBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
     CXTPControl* pDrag = pCommandBars->GetDragControl();
     CRect rcDrag(0, 0, 0, 0);
     if (pDrag && pDrag->GetParent() == this && pDrag->IsVisible()) rcDrag = pDrag->GetRect();
+    if (auto* pTab = dynamic_cast<CXTPRibbonTab*>(pCommandBars->GetDragObject());
+        !pDrag && pTab && pTab->m_pRibbonBar == this && pTab->IsVisible())
+      rcDrag = pTab->GetRect();
     CXTPRibbonTab* pSelected = GetSelectedTab();
     for (int i = 0; pSelected && !pDrag && i < pSelected->GetGroups()->GetCount(); ++i) {
       CXTPRibbonGroup* pGroup = pSelected->GetGroups()->GetAt(i);

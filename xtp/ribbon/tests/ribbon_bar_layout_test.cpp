@@ -273,6 +273,39 @@ TEST(RibbonBarLayout, PrintClientDrawsAsPaintDoes) {
   EXPECT_GT(nFace, 1000);  // the group area was drawn
 }
 
+// In customize mode a tab chosen for dragging is framed like a control.
+TEST(RibbonBarLayout, CustomizeModeFramesTheDraggedTab) {
+  LayoutTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  bed.AddTab(L"Insert");
+  AddDescribedGroup(bed, pTab, "LSS", 100, L"One");
+  const int nHeight = pRibbon->CalcDockingLayout(600, kCommit).cy;
+  const CRect rcTab = pRibbon->GetTab(1)->GetRect();
+  ASSERT_FALSE(rcTab.IsRectEmpty());
+  auto draw = [&](CCmdTarget* pDragged) {
+    bed.pCommandBars->m_bCustomizeMode = pDragged != nullptr;
+    bed.pCommandBars->SetDragObject(pDragged);
+    auto target = std::make_unique<zel::testing::DibTarget>(600, nHeight);
+    pRibbon->DrawCommandBar(CDC::FromHandle(target->dc()), CRect(0, 0, 600, nHeight));
+    bed.pCommandBars->SetDragObject(nullptr);
+    bed.pCommandBars->m_bCustomizeMode = FALSE;
+    return target;
+  };
+  auto plain = draw(nullptr);
+  auto framed = draw(pRibbon->GetTab(1));
+  int nChanged = 0, nOutside = 0;
+  for (int x = rcTab.left; x < rcTab.right; ++x) {
+    if (plain->Pixel(x, rcTab.top) != framed->Pixel(x, rcTab.top)) ++nChanged;
+    if (plain->Pixel(x, rcTab.top + rcTab.Height() / 2) !=
+        framed->Pixel(x, rcTab.top + rcTab.Height() / 2) &&
+        x > rcTab.left + 2 && x < rcTab.right - 3)
+      ++nOutside;
+  }
+  EXPECT_GT(nChanged, rcTab.Width() / 4);
+  EXPECT_EQ(nOutside, 0);
+}
+
 // In customize mode the ribbon draws the insertion marker it holds, and
 // only then.
 TEST(RibbonBarLayout, CustomizeModeDrawsTheDropMarker) {
