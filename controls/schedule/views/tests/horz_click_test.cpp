@@ -216,6 +216,33 @@ TEST(ScheduleHorzClick, ADoubleClickOnFreeSpaceProposesOneIntervalFromTheRounded
   }
 }
 
+// The multi-day view proposes the date-time at the press moved to the
+// nearest slot edge (a remainder above half a slot rounds up).
+TEST(ScheduleHorzClick, AMultiDayDoubleClickProposesOneIntervalFromTheNearestSlotEdge) {
+  struct Case {
+    int minute;
+    const char* start;
+    const char* end;
+  } cases[] = {{14, "10:00", "10:30"}, {15, "10:00", "10:30"}, {16, "10:30", "11:00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.minute);
+    MouseMultiHorz h;
+    const int x = MouseMultiHorz::X(10, c.minute);
+    h.Press(x, 100);
+    h.Release(x, 100);
+    h.Press(x, 100, WM_LBUTTONDOWN, true);
+    h.Release(x, 100);
+    EXPECT_EQ(h.Codes(),
+              (std::vector<UINT>{SCHN_SCHEDULECLICK, SCHN_SCHEDULEDBLCLICK, SCHN_BEGINNEWAPPTDRAG,
+                                 SCHN_BEFORENEWAPPTDROP, SCHN_AFTERNEWAPPTDROP}));
+    const auto* after = h.Last(SCHN_AFTERNEWAPPTDROP);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(FromInternal(after->start).GetDate().Compare(&h.view.m_date), 0);
+    EXPECT_EQ(Label(FromInternal(after->start)), Wide(c.start));
+    EXPECT_EQ(Label(FromInternal(after->end)), Wide(c.end));
+  }
+}
+
 TYPED_TEST(HorzClick, ALockedAppointmentIsClickedButNotDragged) {
   MouseHorz<TypeParam> h;
   h.AddAppt(h.a, At(11, 0), At(12, 0), L"K")->m_bLocked = TRUE;
