@@ -129,9 +129,12 @@ void CXTPReportControl::OnButtonAction(CXTPReportBehaviorRowMouseButton* pBehavi
       SendMessageToParent(nullptr, nullptr, nullptr, NM_RCLICK, &ptScreen, -1);
     }
   }
-  if (pModifier->bFocusRowTemporarily && nAnchor >= 0 && nAnchor < m_pRows->GetCount()) {
+  if (pModifier->bFocusRowTemporarily) {
+    // Without a row at the anchor no row had the focus: none has it again.
+    // Checked here: virtual rows answer any index.
+    CXTPReportRow* pBack = nAnchor >= 0 && nAnchor < m_pRows->GetCount() ? m_pRows->GetAt(nAnchor) : nullptr;
     BeginUpdate();
-    SetFocusedRow(m_pRows->GetAt(nAnchor));
+    SetFocusedRow(pBack);
     EndUpdate();
   }
   if (m_pSelectedRows->IsChanged()) OnSelectionChanged();

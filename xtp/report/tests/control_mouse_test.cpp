@@ -99,6 +99,27 @@ TEST(ReportMouse, AfterResetTheLeftPressNeitherFocusesNorSelects) {
   EXPECT_EQ(L"d", f.Focused());
 }
 
+TEST(ReportMouse, ATemporaryFocusGoesBackToTheRowThatHadItOrToNone) {
+  struct Case {
+    const char* name;
+    int nFocus;  // -1: no row focused before the press
+    const wchar_t* focused;
+  };
+  const Case cases[] = {{"b focused before", 1, L"b"}, {"none focused before", -1, L"(null)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputFixture f;
+    f.Start(c.nFocus < 0 ? 0 : c.nFocus, {});
+    if (c.nFocus < 0) f.report.SetFocusedRow(nullptr);
+    CXTPReportBehaviorRowModifier* pPlain = f.report.GetBehavior()->Row->MouseDown->Left->None;
+    pPlain->bFocusRow = FALSE;
+    pPlain->bFocusRowTemporarily = TRUE;
+    f.Mouse(WM_LBUTTONDOWN, f.RowPoint(3));
+    EXPECT_EQ(c.focused, f.Focused());
+    EXPECT_EQ(L"d", f.Selected()) << "the press still selects the row";
+  }
+}
+
 TEST(ReportMouse, AReleaseWithoutAPressIsIgnoredUnlessTheHeaderTracks) {
   InputFixture f;
   f.Start(1, {1});
