@@ -163,6 +163,8 @@ BOOL CXTPCalendarViewDay::IsSelected() const {
   if (!m_pView) return FALSE;
   COleDateTime dtBegin, dtEnd;
   if (!m_pView->GetSelection(&dtBegin, &dtEnd)) return FALSE;
+  // Any overlap, not only the day's midnight: a block that starts later
+  // in the day would leave its own day unmarked and mark the next one.
   const COleDateTime dtNext = m_dtDate + COleDateTimeSpan(1.0);
   return dtBegin < dtNext && dtEnd > m_dtDate;
 }
