@@ -27,7 +27,8 @@ BOOL IsReportNumericType(VARTYPE vt) {
 }
 
 // Numbers match by value whatever their types; anything else only within
-// one type.
+// one type. Read raw as doubles, the bookmarks of smaller types would
+// compare bytes their variants leave unset and match at random.
 BOOL ReportBookmarksEqual(const VARIANT& a, const VARIANT& b) {
   if (IsReportNumericType(V_VT(&a)) && IsReportNumericType(V_VT(&b))) {
     VARIANT da, db;

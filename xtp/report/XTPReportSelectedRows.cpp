@@ -319,6 +319,8 @@ void CXTPReportSelectedRows::SelectBlock(int nBlockBegin, int nBlockEnd, BOOL bC
     }
     SendBlockSelected(nFirst, nLast);
   }
+  // Also when the clear found nothing: a range put into an empty
+  // selection changed it, and the owner is told so.
   m_bChanged = TRUE;
   if (m_pControl && m_pControl->m_bSelectionExcludeGroupRows) m_pControl->DeselectGroupRows();
   if (m_pControl) m_pControl->RedrawControl();
