@@ -147,6 +147,8 @@ void CXTPTaskPanelGroupItem::TakeSnapshot(CWnd* pWnd, CBitmap* pBitmap) {
   dc.FillSolidRect(0, 0, rcWindow.Width(), rcWindow.Height(), GetBackColor());
   pWnd->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), PRF_NONCLIENT);
   dc.SetViewportOrg(ptClient.x, ptClient.y);
+  // PRF_CLIENT as well: without it the window's own painting is left out
+  // and the picture shows only the background.
   pWnd->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
                     PRF_CHECKVISIBLE | PRF_ERASEBKGND | PRF_CHILDREN | PRF_CLIENT);
   dc.SetViewportOrg(0, 0);

@@ -451,6 +451,33 @@ TEST(TaskPanelControlItems, TheHostedWindowShowsOnlyWhileItsGroupRests) {
   child.DestroyWindow();
 }
 
+TEST(TaskPanelControlItems, TheSnapshotHoldsWhatTheWindowPaints) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(1);
+  // A window that paints its whole client in one dark colour.
+  CWnd child;
+  child.CreateEx(0, L"STATIC", L"", WS_CHILD | SS_BLACKRECT, CRect(0, 0, 50, 30), &f.m_panel, 10);
+  CXTPTaskPanelGroupItem* pItem = pGroup->AddControlItem(child.m_hWnd);
+  f.m_panel.Reposition(FALSE);
+  f.m_panel.m_bAnimation = TRUE;
+  f.m_panel.ExpandGroup(pGroup, FALSE);
+  f.m_panel.SendMessage(WM_TIMER, XTP_TASKPANEL_TIMER_ANIMATE, 0);
+  ASSERT_TRUE(pItem->HasSnapshot());
+  EXPECT_EQ(pItem->m_szPreview, CSize(176 - 22, 30));
+  zel::testing::DibTarget painted(50, 30);
+  child.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(painted.dc()), PRF_CLIENT);
+  ASSERT_NE(painted.Pixel(20, 15), pItem->GetBackColor());
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap* pOld = dc.SelectObject(&pItem->m_bmpPreview);
+  EXPECT_EQ(dc.GetPixel(20, 15), painted.Pixel(20, 15));
+  dc.SelectObject(pOld);
+  f.DrainTimers();
+  pGroup->GetItems()->Clear(FALSE);
+  child.DestroyWindow();
+}
+
 TEST(TaskPanelAccessibility, GroupsAndItemsAnswerForThemselves) {
   PanelFixture f;
   f.m_panel.m_bAnimation = FALSE;
