@@ -301,6 +301,69 @@ TEST(TaskPanelThemes, VisualStudio2012GlyphFollowsTheGroupState) {
   EXPECT_EQ(t.Pixel(rc.left + 9, y0 + 10), 0x1E1E1Eu);
 }
 
+TEST(TaskPanelThemes, Office2013GlyphAndHotCaption) {
+  ThemeFixture f(17);
+  f.m_panel.ExpandGroup(f.m_special, FALSE);
+  f.m_panel.Reposition(FALSE);
+  auto* pm = static_cast<CXTPTaskPanelOffice2013Theme*>(f.m_panel.GetPaintManager());
+  // Expanded groups take the text colour, collapsed the glyph colour, hot
+  // ones the hot glyph colour; filled unless collapsed and not hot.
+  struct {
+    CXTPTaskPanelGroup* hot;
+    CXTPTaskPanelGroup* group;
+    COLORREF clr;
+    BOOL filled;
+  } cases[] = {{nullptr, f.m_normal, 0x444444, TRUE},
+               {nullptr, f.m_special, 0x888683, FALSE},
+               {f.m_special, f.m_special, 0xD48D2A, TRUE},
+               {f.m_normal, f.m_normal, 0xD48D2A, TRUE}};
+  for (const auto& c : cases) {
+    f.m_panel.SetHotItem(c.hot);
+    BOOL bFilled = !c.filled;
+    EXPECT_EQ(pm->GetCaptionGlyphColor(c.group, &bFilled).GetColor(), c.clr);
+    EXPECT_EQ(bFilled, c.filled);
+  }
+  // Only a hot caption is filled, in the hot fill.
+  f.m_panel.SetHotItem(f.m_normal);
+  DibTarget t(200, 300);
+  f.Render(t);
+  const CRect rcHot = f.m_normal->GetCaptionRect(), rcCold = f.m_special->GetCaptionRect();
+  EXPECT_EQ(t.Pixel(rcHot.right - 3, rcHot.top + 2), 0xF7E6CDu);
+  EXPECT_EQ(t.Pixel(rcCold.right - 3, rcCold.top + 2), 0xF8F8F8u);
+  f.m_panel.SetHotItem(nullptr);
+}
+
+TEST(TaskPanelThemes, ListViewOffice2003CaptionFollowsPressAndHover) {
+  ThemeFixture f(11);
+  auto* pm = static_cast<CXTPTaskPanelListViewOffice2003Theme*>(f.m_panel.GetPaintManager());
+  pm->m_grcPushed.SetCustomValue(RGB(10, 20, 30), RGB(10, 20, 30));
+  pm->m_grcHot.SetCustomValue(RGB(40, 50, 60), RGB(40, 50, 60));
+  pm->m_groupNormal.clrHeadBack.SetCustomValue(RGB(70, 80, 90), RGB(70, 80, 90));
+  struct {
+    BOOL pressed, hot, enabled;
+    COLORREF fill;
+  } cases[] = {{FALSE, FALSE, TRUE, RGB(70, 80, 90)},
+               {FALSE, TRUE, TRUE, RGB(40, 50, 60)},
+               {TRUE, TRUE, TRUE, RGB(10, 20, 30)},
+               {TRUE, FALSE, FALSE, RGB(10, 20, 30)},
+               {FALSE, TRUE, FALSE, RGB(70, 80, 90)}};
+  for (const auto& c : cases) {
+    f.m_normal->SetEnabled(c.enabled);
+    f.m_panel.m_pItemPressed = c.pressed ? f.m_normal : nullptr;
+    f.m_panel.m_pItemHot = c.hot ? f.m_normal : nullptr;
+    DibTarget t(100, 20);
+    t.Fill(0xFF00FF00);
+    const CRect rc(0, 0, 100, 20);
+    EXPECT_EQ(pm->DrawCaptionBackground(CDC::FromHandle(t.dc()), f.m_normal, rc), rc);
+    EXPECT_EQ(t.Pixel(50, 10), c.fill) << c.pressed << c.hot << c.enabled;
+    EXPECT_EQ(t.Pixel(0, 10), GetXtremeColor(COLOR_3DHIGHLIGHT));
+    EXPECT_EQ(t.Pixel(99, 10), GetXtremeColor(54));
+  }
+  f.m_panel.m_pItemPressed = nullptr;
+  f.m_panel.m_pItemHot = nullptr;
+  f.m_normal->SetEnabled(TRUE);
+}
+
 TEST(TaskPanelThemes, ShortcutBar2003SeparatesAllButTheFirstCaption) {
   ThemeFixture f(12);
   DibTarget t(200, 300);
