@@ -203,6 +203,8 @@ long CZELEditorCtrl::ReplaceNext(LPCTSTR lpszTarget, LPCTSTR lpszReplace, long b
 
 long CZELEditorCtrl::ReplaceAll(LPCTSTR lpszTarget, LPCTSTR lpszReplace, long bMatchCase,
                                 long bWordsOnly, long bSelection) {
+  // A read-only text takes no replacement; counting them would report
+  // changes that never happened.
   if (!HasComponent() || SendEditor(SCI_GETREADONLY) != 0) return 0;
   const std::string target = FindUtf8(lpszTarget);
   if (target.empty()) return 0;

@@ -148,7 +148,8 @@ void CZELEditorCtrl::CollapseRecordLine(int nLine) {
       p = k;
       break;
     }
-  // The group: neighbours with the same counters down to level p.
+  // The group: neighbours with the same counters down to level p. Level p
+  // alone would join the same-numbered items of the next field or value.
   auto sameGroup = [&](int l) {
     for (int k = 0; k <= p; ++k)
       if (m_layout.GetCounter(l, k) != c[k]) return false;

@@ -189,6 +189,7 @@ void CZELEditorCtrl::SetUpRecordFolds(BOOL bRecordMarks) {
   const int nLines = static_cast<int>(SendEditor(SCI_GETLINECOUNT));
   BOOL bHeaders = FALSE;
   if (!bRecordMarks || nLines <= 1) {
+    // Line 0 survives a load: a former text's header level would still fold.
     for (int l = 0; l < nLines; ++l)
       SendEditor(SCI_SETFOLDLEVEL, static_cast<uptr_t>(l), kFoldBase);
   } else {

@@ -267,6 +267,9 @@ void LoadControlEvents(LPCWSTR lpszType) {
   if (strProgID.IsEmpty() || FAILED(::CLSIDFromProgID(strProgID, &clsid))) return;
   Held<ITypeInfo> pClassInfo;
   IID iidSource = IID_NULL;
+  // The registered library first: a licensed control refuses to be created
+  // without its key, which would leave it without events, and reading the
+  // events needs none of the control's own code.
   const HRESULT hr = ClassInfoFromRegisteredLibrary(clsid, &pClassInfo);
   if (SUCCEEDED(hr)) {
     if (pClassInfo.get() == nullptr || !FindDefaultSource(pClassInfo.get(), &iidSource)) return;

@@ -69,7 +69,8 @@ class COutlookMsgRecipient : public COutlookMsgStorage {
 
 class COutlookMsgMessage : public COutlookMsgStorage {
  public:
-  // More recipient storages than this are not read.
+  // More recipient storages than this are not read: a crafted file's
+  // flood of them would hold the drop for as long as it takes.
   static constexpr int kMaxRecipients = 16384;
 
   // Reads everything but the subject, body and sent time, which are read on
