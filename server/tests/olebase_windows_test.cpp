@@ -563,6 +563,65 @@ TEST_F(OleBaseWindows, ActivateAndFocusTakesTheFocusUnlessTheFocusedEditorRefuse
   EXPECT_EQ(p2->ActivateAndFocus(), nullptr);  // already focused
 }
 
+TEST_F(OleBaseWindows, TheFocusedControlHearsItsFormOrAnAncestorBeingActivated) {
+  HWND hFrame = Window(L"Frame", nullptr, 0, 0, 400, 300);
+  HWND hForm = Window(L"RTI_PrCl", hFrame, 0, 0, 300, 200);
+  HWND hHost = Window(L"RTIOLECONTROL", hForm);
+  COleBaseTestCtrl* p = Control(hHost);
+  HWND hOther = Window(L"Frame", nullptr, 500, 0, 100, 100);
+  ASSERT_NE(p, nullptr);
+  ::SetForegroundWindow(hFrame);
+  ::SetFocus(hHost);
+  if (::GetFocus() != hHost) GTEST_SKIP() << "the host cannot take the focus here";
+  struct Case {
+    HWND hWnd;
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+    std::vector<BOOL> heard;
+  } const cases[] = {
+      {hForm, WM_ACTIVATE, WA_ACTIVE, 0, {TRUE}},
+      {hForm, WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 1), 0, {TRUE}},
+      {hForm, WM_ACTIVATE, WA_INACTIVE, 0, {FALSE}},
+      {hFrame, WM_ACTIVATE, WA_ACTIVE, 0, {TRUE}},
+      {hForm, WM_MDIACTIVATE, 0, reinterpret_cast<LPARAM>(hForm), {TRUE}},
+      {hForm, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hForm), reinterpret_cast<LPARAM>(hOther), {FALSE}},
+      // Neither the form nor above it: not the control's business.
+      {hOther, WM_ACTIVATE, WA_INACTIVE, 0, {}},
+      {hHost, WM_ACTIVATE, WA_ACTIVE, 0, {}},
+  };
+  for (const Case& c : cases) {
+    // The default handling of an activation takes the focus: give it back.
+    ::SetFocus(hHost);
+    p->m_activations.clear();
+    ::SendMessageW(c.hWnd, c.msg, c.wParam, c.lParam);
+    EXPECT_EQ(p->m_activations, c.heard) << std::hex << c.msg << " " << c.wParam;
+  }
+  // Without the focus on its host the control hears nothing.
+  ::SetFocus(hOther);
+  p->m_activations.clear();
+  ::SendMessageW(hForm, WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_TRUE(p->m_activations.empty());
+}
+
+TEST_F(OleBaseWindows, AClickOnAControlOfTheActiveFormDoesNotActivateIt) {
+  HWND hForm = Window(L"RTI_PrCl", nullptr);
+  COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", hForm));
+  HWND hOther = Window(L"Frame", nullptr, 500, 0, 100, 100);
+  ASSERT_NE(p, nullptr);
+  const LPARAM lClick = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+  ::SetForegroundWindow(hForm);
+  ::SetActiveWindow(hForm);
+  if (::GetActiveWindow() != hForm) GTEST_SKIP() << "the form cannot be activated here";
+  EXPECT_EQ(::SendMessageW(p->GetSafeHwnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(hForm), lClick),
+            MA_NOACTIVATE);
+  ::SetForegroundWindow(hOther);
+  ::SetActiveWindow(hOther);
+  if (::GetActiveWindow() != hOther) GTEST_SKIP() << "another window cannot be activated here";
+  EXPECT_NE(::SendMessageW(p->GetSafeHwnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(hForm), lClick),
+            MA_NOACTIVATE);
+}
+
 TEST_F(OleBaseWindows, HoverIsRequestedOnceOnlyWhenAControlAsks) {
   HWND hForm = Window(L"RTI_PrCl", nullptr);
   COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", hForm));
