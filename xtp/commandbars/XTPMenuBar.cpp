@@ -309,6 +309,8 @@ void CXTPMenuBar::Reset(BOOL bShowWarningMessage) {
   DelayLayout();
 }
 
+// Asked without first switching to the default menu: switching inside a query would show the
+// frame's menu while a document is active and make the next Reset restore the wrong menu.
 BOOL CXTPMenuBar::IsResettable() const {
   if (!IsCustomizable()) return FALSE;
   POSITION pos = m_pMDIMenus->GetStartPosition();

@@ -74,8 +74,18 @@ int CXTPTabToolBar::GetHeaderHeight() const {
 
 CRect CXTPTabToolBar::GetBorders() {
   CRect rc = CXTPToolBar::GetBorders();
-  rc.top += GetHeaderHeight();
+  CRect rcSample(0, 0, 100, 100);
+  CRect rcHeader = m_pTabPaintManager->GetAppearanceSet()->GetHeaderRect(rcSample, this);
+  if (!IsHorizontalPosition() && CXTPCommandBar::GetPosition() != xtpBarFloating)
+    rc.left += rcHeader.Width();
+  else
+    rc.top += rcHeader.Height();
   return rc;
+}
+
+// The tab row learns the docking direction through its paint manager's position.
+void CXTPTabToolBar::SetVerticalTabs(BOOL bVertical) {
+  m_pTabPaintManager->SetPosition(bVertical ? xtpTabPositionLeft : xtpTabPositionTop);
 }
 
 void CXTPTabToolBar::LayoutTabRow(CRect rcRow) {
@@ -86,6 +96,7 @@ void CXTPTabToolBar::LayoutTabRow(CRect rcRow) {
 }
 
 CSize CXTPTabToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int nWidth) {
+  SetVerticalTabs((dwMode & LM_VERTDOCK) != 0);
   CSize sz = CXTPToolBar::CalcDockingLayout(nLength, dwMode, nWidth);
   if (dwMode & LM_VERTDOCK)
     sz.cy = std::max(sz.cy, static_cast<LONG>(m_nMinLength));
@@ -100,6 +111,7 @@ CSize CXTPTabToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int nWidth) {
 }
 
 CSize CXTPTabToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
+  SetVerticalTabs(FALSE);
   if (nLength >= 0) nLength = std::max(nLength, m_nMinLength);
   CSize sz = CXTPToolBar::CalcDynamicLayout(nLength, dwMode);
   sz.cx = std::max(sz.cx, static_cast<LONG>(m_nMinLength));

@@ -50,4 +50,5 @@ class CXTPTabToolBar : public CXTPToolBar, public CXTPTabManager {
 
  private:
   void LayoutTabRow(CRect rcRow);
+  void SetVerticalTabs(BOOL bVertical);
 };

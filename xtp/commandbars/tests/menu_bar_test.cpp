@@ -506,6 +506,8 @@ TEST_F(MenuBarTest, ResetAsksAndRestoresTheMenu) {
     const std::vector<std::wstring> original = Captions();
     menu->GetControls()->Remove(menu->GetControl(0));
     EXPECT_TRUE(menu->IsResettable());
+    EXPECT_EQ(menu->GetCurrentMenuResource(), row.bDocMenu ? kDocMenu : kMainMenu)
+        << "asking leaves the shown menu";
     frame->m_barMessages.clear();
     auto Resets = [&] {
       std::vector<CCommandBarsTestSite::Message> resets;

@@ -85,6 +85,27 @@ TEST_F(TabToolBarTest, IsNeverShorterThanItsMinimumAndRoomsTheTabs) {
   EXPECT_EQ(bar->GetTabRowRect().right, sz.cx - 3);
 }
 
+TEST_F(TabToolBarTest, AVerticallyDockedBarRoomsItsTabsOnTheLeft) {
+  const CRect rcBase = bar->CXTPToolBar::GetBorders();
+  const int nHeader = bar->GetHeaderHeight();
+  bar->CalcDockingLayout(32000, LM_VERTDOCK);
+  EXPECT_FALSE(bar->IsHorizontalPosition()) << "the tabs are told the bar stands upright";
+  CRect rc = bar->GetBorders();
+  EXPECT_EQ(rc.left, rcBase.left + nHeader);
+  EXPECT_EQ(rc.top, rcBase.top);
+  // Docked horizontally again, the header goes back on the top.
+  bar->CalcDockingLayout(32000, LM_HORZ | LM_HORZDOCK);
+  EXPECT_TRUE(bar->IsHorizontalPosition());
+  rc = bar->GetBorders();
+  EXPECT_EQ(rc.left, rcBase.left);
+  EXPECT_EQ(rc.top, rcBase.top + nHeader);
+  // A floating bar keeps the header on the top whatever it was told last.
+  bar->CalcDockingLayout(32000, LM_VERTDOCK);
+  bar->CalcDynamicLayout(10, LM_HORZ);
+  EXPECT_TRUE(bar->IsHorizontalPosition());
+  EXPECT_EQ(bar->GetBorders().top, bar->CXTPToolBar::GetBorders().top + nHeader);
+}
+
 TEST_F(TabToolBarTest, AClickOnATabSelectsIt) {
   bed.pCommandBars->RecalcFrameLayout();
   bar->CalcDockingLayout(32000, LM_HORZ | LM_HORZDOCK | LM_COMMIT);
