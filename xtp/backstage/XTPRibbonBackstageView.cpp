@@ -372,7 +372,6 @@ void CXTPRibbonBackstageView::OnDestroy() {
     if (hSite && ::IsWindow(hChild) && ::GetParent(hChild) == hSite)
       ::ShowWindow(hChild, SW_SHOWNOACTIVATE);
   }
-  m_arrChildWindows.RemoveAll();
 
   SetActiveTab(nullptr);
 

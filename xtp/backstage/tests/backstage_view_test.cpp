@@ -500,7 +500,13 @@ TEST(BackstageView, HidesTheSitesShownEnabledChildrenUntilItCloses) {
   EXPECT_TRUE(::IsWindowVisible(hDisabled));
   EXPECT_FALSE(::IsWindowVisible(hHidden));
   EXPECT_FALSE(::GetWindowLongPtrW(hMoved, GWL_STYLE) & WS_VISIBLE);
-  EXPECT_EQ(bed.pView->GetHiddenWindows().GetSize(), 0);
+  // The list is kept after closing and emptied only by the next opening.
+  EXPECT_EQ(bed.pView->GetHiddenWindows().GetSize(), 3);
+  ASSERT_TRUE(bed.Open());
+  const CArray<HWND, HWND>& again = bed.pView->GetHiddenWindows();
+  EXPECT_EQ(std::vector<HWND>(again.GetData(), again.GetData() + again.GetSize()),
+            (std::vector<HWND>{hShown}));
+  bed.pView->Close();
 }
 
 TEST(BackstageView, EscapeInAPageEdit) {
