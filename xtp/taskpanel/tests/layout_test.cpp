@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <vector>
 
 #include "xtp/taskpanel/tests/TaskPanelTesting.h"
 
@@ -591,6 +592,37 @@ TEST(TaskPanelGroupScrolling, TheOpenGroupScrollsToShowAnItemAndBackWhenItGrows)
   EXPECT_EQ(pGroup->GetFirstVisibleIndex(), 0);
   EXPECT_FALSE(pGroup->CanScroll(FALSE));
   EXPECT_FALSE(pGroup->CanScroll(TRUE));
+}
+
+TEST(TaskPanelGroupScrolling, TheFirstShownItemSkipsHiddenOnes) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  f.m_panel.m_nBehaviour = xtpTaskPanelBehaviourList;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(5);
+  f.m_panel.ExpandGroup(pGroup, TRUE);
+  struct {
+    int offset;
+    std::vector<int> hidden;
+    int first;
+  } cases[] = {{2, {}, 2}, {2, {2}, 3}, {2, {2, 3, 4}, 1}, {5, {}, 0}, {3, {0, 1, 2, 3, 4}, 0}};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 5; ++i) pGroup->GetAt(i)->SetVisible(TRUE);
+    for (int i : c.hidden) pGroup->GetAt(i)->SetVisible(FALSE);
+    pGroup->m_nScrollOffset = c.offset;
+    EXPECT_EQ(pGroup->GetFirstVisibleIndex(), c.first) << c.offset << " " << c.hidden.size();
+  }
+  // A step goes from the first shown item to the next shown one.
+  for (int i = 0; i < 5; ++i) pGroup->GetAt(i)->SetVisible(TRUE);
+  pGroup->GetAt(2)->SetVisible(FALSE);
+  pGroup->m_nScrollOffset = 1;
+  pGroup->Scroll(1);
+  EXPECT_EQ(pGroup->m_nScrollOffset, 3);
+  pGroup->Scroll(-1);
+  EXPECT_EQ(pGroup->m_nScrollOffset, 1);
+  pGroup->Scroll(-1);
+  EXPECT_EQ(pGroup->m_nScrollOffset, 0);
+  pGroup->Scroll(-1);
+  EXPECT_EQ(pGroup->m_nScrollOffset, 0);
 }
 
 TEST(TaskPanelScrollButtons, ButtonsTrackTheMouse) {
