@@ -34,7 +34,8 @@ void SplitAlignment(const CString& text, int& nVert, int& nHorz, int nVertFallba
       nPos = nEnd < 0 ? text.GetLength() + 1 : nEnd + 1;
     }
   } else {
-    // Words: a run of blanks is one delimiter.
+    // Words: a run of blanks is one delimiter, else a doubled or leading
+    // blank would shift the names into the wrong parts.
     int nPos = 0;
     for (CString& part : parts)
       if (nPos >= 0) part = text.Tokenize(L" ", nPos);

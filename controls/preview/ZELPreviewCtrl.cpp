@@ -35,8 +35,10 @@ void FillExtensionTable() {
 bool IsForwardedToForm(UINT message) {
   if (message == WM_COMMAND) return true;
   if (message < WM_USER || message >= 0xC000) return false;
-  // The base's messages (0x467 to 0x474, the Escape query 0x46D among them),
-  // the focus query and the identity of a form's parent window.
+  // Not the library's own messages (the base's 0x467 to 0x474 with the
+  // Escape query 0x46D, the focus query, the form hook's identity, the
+  // registered ones): their parameters may point at memory that is valid
+  // only while they are sent, and a posted copy would reach the form later.
   if (message >= ZEL_WM_TABPAGERECT && message <= ZEL_WM_HOOKKEYUP) return false;
   if (message == ZEL_WM_QUERYKEEPFOCUS || message == ZEL_WM_PARENTWND_IDENTITY) return false;
   return true;
