@@ -28,7 +28,8 @@ WCHAR CZELEditorCtrl::GetCharAt(int nPos) {
   const unsigned b0 = byteAt(nPos);
   if (b0 < 0x80) return static_cast<WCHAR>(b0);
   if (b0 < 0xE0) return static_cast<WCHAR>(((b0 & 0x1F) << 6) + (byteAt(nPos + 1) & 0x7F));
-  // A character beyond U+FFFF has no single code unit.
+  // A character beyond U+FFFF has no single code unit: its lead byte's bits
+  // cut to 16 would name a character the text does not hold.
   if (b0 >= 0xF0) return 0xFFFD;
   return static_cast<WCHAR>((b0 << 12) + ((byteAt(nPos + 1) & 0x7F) << 6) +
                             (byteAt(nPos + 2) & 0x7F));
