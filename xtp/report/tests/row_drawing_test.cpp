@@ -141,6 +141,33 @@ TEST(ReportRowDrawing, TreeGlyphAndLines) {
   EXPECT_EQ(kBack, f.dib.Pixel(x, y + 2));
 }
 
+TEST(ReportRowDrawing, AnAncestorWithASiblingBelowCarriesItsLineThroughDeeperRows) {
+  // p, its children c1 (with the grandchild g) and then c2 or nothing.
+  for (const bool bSibling : {true, false}) {
+    SCOPED_TRACE(bSibling ? "c1 has a sibling below" : "c1 is the last child");
+    DrawFixture f;
+    f.report.GetColumns()->SetTreeColumn(f.pName);
+    CXTPReportRecord* pParent = f.Add(L"p", 1, L"x");
+    pParent->SetExpanded(TRUE);
+    CXTPReportRecord* pChild = pParent->GetChilds()->Add(f.Make(L"c1", 2, L"y"));
+    pChild->SetExpanded(TRUE);
+    pChild->GetChilds()->Add(f.Make(L"g", 3, L"z"));
+    if (bSibling) pParent->GetChilds()->Add(f.Make(L"c2", 4, L"w"));
+    f.report.Populate();
+    f.Selection()->Clear();
+    f.Paint();
+    ASSERT_EQ(bSibling ? 4 : 3, f.Rows()->GetCount());
+    CXTPReportRow* pGrand = f.Rows()->GetAt(2);
+    const int nIndent = f.report.GetPaintManager()->m_nTreeIndent;
+    // The grandchild's own line one indent deeper than its parent's.
+    const int x = f.Cell(2, f.pName).left + 2 * nIndent;
+    const int y = pGrand->GetRect().top;
+    EXPECT_EQ(kText, f.dib.Pixel(x, y + 2));
+    // Its parent's line runs on through the row only towards a sibling.
+    EXPECT_EQ(bSibling ? kText : kBack, f.dib.Pixel(x - nIndent, y + pGrand->GetRect().Height() - 2));
+  }
+}
+
 TEST(ReportRowDrawing, HitTestOnTheGlyphReportsTheColumnButNoItem) {
   TreeFixture f;
   CXTPReportRow* pParent = f.Rows()->GetAt(0);
