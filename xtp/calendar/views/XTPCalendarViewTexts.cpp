@@ -1,5 +1,7 @@
 // The view base's time texts and the choice of the day-header picture
 // for the width a header has.
+#include <string>
+
 #include "xtp/calendar/views/XTPCalendarControl.h"
 #include "xtp/calendar/views/XTPCalendarItemTextRequest.h"
 #include "xtp/calendar/views/XTPCalendarView.h"
@@ -90,7 +92,13 @@ void CXTPCalendarView::RemoveYearPart(CString& strFormat) {
 
 CString CXTPCalendarView::GetLongestName(CDC* pDC, CString strFormat, BOOL bMonths) {
   if (!pDC) return CString();
-  std::vector<CString>& arTexts = m_mapNameTexts[{std::wstring(strFormat.GetString()), bMonths}];
+  // Kept per language too: a theme lays out without the base, which
+  // empties the store, and would measure a changed language's names with
+  // the old ones.
+  std::wstring strKey(strFormat.GetString());
+  strKey += L'\x1';
+  strKey += std::to_wstring(CXTPCalendarUtils::GetActiveLCID());
+  std::vector<CString>& arTexts = m_mapNameTexts[{strKey, bMonths}];
   if (arTexts.empty()) {
     const COleDateTime dtNow = CXTPCalendarUtils::GetCurrentTime();
     COleDateTime dt(dtNow.GetYear(), 1, 20, 0, 0, 0);

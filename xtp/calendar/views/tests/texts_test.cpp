@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "xtp/calendar/model/XTPCalendarCustomProperties.h"
 #include "xtp/calendar/views/XTPCalendarDayView.h"
@@ -152,6 +154,30 @@ TEST(CalendarViewTexts, TheLongestHeaderPictureThatFits) {
   EXPECT_EQ(pView->GetHeaderFormat(2), CString(L"d MMM"));
   EXPECT_EQ(pView->GetHeaderFormat(1).Find(L"MMMM"), -1) << pView->GetHeaderFormat(1).GetString();
   EXPECT_EQ(pView->GetHeaderFormat(4), CString());
+  pView->InternalRelease();
+}
+
+// The names measured are those of the language in use, also when it
+// changed since the last layout (a theme lays out without the base).
+TEST(CalendarViewTexts, TheLongestNameIsOfTheLanguageInUse) {
+  ClockScope clock;
+  CountingCalendar c;
+  auto* pView = new RecordingView(&c);
+  FontDC dc;
+  struct Case {
+    WORD wLanguage;
+    std::vector<std::wstring> names;
+  };
+  const Case cases[] = {
+      {1033, {L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday", L"Sunday"}},
+      {1031,
+       {L"Montag", L"Dienstag", L"Mittwoch", L"Donnerstag", L"Freitag", L"Samstag", L"Sonntag"}}};
+  for (const Case& k : cases) {
+    LocaleScope locale(k.wLanguage);
+    const std::wstring name = pView->GetLongestName(&dc.m_dc, L"dddd", FALSE).GetString();
+    EXPECT_NE(std::find(k.names.begin(), k.names.end(), name), k.names.end())
+        << k.wLanguage << ": " << std::string(name.begin(), name.end());
+  }
   pView->InternalRelease();
 }
 
