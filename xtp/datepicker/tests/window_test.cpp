@@ -247,6 +247,12 @@ TEST(DatePickerWindow, ScrollingStaysWithinTheRange) {
   p.SetSelRange(Day(2021, 12, 30), Day(2022, 1, 2));
   p.EnsureVisibleSelection();
   EXPECT_EQ(MonthsShown(p), "2021-12 2022-01");
+
+  // A maximum in January: the latest first month is the December before.
+  const COleDateTime maxJanuary = Day(2023, 1, 20);
+  p.SetRange(&nul, &maxJanuary);
+  p.ScrollRight(30);
+  EXPECT_EQ(MonthsShown(p), "2022-12 2023-01");
 }
 
 TEST(DatePickerWindow, VisibleAndMonthRanges) {
