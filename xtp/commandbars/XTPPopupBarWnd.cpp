@@ -256,6 +256,7 @@ BOOL CXTPPopupBar::Popup(CXTPControl* pControl, BOOL bSelectFirst) {
   if (CWnd* pOwner = GetOwnerSite(); pOwner && pOwner->GetSafeHwnd())
     ::SendMessageW(pOwner->GetSafeHwnd(), kPopupOpening, 0, reinterpret_cast<LPARAM>(this));
 
+  m_bTearOffSelected = FALSE;
   m_bCollapsed = FALSE;
   CXTPCommandBars* pCommandBars = GetCommandBars();
   m_bExpanded = pCommandBars && pCommandBars->IsCustomizeMode()

@@ -81,6 +81,16 @@ TEST_F(PopupTearOffTest, HoveringTheGripperDeselectsAndKeepsItHotUntilThePointer
   EXPECT_EQ(pPopup->m_nTearOffTimer, 0u);
 }
 
+TEST_F(PopupTearOffTest, AGripperHotWhenThePopupClosedIsNotHotWhenItOpensAgain) {
+  ASSERT_TRUE(pPopup->PopupAt(200, 200));
+  CPoint pt = pPopup->m_rcTearOffGripper.CenterPoint();
+  ::SendMessageW(pPopup->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  ASSERT_TRUE(pPopup->m_bTearOffSelected);
+  pPopup->SetTrackingMode(FALSE, TRUE, FALSE);
+  ASSERT_TRUE(pPopup->PopupAt(200, 200));
+  EXPECT_FALSE(pPopup->m_bTearOffSelected);
+}
+
 TEST_F(PopupTearOffTest, TearingOffMakesAFloatingToolBarWithThePopupsControls) {
   pPopup->GetControl(1)->SetHideFlags(xtpHideExpand | xtpHidePopup);
   pPopup->GetControls()->AddControl(new CXTPPopupBar::CControlExpandButton,
