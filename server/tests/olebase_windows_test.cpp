@@ -604,6 +604,31 @@ TEST_F(OleBaseWindows, TheFocusedControlHearsItsFormOrAnAncestorBeingActivated) 
   EXPECT_TRUE(p->m_activations.empty());
 }
 
+TEST_F(OleBaseWindows, AVisibleBalloonFollowsItsFormWhenTheFormMovesOrScrolls) {
+  HWND hForm = Window(L"RTI_PrCl", nullptr, 0, 0, 300, 200);
+  HWND hHost = Window(L"RTIOLECONTROL", hForm, 10, 10, 200, 100);
+  COleBaseTestCtrl* p = Control(hHost, {0, 0, 100, 50});
+  ASSERT_NE(p, nullptr);
+  POINT pt = {30, 20};
+  ::ClientToScreen(p->GetSafeHwnd(), &pt);
+  p->ShowCallOut(L"anchored", pt.x, pt.y);
+  CZELCallOut& callOut = p->GetCallOutCtrl();
+  if (!callOut.IsShown()) GTEST_SKIP() << "no balloon window here";
+  ASSERT_EQ(callOut.m_x, pt.x);
+  // The form moves: its position change moves the balloon along.
+  ::SetWindowPos(hForm, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(callOut.m_x, pt.x + 40);
+  EXPECT_EQ(callOut.m_y, pt.y + 30);
+  // The form's content scrolls (the host moved inside it): the scroll
+  // message, not the child's own move, moves the balloon.
+  ::SetWindowPos(hHost, nullptr, 10, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(callOut.m_y, pt.y + 30);
+  ::SendMessageW(hForm, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(callOut.m_x, pt.x + 40);
+  EXPECT_EQ(callOut.m_y, pt.y + 50);
+  p->HideCallOut();
+}
+
 TEST_F(OleBaseWindows, AClickOnAControlOfTheActiveFormDoesNotActivateIt) {
   HWND hForm = Window(L"RTI_PrCl", nullptr);
   COleBaseTestCtrl* p = Control(Window(L"RTIOLECONTROL", hForm));
