@@ -315,3 +315,42 @@ TEST(TaskPanelPaintManager, AMovingClientSlidesAndFades) {
   EXPECT_EQ(t.Pixel(rc.right - 5, rc.bottom + 1), RGB(255, 0, 0));
   f.DrainTimers();
 }
+
+TEST(TaskPanelPaintManager, TheDropMarkerSpansTheGroupAboveOrBelowItsItem) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(3);
+  f.m_panel.Reposition(FALSE);
+  const COLORREF black = RGB(0, 0, 0);
+  // Panel margins 12 and group outer margins 0: from 14 to 186.
+  struct {
+    CXTPTaskPanelItem* over;
+    CXTPTaskPanelGroupItem* item;
+    BOOL after;
+  } cases[] = {{pGroup->GetAt(1), pGroup->GetAt(1), FALSE}, {pGroup, pGroup->GetAt(2), TRUE}};
+  for (const auto& c : cases) {
+    f.m_panel.m_pItemDragOver = c.over;
+    DibTarget t(200, 300);
+    f.Render(t);
+    const CRect rc = c.item->GetHitTestRect();
+    const int y = (c.after ? rc.bottom : rc.top) - 1;
+    EXPECT_EQ(t.Pixel(100, y), black) << c.after;
+    EXPECT_EQ(t.Pixel(14, y - 3), black);
+    EXPECT_EQ(t.Pixel(14, y + 3), black);
+    EXPECT_EQ(t.Pixel(16, y + 1), black);
+    EXPECT_NE(t.Pixel(16, y + 2), black);
+    EXPECT_NE(t.Pixel(13, y), black);
+    EXPECT_EQ(t.Pixel(185, y - 3), black);
+    EXPECT_EQ(t.Pixel(183, y - 1), black);
+    EXPECT_NE(t.Pixel(186, y), black);
+    EXPECT_NE(t.Pixel(100, y + 1), black);
+  }
+  // Inverting instead: the item's rectangle turns over.
+  f.m_panel.m_pItemDragOver = pGroup->GetAt(1);
+  f.m_panel.GetPaintManager()->m_bInvertDragRect = TRUE;
+  DibTarget t(200, 300);
+  f.Render(t);
+  const CRect rc = pGroup->GetAt(1)->GetHitTestRect();
+  EXPECT_EQ(t.Pixel(rc.right - 2, rc.bottom - 2), 0xFFFFFFu ^ GetXtremeColor(COLOR_WINDOW));
+  f.m_panel.m_pItemDragOver = nullptr;
+}
