@@ -9,10 +9,44 @@
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr UINT XTPWM_TRACKINGKEY = 0x285A;
 constexpr LPARAM kSystemMenuSpace = 0x20;
+
+// The references the key hook holds on bars while they answer a key, so
+// that a bar the site lets go of is still seen as gone.
+std::vector<const CXTPCommandBar*>& KeyHookHolds() {
+  static std::vector<const CXTPCommandBar*> s_holds;
+  return s_holds;
+}
+
+class CKeyHookHold {
+ public:
+  explicit CKeyHookHold(CXTPCommandBar* pBar) : m_pBar(pBar) {
+    m_pBar->InternalAddRef();
+    KeyHookHolds().push_back(m_pBar);
+  }
+  ~CKeyHookHold() {
+    auto& holds = KeyHookHolds();
+    auto it = std::find(holds.rbegin(), holds.rend(), m_pBar);
+    if (it != holds.rend()) holds.erase(std::next(it).base());
+    m_pBar->InternalRelease();
+  }
+  CKeyHookHold(const CKeyHookHold&) = delete;
+  CKeyHookHold& operator=(const CKeyHookHold&) = delete;
+
+ private:
+  CXTPCommandBar* m_pBar;
+};
+
+LONG KeyHookHoldCount(const CXTPCommandBar* pBar) {
+  const auto& holds = KeyHookHolds();
+  return static_cast<LONG>(std::count(holds.begin(), holds.end(), pBar));
+}
 
 BOOL NavIsEnabledPopup(CXTPControl* pControl) {
   return pControl && dynamic_cast<CXTPControlPopup*>(pControl) && pControl->GetEnabled();
@@ -34,10 +68,8 @@ int CXTPCommandBar::OnHookMessage(HWND /*hWnd*/, UINT nMessage, WPARAM& wParam, 
   if (!m_bTracking) return 0;
   if (nMessage == WM_KEYDOWN) {
     // The bar may be removed while it answers.
-    InternalAddRef();
-    int nResult = OnHookKeyDown(static_cast<UINT>(wParam), lParam);
-    InternalRelease();
-    return nResult;
+    CKeyHookHold hold(this);
+    return OnHookKeyDown(static_cast<UINT>(wParam), lParam);
   }
   if (nMessage == WM_MOUSEWHEEL) {
     CXTPControl* pSelected = GetControl(m_nSelected);
@@ -63,7 +95,8 @@ int CXTPCommandBar::OnHookKeyDown(UINT nChar, LPARAM lParam) {
   if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd())
     ::SendMessageW(pSite->GetSafeHwnd(), XTPWM_TRACKINGKEY, reinterpret_cast<WPARAM>(&nChar),
                    reinterpret_cast<LPARAM>(this));
-  if (m_dwRef == 1) {
+  // Only the references of this answer left: the site let go of the bar.
+  if (m_dwRef == 1 + KeyHookHoldCount(this)) {
     InternalRelease();
     return 1;
   }

@@ -388,4 +388,29 @@ TEST_F(KeyboardNavigationTest, AFocusedControlAnswersFirstAndCustomizeModeLetsKe
   bars->m_bCustomizeMode = FALSE;
 }
 
+TEST_F(KeyboardNavigationTest, ABarTheSiteLetsGoOfOverItsKeyAnswersAtOnce) {
+  // A bar whose one outside reference is the site's.
+  auto* pBar = new CXTPToolBar;
+  pBar->SetCommandBars(bars);
+  CreateTestBarWindow(pBar, &bed->site, CRect(0, 40, 300, 70));
+  AddButton(pBar, 971, L"&Open", CRect(0, 0, 50, 22));
+  Track(pBar, 0);
+  // The key reaches the bar as the keyboard manager offers it; told of the
+  // key, the site drops the bar.
+  int nTold = 0;
+  bed->site.onMessage = [pBar, &nTold](const CCommandBarsTestSite::Message& m) {
+    if (m.message != 0x285A) return;
+    ++nTold;
+    pBar->InternalRelease();
+  };
+  // A letter no control has: a bar that went on would beep.
+  WPARAM wKey = 'Q';
+  LPARAM lKeyData = 0;
+  LRESULT lResult = 0;
+  EXPECT_EQ(pBar->OnHookMessage(nullptr, WM_KEYDOWN, wKey, lKeyData, lResult), 1);
+  bed->site.onMessage = nullptr;
+  EXPECT_EQ(nTold, 1);
+  EXPECT_EQ(beeps.Count(), 0);
+}
+
 }  // namespace
