@@ -354,3 +354,33 @@ TEST(TaskPanelPaintManager, TheDropMarkerSpansTheGroupAboveOrBelowItsItem) {
   EXPECT_EQ(t.Pixel(rc.right - 2, rc.bottom - 2), 0xFFFFFFu ^ GetXtremeColor(COLOR_WINDOW));
   f.m_panel.m_pItemDragOver = nullptr;
 }
+
+TEST(TaskPanelPaintManager, ItemTextSitsByLayoutAndType) {
+  // Without item icons: a link keeps the icon's room (16 + 7 beside it, or
+  // 16 + 3 above it), other items start at the outer margin of 2.
+  PanelFixture f(200, 300);
+  CXTPTaskPanelGroup* pGroup = f.AddGroup(1);
+  CXTPTaskPanelGroupItem* pItem = pGroup->GetAt(0);
+  auto* pm = f.m_panel.GetPaintManager();
+  struct {
+    int layout, type, dx, dy;
+    bool centred;
+  } cases[] = {{xtpTaskItemLayoutImagesWithText, xtpTaskItemTypeLink, 25, 2, false},
+               {xtpTaskItemLayoutImagesWithText, xtpTaskItemTypeText, 2, 2, false},
+               {xtpTaskItemLayoutImagesWithTextBelow, xtpTaskItemTypeLink, 0, 21, true},
+               {xtpTaskItemLayoutImagesWithTextBelow, xtpTaskItemTypeText, 0, 2, true}};
+  for (const auto& c : cases) {
+    pGroup->SetItemLayout(c.layout);
+    pItem->SetType(c.type);
+    DibTarget t(200, 80);
+    const CRect rc(10, 10, 190, 60);
+    pm->DrawGroupItem(Dc(t), pItem, rc, TRUE);
+    const CRect& rcText = pItem->m_rcText;
+    EXPECT_EQ(rcText.top, rc.top + c.dy) << c.layout << " " << c.type;
+    if (c.centred)
+      EXPECT_NEAR(rcText.left + rcText.right, rc.left + rc.right, 1) << c.layout << " " << c.type;
+    else
+      EXPECT_EQ(rcText.left, rc.left + c.dx) << c.layout << " " << c.type;
+  }
+  pItem->SetType(xtpTaskItemTypeLink);
+}
