@@ -345,6 +345,10 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       *pResult = ::DefWindowProcW(GetSafeHwnd(), WM_NCACTIVATE, FALSE, 0);
       return TRUE;
     case WM_MOUSEMOVE: {
+      if (IsMouseLocked()) {
+        *pResult = 0;
+        return TRUE;
+      }
       CPoint pt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       KeepOpeningControlSelected(pt);
       if (OnTearOffMouseMove(pt)) {

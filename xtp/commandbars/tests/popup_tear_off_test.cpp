@@ -9,6 +9,7 @@
 
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPMouseManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPReBar.h"
@@ -89,6 +90,20 @@ TEST_F(PopupTearOffTest, AGripperHotWhenThePopupClosedIsNotHotWhenItOpensAgain) 
   pPopup->SetTrackingMode(FALSE, TRUE, FALSE);
   ASSERT_TRUE(pPopup->PopupAt(200, 200));
   EXPECT_FALSE(pPopup->m_bTearOffSelected);
+}
+
+TEST_F(PopupTearOffTest, MovesAreIgnoredWhileTheMouseIsLocked) {
+  ASSERT_TRUE(pPopup->PopupAt(200, 200));
+  pPopup->SetSelected(1, xtpSelectByKeyboard);
+  CPoint pt = pPopup->m_rcTearOffGripper.CenterPoint();
+  XTPMouseManager()->LockMouseMove();
+  ::SendMessageW(pPopup->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  XTPMouseManager()->UnlockMouseMove();
+  EXPECT_FALSE(pPopup->m_bTearOffSelected);
+  EXPECT_EQ(pPopup->GetSelected(), 1);
+  // Unlocked, the same move reaches the gripper.
+  ::SendMessageW(pPopup->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  EXPECT_TRUE(pPopup->m_bTearOffSelected);
 }
 
 TEST_F(PopupTearOffTest, TearingOffMakesAFloatingToolBarWithThePopupsControls) {
