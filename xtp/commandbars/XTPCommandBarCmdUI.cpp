@@ -163,6 +163,8 @@ BOOL CXTPCommandBar::LoadMenu(CMenu* pMenu, BOOL bRemoveControls) {
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE | MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
     if (!::GetMenuItemInfoW(hMenu, static_cast<UINT>(i), TRUE, &info)) continue;
+    // A sub-menu's item may carry id 0: it still becomes a popup control,
+    // or the whole sub-menu would be lost.
     if ((info.fType & MFT_SEPARATOR) || (info.wID == 0 && !info.hSubMenu)) {
       bGroupPending = TRUE;
       continue;
