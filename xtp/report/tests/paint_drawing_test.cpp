@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ReportTesting.h"
+#include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/report/XTPReportPaintManager.h"
 #include "xtp/report/XTPReportRecordItemArgs.h"
 #include "xtp/common/XTPImageManager.h"
@@ -559,6 +560,47 @@ TEST(ReportPaintDrawingTest, FooterAndBlend) {
   EXPECT_EQ(RGB(175, 175, 175), dib.Pixel(5, 3));
   EXPECT_EQ(RGB(200, 200, 200), dib.Pixel(5, 6));
   EXPECT_EQ(RGB(100, 100, 100), dib.Pixel(5, 11));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportPaintDrawingTest, ColumnHeightFollowsTheCaptionAndItsWordBreak) {
+  ReportFixture f;
+  f.report.GetReportHeader()->SetAutoColumnSizing(FALSE);
+  CXTPReportPaintManager* pm = f.report.GetPaintManager();
+  CClientDC dc(&f.report);
+  int nLine = 0;
+  {
+    CXTPFontDC font(&dc, &pm->m_fontCaption);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    nLine = tm.tmHeight;
+  }
+  const LPCWSTR kLong = L"one two three four five six seven";
+  auto Height = [&](LPCWSTR pszCaption, int nAlign) {
+    f.pName->SetCaption(pszCaption);
+    f.pName->SetHeaderAlignment(nAlign);
+    f.pName->SetWidth(80);
+    f.pName->m_rcColumn = CRect(0, 0, 80, 20);  // as the header drew it
+    return pm->CalcColumnHeight(&dc, f.pName, 240);
+  };
+  const int nOneLine = Height(L"Name", DT_LEFT);
+  EXPECT_GE(nOneLine, nLine + 8);
+  EXPECT_EQ(8, Height(L"", DT_WORDBREAK)) << "an empty caption";
+  EXPECT_EQ(nOneLine, Height(kLong, DT_LEFT)) << "without word break one line";
+  EXPECT_EQ(nLine + 8, Height(L"Name", DT_WORDBREAK)) << "a short caption needs no break";
+  const int nBroken = Height(kLong, DT_WORDBREAK);
+  EXPECT_GE(nBroken, 3 * nLine + 8) << "a long caption broken into lines";
+  EXPECT_EQ(0, (nBroken - 8) % nLine) << "whole lines";
+  // A header rectangle without height (not drawn yet) measures nothing.
+  f.pName->m_rcColumn = CRect(0, 0, 80, 0);
+  EXPECT_EQ(8, pm->CalcColumnHeight(&dc, f.pName, 240));
+  // The header takes the height a broken caption needs.
+  f.pName->m_rcColumn = CRect(0, 0, 80, 20);
+  pm->m_bFixedRowHeight = FALSE;
+  EXPECT_EQ(nBroken, pm->GetHeaderHeight(&f.report, &dc, 240));
 }
 
 }  // namespace
