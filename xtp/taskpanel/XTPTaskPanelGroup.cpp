@@ -290,6 +290,7 @@ int CXTPTaskPanelGroup::GetAvailableClientHeight() const {
   CXTPTaskPanelItems* pGroups = m_pPanel->GetGroups();
   for (int n = 0; n < pGroups->GetCount(); ++n) {
     auto* pGroup = static_cast<CXTPTaskPanelGroup*>(pGroups->GetAt(n));
+    // A hidden group takes no room, open or not; counting it would leave a gap.
     if (!pGroup->IsVisible()) continue;
     ++nVisible;
     const CRect o = pPaintManager->GetGroupOuterMargins(pGroup);

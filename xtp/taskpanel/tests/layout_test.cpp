@@ -625,6 +625,23 @@ TEST(TaskPanelGroupScrolling, TheFirstShownItemSkipsHiddenOnes) {
   EXPECT_EQ(pGroup->m_nScrollOffset, 0);
 }
 
+TEST(TaskPanelGroupScrolling, TheOpenGroupTakesTheRoomAHiddenGroupLeaves) {
+  PanelFixture f(200, 300);
+  f.m_panel.m_bAnimation = FALSE;
+  f.m_panel.m_nBehaviour = xtpTaskPanelBehaviourList;
+  CXTPTaskPanelGroup* pActive = f.AddGroup(2);
+  CXTPTaskPanelGroup* pOpen = f.AddGroup(3);
+  // Open next to the active group: expanded and not expandable.
+  pOpen->m_bExpandable = FALSE;
+  pOpen->m_bExpanded = TRUE;
+  f.m_panel.ExpandGroup(pActive, TRUE);
+  ASSERT_TRUE(pOpen->IsExpanded());
+  EXPECT_EQ(pActive->GetClientHeight(), 300 - 24 - 25 - 15 - GroupHeight(3));
+  pOpen->SetVisible(FALSE);
+  f.m_panel.Reposition(FALSE);
+  EXPECT_EQ(pActive->GetClientHeight(), 300 - 24 - 25);
+}
+
 TEST(TaskPanelScrollButtons, ButtonsTrackTheMouse) {
   PanelFixture f(200, 300);
   f.m_panel.m_bAnimation = FALSE;
