@@ -141,6 +141,7 @@ BOOL CXTPDragTracker::Track(CWnd* pWnd, CRect& rcTracker, BOOL bHorz, CRect rcBo
     delete m_pLayeredWnd;
     m_pLayeredWnd = nullptr;
   } else {
+    // Only our own lock: unlocking would free another window's.
     if (bLocked) ::LockWindowUpdate(nullptr);
     if (m_pDC) {
       ::ReleaseDC(m_hWndDC, m_pDC->Detach());
