@@ -107,6 +107,8 @@ CSize CXTPToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
   CClientDC dc(GetSafeHwnd() ? this : nullptr);
   CXTPFontDC font(&dc, pPaintManager->GetRegularFont());
 
+  // The caption line is as tall as the floating caption the theme draws, so
+  // the controls never start inside it; the text height only when none.
   int h = pPaintManager->DrawFloatingCaption(&dc, this, FALSE).cy;
   if (h <= 0) h = pPaintManager->GetTextHeight();
   CRect rcBorder = GetBorders();
