@@ -716,17 +716,21 @@ void CXTPReportPaintManager::DrawColumn(CDC* pDC, CXTPReportColumn* pColumn,
                          pColumn->GetDisplayOptions()->GetHeader() == nullptr ||
                          pColumn->GetDisplayOptions()->GetHeader()->IsShowText();
   if (!strCaption.IsEmpty() && !rt.IsRectEmpty() && bShowText) {
+    // Only the caption gives up the mark's room: were the mark measured
+    // against the shortened text, a caption too wide would lose the mark
+    // that this style keeps for it.
+    CRect rcText = rt;
     if (bSortMark && nCaptionWidth + sg + 16 > rt.Width() && m_nColumnSortArrowStyle == 1 &&
         rt.Width() > 16) {
       nMarkLeft = rt.right - 16;
-      rt.right -= 18;
+      rcText.right -= 18;
     }
     if (pMarkup) {
       XTPReportMarkupSetFont(pMarkup, static_cast<HFONT>(m_fontCaption.GetSafeHandle()),
                              m_clrCaptionText);
-      XTPReportMarkupRender(pMarkup, pDC->GetSafeHdc(), rt);
+      XTPReportMarkupRender(pMarkup, pDC->GetSafeHdc(), rcText);
     } else {
-      DrawColumnText(pDC, rt, strCaption, static_cast<UINT>(a), bDragImage, bPressed);
+      DrawColumnText(pDC, rcText, strCaption, static_cast<UINT>(a), bDragImage, bPressed);
     }
   }
   if (bSortMark && rt.right - nMarkLeft >= 16) {

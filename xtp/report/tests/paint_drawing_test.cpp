@@ -604,3 +604,35 @@ TEST(ReportPaintDrawingTest, ColumnHeightFollowsTheCaptionAndItsWordBreak) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportPaintDrawingTest, ATooWideCaptionKeepsItsSortMarkOnlyWithArrowStyleOne) {
+  CXTPReportControl control;
+  control.SetPaintManager(new CXTPReportPaintManager());
+  CXTPReportPaintManager* pm = control.GetPaintManager();
+  const COLORREF kLight = RGB(250, 0, 0);
+  pm->m_clrControlLightLight.SetCustomValue(kLight);
+  CXTPReportColumn* pColumn = new CXTPReportColumn(0, L"The name of the customer", 80);
+  control.GetColumns()->Add(pColumn);
+  control.GetColumns()->GetSortOrder()->Add(pColumn);
+  pColumn->SetSortIncreasing(TRUE);
+  for (int nStyle : {0, 1}) {
+    SCOPED_TRACE(nStyle);
+    pm->m_nColumnSortArrowStyle = nStyle;
+    DibTarget dib(80, 22);
+    dib.Fill(0xFFFFFFFF);
+    pm->DrawColumn(CDC::FromHandle(dib.dc()), pColumn, nullptr, CRect(0, 0, 80, 22));
+    if (nStyle == 0) {
+      EXPECT_EQ(0, dib.CountColor({0, 0, 80, 22}, kLight)) << "no room kept: no mark";
+      continue;
+    }
+    // The mark's 16 pixels end at the text's right edge, 3 inside the cell.
+    const int x = (80 - 3 - 16 + 80 - 3) / 2, y = (0 + 21) / 2;
+    EXPECT_EQ(kLight, dib.Pixel(x, y - 2)) << "apex on top";
+    EXPECT_EQ(kLight, dib.Pixel(x, y + 4)) << "base below";
+    EXPECT_EQ(0, dib.CountColor({0, 0, 80 - 3 - 16, 22}, kLight)) << "nothing of it further left";
+  }
+}
+
+}  // namespace
