@@ -283,7 +283,7 @@ CSize CXTPPaintManager::DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pBut
     case 3:
       if (bDraw) {
         DrawControlStateBackground(pDC, pButton);
-        COLORREF clr = pButton->GetSelected() || pButton->GetPressed()
+        COLORREF clr = pButton->GetSelected() || IsControlPopuped(pButton)
                            ? GetControlStateTextColor(pButton)
                            : m_clrFloatingGripperText.GetColor();
         CPoint c = pButton->GetRect().CenterPoint();

@@ -361,6 +361,25 @@ TEST_F(PaintManagerDrawingTest, CloseButtonDrawsTheMarlettGlyph) {
   EXPECT_EQ(m_target.CountColor(CRect(0, 0, 10, 40), kRed), 0);
 }
 
+TEST_F(PaintManagerDrawingTest, CustomizeButtonTakesTheStateColourOnlyWhenHotOrOpen) {
+  // (selected, pressed, drawn in the floating caption text colour)
+  struct Case {
+    int nSelected, nPressed;
+    bool bCaptionColour;
+  } cases[] = {{0, 0, true}, {0, 1, true}, {1, 0, false}, {1, 1, false}};
+  m_pBar->m_barPosition = xtpBarFloating;
+  m_theme.m_clrFloatingGripperText.SetCustomValue(kRed);
+  m_pControl->SetRect(CRect(10, 10, 30, 30));
+  for (const Case& c : cases) {
+    Clear();
+    m_pControl->m_bSelected = c.nSelected;
+    m_pControl->m_bPressed = c.nPressed;
+    m_theme.DrawSpecialButton(&m_dc, 3, m_pControl, m_pBar, TRUE, nullptr);
+    EXPECT_EQ(m_target.CountColor(CRect(15, 15, 25, 25), kRed) > 0, c.bCaptionColour)
+        << c.nSelected << "," << c.nPressed;
+  }
+}
+
 TEST_F(PaintManagerDrawingTest, PopupAnimationsFrames) {
   DibTarget source(20, 10);
   source.Fill(0xFFFF0000);  // red
