@@ -161,7 +161,7 @@ void CXTPCommandBarsOffice2000Theme::DrawControlImage(CDC* pDC, CPoint pt, CSize
     pIcon->DrawMono(pDC, pt, pIcon->GetIcon(), sz, GetColor(COLOR_BTNSHADOW));
     return;
   }
-  if (m_bUseDisabledIcons && !pIcon->HasDisabledIcon())
+  if (m_bGenerateDisabledIcons && !pIcon->HasDisabledIcon())
     pIcon->CreateDisabledIcon(m_grcCaption.clrLight_, m_grcCaption.clrDark_);
   pIcon->Draw(pDC, pt, pIcon->GetDisabledIcon(), sz);
 }

@@ -195,6 +195,24 @@ HICON BlackIcon() {
   return ::CreateIcon(nullptr, 16, 16, 1, 1, andMask.data(), xorMask.data());
 }
 
+// A 16 x 16 colour icon of black pixels (its variants map its colours).
+HICON BlackColourIcon() {
+  HDC hScreen = ::GetDC(nullptr);
+  HBITMAP hColor = ::CreateCompatibleBitmap(hScreen, 16, 16);
+  ::ReleaseDC(nullptr, hScreen);
+  HDC hdc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ hOld = ::SelectObject(hdc, hColor);
+  ::PatBlt(hdc, 0, 0, 16, 16, BLACKNESS);
+  ::SelectObject(hdc, hOld);
+  ::DeleteDC(hdc);
+  HBITMAP hMask = ::CreateBitmap(16, 16, 1, 1, std::vector<BYTE>(32, 0x00).data());
+  ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
+  HICON hIcon = ::CreateIconIndirect(&ii);
+  ::DeleteObject(hMask);
+  ::DeleteObject(hColor);
+  return hIcon;
+}
+
 TEST_F(Office2000Theme, DisabledIconsAreEmbossedUnlessDisabledImagesAreUsed) {
   HICON hIcon = BlackIcon();
   ASSERT_NE(hIcon, nullptr);
@@ -205,8 +223,25 @@ TEST_F(Office2000Theme, DisabledIconsAreEmbossedUnlessDisabledImagesAreUsed) {
   EXPECT_EQ(m_target.Pixel(4 + 16, 4 + 16), kHighlight) << "the copy one pixel lower right";
   EXPECT_EQ(m_target.Pixel(10, 10), kShadow);
 
-  m_target.Fill(0xFFFFFFFF);
+  // Disabled images alone take the icon's own variant; the generating
+  // switch makes it from the caption gradient's colours.
+  m_theme.m_grcCaption.clrLight_.SetCustomValue(RGB(255, 0, 0));
+  m_theme.m_grcCaption.clrDark_.SetCustomValue(RGB(0, 0, 255));
   m_theme.m_bUseDisabledIcons = TRUE;
+  COLORREF clrOwn = 0, clrGenerated = 0;
+  for (BOOL bGenerate : {FALSE, TRUE}) {
+    CXTPImageManagerIcon fresh(1, 16, 16);
+    fresh.m_hNormal.SetIcon(BlackColourIcon());
+    m_theme.m_bGenerateDisabledIcons = bGenerate;
+    m_target.Fill(0xFFFFFFFF);
+    m_theme.DrawControlImage(&m_dc, CPoint(4, 4), CSize(16, 16), &fresh, FALSE, FALSE, FALSE,
+                             FALSE, FALSE, TRUE);
+    (bGenerate ? clrGenerated : clrOwn) = m_target.Pixel(10, 10);
+  }
+  EXPECT_EQ(clrOwn, RGB(0, 0, 0)) << "the icon's own grey variant";
+  EXPECT_EQ(clrGenerated, RGB(0, 0, 255)) << "black takes the dark colour";
+
+  m_target.Fill(0xFFFFFFFF);
   m_theme.DrawControlImage(&m_dc, CPoint(4, 4), CSize(16, 16), &icon, FALSE, FALSE, FALSE, FALSE,
                            FALSE, TRUE);
   EXPECT_EQ(m_target.CountColor(CRect(0, 0, 40, 40), kHighlight), 0);
