@@ -271,7 +271,8 @@ void CXTPCommandBarsNativeXPTheme::DrawComboBoxDropButton(CDC* pDC, CRect rc, BO
 }
 
 void CXTPCommandBarsNativeXPTheme::DrawEditSpinButtons(CDC* pDC, CXTPControlEdit* pEdit) {
-  if (!IsOpen(m_themeSpin)) {
+  // Without the SPIN class the themed halves would not be drawn at all.
+  if (!IsThemed() || !IsOpen(m_themeSpin)) {
     CXTPCommandBarsOffice2000Theme::DrawEditSpinButtons(pDC, pEdit);
     return;
   }

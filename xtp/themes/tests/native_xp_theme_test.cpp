@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPControlPopup.h"
@@ -460,10 +461,15 @@ namespace {
 // made while the binding is in place (themed, or not).
 class NativeXPEditSpin : public ::testing::Test {
  protected:
-  explicit NativeXPEditSpin(bool bThemed = true) : m_binding(XpOptions(), bThemed) {
+  using Handle = CXTPWinThemeWrapper* CXTPCommandBarsNativeXPTheme::*;
+  // pClosed: a handle closed again after the refresh, as when its class is
+  // missing from the visual style.
+  explicit NativeXPEditSpin(bool bThemed = true, Handle pClosed = nullptr)
+      : m_binding(XpOptions(), bThemed) {
     m_pTheme = static_cast<CXTPCommandBarsNativeXPTheme*>(
         CXTPPaintManager::CreateTheme(xtpThemeNativeWinXP));
     m_pTheme->RefreshMetrics();
+    if (pClosed) (m_pTheme->*pClosed)->CloseThemeData();
     CXTPCommandBars* pCommandBars = t.bed->pCommandBars;
     if (pCommandBars->m_pPaintManager) pCommandBars->m_pPaintManager->InternalRelease();
     pCommandBars->m_pPaintManager = m_pTheme;
@@ -473,6 +479,30 @@ class NativeXPEditSpin : public ::testing::Test {
     target.Fill(0xFFFFFFFF);
     m_binding.Clear();
     m_pTheme->DrawEditSpinButtons(CDC::FromHandle(target.dc()), t.edit);
+  }
+
+  // No SPIN part is asked for and the pixels are the Office 2000 theme's.
+  void ExpectClassicHalves() {
+    t.edit->m_bSelected = 4;
+    t.edit->m_bPressed = 4;
+    DibTarget themed(200, 30);
+    Draw(themed);
+    for (const ThemeCall& call : m_binding.Calls()) EXPECT_NE(call.cls, L"SPIN");
+    auto* pClassic = static_cast<CXTPCommandBarsOffice2000Theme*>(
+        CXTPPaintManager::CreateTheme(xtpThemeOffice2000));
+    pClassic->RefreshMetrics();
+    DibTarget classic(200, 30);
+    classic.Fill(0xFFFFFFFF);
+    pClassic->DrawEditSpinButtons(CDC::FromHandle(classic.dc()), t.edit);
+    pClassic->InternalRelease();
+    int nDiffer = 0, nDrawn = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 200; ++x) {
+        nDiffer += themed.Argb(x, y) != classic.Argb(x, y);
+        nDrawn += classic.Pixel(x, y) != RGB(255, 255, 255);
+      }
+    EXPECT_EQ(nDiffer, 0);
+    EXPECT_GT(nDrawn, 20);  // the classic halves and arrows were drawn
   }
 
   RecordingTheme m_binding;
@@ -524,27 +554,24 @@ class NativeXPEditSpinUnthemed : public NativeXPEditSpin {
   NativeXPEditSpinUnthemed() : NativeXPEditSpin(false) {}
 };
 
-TEST_F(NativeXPEditSpinUnthemed, WithoutStylesTheHalvesAreTheClassicOnes) {
-  t.edit->m_bSelected = 4;
-  t.edit->m_bPressed = 4;
-  DibTarget themed(200, 30);
-  Draw(themed);
-  for (const ThemeCall& call : m_binding.Calls()) EXPECT_NE(call.cls, L"SPIN");
-  auto* pClassic = static_cast<CXTPCommandBarsOffice2000Theme*>(
-      CXTPPaintManager::CreateTheme(xtpThemeOffice2000));
-  pClassic->RefreshMetrics();
-  DibTarget classic(200, 30);
-  classic.Fill(0xFFFFFFFF);
-  pClassic->DrawEditSpinButtons(CDC::FromHandle(classic.dc()), t.edit);
-  pClassic->InternalRelease();
-  int nDiffer = 0, nDrawn = 0;
-  for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 200; ++x) {
-      nDiffer += themed.Argb(x, y) != classic.Argb(x, y);
-      nDrawn += classic.Pixel(x, y) != RGB(255, 255, 255);
-    }
-  EXPECT_EQ(nDiffer, 0);
-  EXPECT_GT(nDrawn, 20);  // the classic halves and arrows were drawn
-}
+TEST_F(NativeXPEditSpinUnthemed, WithoutStylesTheHalvesAreTheClassicOnes) { ExpectClassicHalves(); }
+
+// The bars' styles decide; a missing SPIN class keeps the classic halves,
+// which would otherwise not be drawn at all.
+class NativeXPEditSpinWithoutRebar : public NativeXPEditSpin {
+ protected:
+  NativeXPEditSpinWithoutRebar()
+      : NativeXPEditSpin(true, &CXTPCommandBarsNativeXPTheme::m_themeRebar) {}
+};
+
+TEST_F(NativeXPEditSpinWithoutRebar, TheHalvesAreTheClassicOnes) { ExpectClassicHalves(); }
+
+class NativeXPEditSpinWithoutSpin : public NativeXPEditSpin {
+ protected:
+  NativeXPEditSpinWithoutSpin()
+      : NativeXPEditSpin(true, &CXTPCommandBarsNativeXPTheme::m_themeSpin) {}
+};
+
+TEST_F(NativeXPEditSpinWithoutSpin, TheHalvesAreTheClassicOnes) { ExpectClassicHalves(); }
 
 }  // namespace
