@@ -6,6 +6,7 @@
 #include "mfc/win/Module.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -265,6 +266,8 @@ void CXTPToolBar::BuildCustomizeList(CXTPCommandBar* pPopupBar) {
   for (int i = 0; i < m_pControls->GetCount(); ++i) {
     CXTPControl* pControl = m_pControls->GetAt(i);
     if (ToolBarIsSpecial(pControl) || (pControl->GetHideFlags() & kCustomizeSkipHide)) continue;
+    if (CXTPControlAction* pAction = pControl->GetAction())
+      if (!pAction->GetVisible()) continue;
     auto* pEntry = new CControlButtonCustomize;
     pList->AddControl(pEntry, pControl->GetID(), nullptr, -1, TRUE);
     pEntry->SetCaption(pControl->GetCaption());

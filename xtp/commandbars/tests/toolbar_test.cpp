@@ -14,6 +14,7 @@
 #include "mfc/win/Module.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
+#include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
@@ -564,6 +565,21 @@ TEST_F(ToolBarTest, AControlOutsideTheDefaultSetIsListedDisabled) {
   ASSERT_EQ(pList->GetControlCount(), 4) << "no reset entry for a bar that is not built in";
   EXPECT_EQ(pList->GetControl(3)->GetID(), 103);
   EXPECT_FALSE(pList->GetControl(3)->GetEnabled());
+  pList->InternalRelease();
+}
+
+TEST_F(ToolBarTest, AControlWhoseActionIsHiddenIsNotListed) {
+  ASSERT_TRUE(pBar->LoadToolBar(201, FALSE));
+  CXTPControlActions actions(nullptr);
+  CXTPControlAction* pAction = actions.Add(101, new CXTPControlAction(&actions));
+  CXTPControl* pControl = pBar->GetControls()->FindControl(101);
+  pControl->SetAction(pAction);
+  pAction->m_bVisible = FALSE;
+  CXTPPopupBar* pList = NewPopup();
+  pBar->BuildCustomizeList(pList);
+  EXPECT_EQ(pList->GetControls()->FindControl(101), nullptr);
+  EXPECT_EQ(pList->GetControlCount(), 3) << "the other two and the reset entry";
+  pControl->SetAction(nullptr);
   pList->InternalRelease();
 }
 
