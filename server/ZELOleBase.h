@@ -298,7 +298,7 @@ class CZELOleBase : public COleControl, public CZELCallOutSite {
   CZELAnimationBuffer m_animBuffer{TRUE};
   CZELAnimationState m_animState;
   BYTE m_bDesignForm = 0;
-  BYTE m_bContextMenuOpen = 0;  // while ShowContextMenu's menu is tracked
+  BYTE m_bMenuTracking = 0;  // while ShowContextMenu's menu is tracked
   CMenu m_menu;
   POINT m_ptMenu = {0, 0};
   CStringArray m_menuItems;

@@ -164,10 +164,10 @@ void CZELOleBase::ShowContextMenu(LPCTSTR lpszPoint, LPCTSTR lpszMenuStructure,
 
 LRESULT CZELOleBase::ShowPreparedMenu() {
   if (m_menu.GetSafeHmenu() == nullptr) return 0;
-  m_bContextMenuOpen = 1;
+  m_bMenuTracking = 1;
   const int nCommand = static_cast<int>(
       m_menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, m_ptMenu.x, m_ptMenu.y, this));
-  m_bContextMenuOpen = 0;
+  m_bMenuTracking = 0;
   if (nCommand >= 1 && nCommand < m_menuItems.GetSize()) {
     const CString strKey = m_menuItems[nCommand];
     if (!strKey.IsEmpty()) FireOnContextMenuClick(strKey, m_strMenuUserData);

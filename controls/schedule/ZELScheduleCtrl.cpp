@@ -186,7 +186,7 @@ BOOL CZELScheduleCtrl::CreateView() {
   pView->m_pDatePicker = &m_wndDatePicker;
   pView->m_pTree = &m_wndTree;
   pView->m_pCancel = &m_bCancel;
-  pView->m_pContextMenuOpen = &m_bContextMenuOpen;
+  pView->m_pContextMenuOpen = &m_bMenuTracking;
   return pView->CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"Schedule",
                          WS_CHILD | WS_VISIBLE, GetViewRect(), this, ZEL_SCHEDULE_VIEW_ID);
 }

@@ -33,7 +33,7 @@ struct CZELScheduleCtrlTestAccess {
   CZELScheduleListener& listener() { return *c.m_listener; }
   static DWORD& serverValidWaitMs() { return CZELScheduleCtrl::s_dwServerValidWaitMs; }
   BYTE& loading() { return c.m_bLoading; }
-  BYTE& contextMenuOpen() { return c.m_bContextMenuOpen; }
+  BYTE& contextMenuOpen() { return c.m_bMenuTracking; }
   int dragMode() const { return c.m_nDragMode; }
   UINT itemHashSize() const { return c.m_mapItems.GetHashTableSize(); }
   UINT apptHashSize() const { return c.m_mapAppts.GetHashTableSize(); }
