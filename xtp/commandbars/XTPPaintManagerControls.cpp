@@ -359,7 +359,10 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
       pt = CPoint(rc.left + (rc.Width() - szImage.cx) / 2, rc.top + 3);
     else
       pt = CPoint(rc.left + 3, rc.top + (rc.Height() - szImage.cy) / 2);
+    // On glass the image keeps its alpha.
+    pIcon->m_bComposited = pControl->HasDwmCompositedRect();
     drawIcon(pt);
+    pIcon->m_bComposited = FALSE;
   }
 
   CSize sz(0, 0);
@@ -407,7 +410,7 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
       break;
   }
   if (bDraw) return CSize(0, 0);
-  return ApplyCustomControlSize(pControl, sz.cx, sz.cy, FALSE);
+  return ApplyCustomControlSize(pControl, sz.cx, sz.cy, bVertical);
 }
 
 CSize CXTPPaintManager::DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw) {

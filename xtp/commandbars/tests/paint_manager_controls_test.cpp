@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "zel/testing/DibDC.h"
@@ -67,6 +69,16 @@ TEST_F(PaintManagerControlsTest, ToolbarButtonsByStyle) {
   EXPECT_EQ(CXTPPaintManager::ApplyCustomControlSize(m_pControl, 23, 22, TRUE), CSize(23, 80));
 }
 
+TEST_F(PaintManagerControlsTest, CustomSizesFollowAVerticalBar) {
+  // On a bar docked at the side the custom width is the control's height.
+  m_bar.m_barPosition = xtpBarLeft;
+  m_pControl->m_nWidth = 80;
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE), CSize(23, 80));
+  CXTPControl* pSplit = m_bar.GetControls()->Add(xtpControlSplitButtonPopup, 102);
+  pSplit->m_nHeight = 30;
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, pSplit, FALSE), CSize(30, 22));
+}
+
 TEST_F(PaintManagerControlsTest, IconAndCaptionWithAnIcon) {
   CXTPImageManager* pImages = new CXTPImageManager;
   HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
@@ -83,6 +95,42 @@ TEST_F(PaintManagerControlsTest, IconAndCaptionWithAnIcon) {
             CSize(szText.cx + 23 + 3, std::max(szText.cy + 6, 22L)));
   m_theme.m_bIconCaptionSpacing = TRUE;
   EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE).cx, szText.cx + 23 + 4);
+}
+
+// Records whether each icon was marked as lying on glass while drawn.
+class GlassRecordingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  void DrawControlImage(CDC*, CPoint, CSize, CXTPImageManagerIcon* pIcon, BOOL, BOOL, BOOL, BOOL,
+                        BOOL, BOOL) override {
+    m_composited.push_back(pIcon->m_bComposited);
+  }
+  std::vector<BOOL> m_composited;
+};
+
+TEST_F(PaintManagerControlsTest, ToolbarIconsAreToldTheyLieOnGlass) {
+  CXTPImageManager* pImages = new CXTPImageManager;
+  HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
+  HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
+  ImageList_Add(hList, hBitmap, nullptr);
+  ::DeleteObject(hBitmap);
+  pImages->AddImageList(hList, 100, TRUE);
+  m_bar.m_pImageManager = pImages;  // the bar releases it
+  m_pControl->SetRect(CRect(0, 0, 23, 22));
+  GlassRecordingTheme theme;
+  theme.RefreshMetrics();
+  const XTP_RIBBON_PAINTER_OPS* pSaved = XTPRibbonPainterOps();
+  const XTP_RIBBON_PAINTER_OPS saved = pSaved ? *pSaved : XTP_RIBBON_PAINTER_OPS{};
+  for (BOOL bGlass : {TRUE, FALSE}) {
+    XTP_RIBBON_PAINTER_OPS ops = saved;
+    ops.pfnIsRectInDwmCaption = bGlass ? [](CXTPCommandBar*, LPCRECT) -> BOOL { return TRUE; }
+                                       : [](CXTPCommandBar*, LPCRECT) -> BOOL { return FALSE; };
+    XTPRegisterRibbonPainterOps(&ops);
+    theme.m_composited.clear();
+    theme.DrawControl(&m_dc, m_pControl, TRUE);
+    XTPRegisterRibbonPainterOps(pSaved ? &saved : nullptr);
+    EXPECT_EQ(theme.m_composited, std::vector<BOOL>{bGlass});
+    EXPECT_FALSE(m_bar.GetImageManager()->GetImage(100, 16)->m_bComposited) << "only while drawn";
+  }
 }
 
 TEST_F(PaintManagerControlsTest, CheckBoxOnAToolbar) {
