@@ -75,12 +75,8 @@ void CXTPPopupBar::ExpandBar() {
 }
 
 void CXTPPopupBar::OnRecalcLayout() {
-  if (m_bInLayout) return;
-  if (!GetSafeHwnd() || !IsVisible()) {
-    // Closed: the next opening lays the controls out.
-    UpdateExpandingState();
-    return;
-  }
+  // A closed bar is laid out by its next opening.
+  if (m_bInLayout || !GetSafeHwnd() || !IsVisible()) return;
   UpdateShortcuts();
   UpdateLocation();
   CSize sz = CalcDynamicLayout(0, 0);
