@@ -347,13 +347,15 @@ void CXTPTabClientWnd::MoveToGroup(CXTPTabManagerItem* pItem, CWorkspace* pTarge
   if ((nAction == 3 || nAction == 4) && m_pTabWorkspace) return;
   m_bLockUpdate = TRUE;
   if (nAction == 3 || nAction == 4) {
+    // The split halves the extent across the new arrangement: the height
+    // for stacked groups, else the width.
+    m_bHorizSplitting = nAction == 3;
     UpdateGroupSizes();
     CWorkspace* pSplit = pTarget;
     pTarget = AddWorkspace(IndexOf(pSplit) + 1);
     const double dHalf = pSplit->m_dHeight / 2;
     pTarget->m_dHeight = dHalf - m_nSplitterSize;
     pSplit->m_dHeight = dHalf;
-    m_bHorizSplitting = nAction == 3;
   }
   const HWND hWnd = pItem->m_hWnd;
   const CString strCaption = pItem->m_strCaption;

@@ -191,6 +191,45 @@ TEST_F(TabClientTest, ADropNearTheRightEdgeMakesAHalfWidthGroup) {
   EXPECT_TRUE(DesktopFree());
 }
 
+TEST_F(TabClientTest, OnlyTheThirtyPixelEdgeZonesSplitAGroup) {
+  client.m_bEnableGroups = TRUE;
+  ASSERT_TRUE(client.Attach(frame));
+  AddChild(L"A");
+  AddChild(L"B");
+  const CRect rcGroup = Group(0)->GetControlRect();
+  const struct {
+    CPoint pt;
+    int nGroups;
+    BOOL bStacked;
+  } cases[] = {
+      {CPoint(rcGroup.CenterPoint().x, rcGroup.bottom - 10), 2, TRUE},
+      {CPoint(rcGroup.CenterPoint().x, rcGroup.bottom - 40), 1, FALSE},
+      {CPoint(rcGroup.right - 40, rcGroup.CenterPoint().y), 1, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pt.y);
+    while (client.GetWorkspaceCount() > 1) {
+      // Back into one group for the next case.
+      const CPoint ptHeader = Group(0)->GetHeaderRect().CenterPoint();
+      Post(WM_MOUSEMOVE, 0, PointParam(ptHeader));
+      Post(WM_LBUTTONUP, 0, PointParam(ptHeader));
+      Press(0, 1);
+    }
+    client.m_bHorizSplitting = FALSE;
+    const double dExtent = rcGroup.Height();
+    Post(WM_MOUSEMOVE, 0, PointParam(c.pt));
+    Post(WM_LBUTTONUP, 0, PointParam(c.pt));
+    Press(1);
+    ASSERT_EQ(client.GetWorkspaceCount(), c.nGroups);
+    EXPECT_EQ(client.m_bHorizSplitting, c.bStacked);
+    if (c.nGroups == 2) {
+      EXPECT_EQ(Captions(1), (std::vector<std::wstring>{L"B"}));
+      EXPECT_DOUBLE_EQ(Group(1)->m_dHeight, dExtent / 2 - client.m_nSplitterSize);
+    }
+    EXPECT_TRUE(DesktopFree());
+  }
+}
+
 TEST_F(TabClientTest, ATabDraggedOutAndBackIsReleasedInItsOwnStrip) {
   client.m_bEnableGroups = TRUE;
   ASSERT_TRUE(client.Attach(frame));
