@@ -23,6 +23,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/common/XTPToolTipContext.h"
+#include "zel/testing/KeyInput.h"
 #include "zel/testing/ModalDialogDriver.h"
 
 namespace {
@@ -637,6 +638,38 @@ TEST_F(ToolBarTest, ResetNeedsABuiltInCustomizableBarWithAnId) {
   pBar->m_bBuiltIn = TRUE;
   pBar->Reset(FALSE);
   EXPECT_EQ(pBar->GetControlCount(), 3);
+}
+
+TEST_F(ToolBarTest, TabInADialogMovesTheFocusToTheNextTabItem) {
+  AddButtons(pBar, {100, 101});
+  // Placed in a dialog: no dock context.
+  delete pBar->m_pDockContext;
+  pBar->m_pDockContext = nullptr;
+  const DWORD dwButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+  HWND hFirst = ::CreateWindowExW(0, L"BUTTON", L"First", dwButton, 0, 60, 60, 20,
+                                  site.GetSafeHwnd(), nullptr, nullptr, nullptr);
+  HWND hLast = ::CreateWindowExW(0, L"BUTTON", L"Last", dwButton, 70, 60, 60, 20,
+                                 site.GetSafeHwnd(), nullptr, nullptr, nullptr);
+  ASSERT_TRUE(hFirst && hLast);
+  const struct {
+    bool shift;
+    HWND hExpected;
+  } cases[] = {{false, hFirst}, {true, hLast}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shift);
+    ::SetFocus(pBar->GetSafeHwnd());
+    pBar->SetTrackingMode(TRUE, FALSE, TRUE);
+    pBar->SetSelected(0, xtpSelectByKeyboard);
+    zel::testing::SetKeyDown(VK_TAB, true);
+    zel::testing::SetModifierKeys(c.shift, false);
+    pBar->OnHookKeyDown(VK_TAB, 0);
+    zel::testing::SetModifierKeys(false, false);
+    zel::testing::SetKeyDown(VK_TAB, false);
+    EXPECT_EQ(::GetFocus(), c.hExpected);
+    EXPECT_FALSE(pBar->IsTrackingMode());
+  }
+  ::DestroyWindow(hFirst);
+  ::DestroyWindow(hLast);
 }
 
 TEST_F(ToolBarTest, CopyTakesTheToolBarFlags) {
