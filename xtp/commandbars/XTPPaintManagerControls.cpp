@@ -378,7 +378,7 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
       } else if (!bCaption) {
         if (bDraw)
           DrawSubmenuArrow(pDC, pControl, rc.right - 7, rc.CenterPoint().y,
-                           pControl->GetSelected(), FALSE, bEnabled, FALSE);
+                           pControl->GetSelected(), IsControlPopuped(pControl), bEnabled, FALSE);
         sz = CSize(szButton.cy + 7, szButton.cy);
       } else {
         sz = LayoutIconAndCaption(pDC, pControl, bDraw, !bMenuBar, TRUE, rc, szButton);

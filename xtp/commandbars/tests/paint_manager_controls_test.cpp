@@ -15,6 +15,7 @@
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPControl.h"
 #include "xtp/commandbars/XTPControlComboBox.h"
+#include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPaintManagerCreators.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
@@ -131,6 +132,37 @@ TEST_F(PaintManagerControlsTest, ToolbarIconsAreToldTheyLieOnGlass) {
     EXPECT_EQ(theme.m_composited, std::vector<BOOL>{bGlass});
     EXPECT_FALSE(m_bar.GetImageManager()->GetImage(100, 16)->m_bComposited) << "only while drawn";
   }
+}
+
+// Records the popped-up state each submenu arrow was drawn with.
+class ArrowRecordingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  void DrawSubmenuArrow(CDC*, CXTPControl*, int, int, BOOL, BOOL bPopuped, BOOL, BOOL) override {
+    m_popuped.push_back(bPopuped);
+  }
+  std::vector<BOOL> m_popuped;
+};
+
+TEST_F(PaintManagerControlsTest, AnIconPopupButtonsArrowTakesItsOpenState) {
+  CXTPImageManager* pImages = new CXTPImageManager;
+  HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
+  HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
+  ImageList_Add(hList, hBitmap, nullptr);
+  ::DeleteObject(hBitmap);
+  pImages->AddImageList(hList, 101, TRUE);
+  m_bar.m_pImageManager = pImages;  // the bar releases it
+  auto* pPopup = static_cast<CXTPControlPopup*>(m_bar.GetControls()->Add(xtpControlPopup, 101));
+  pPopup->SetStyle(xtpButtonIcon);
+  pPopup->SetRect(CRect(0, 0, 30, 22));
+  ArrowRecordingTheme theme;
+  theme.RefreshMetrics();
+  for (BOOL bOpen : {FALSE, TRUE}) {
+    pPopup->m_bPopup = bOpen;
+    theme.m_popuped.clear();
+    theme.DrawControl(&m_dc, pPopup, TRUE);
+    EXPECT_EQ(theme.m_popuped, std::vector<BOOL>{bOpen});
+  }
+  pPopup->m_bPopup = FALSE;
 }
 
 TEST_F(PaintManagerControlsTest, CheckBoxOnAToolbar) {
