@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/XTPShortcutManager.h"
@@ -211,14 +212,22 @@ void CXTPToolBar::ReopenExpandPopup() {
 void CXTPToolBar::FillExpandPopup(CXTPCommandBar* pPopupBar) {
   CXTPControls* pPopupControls = pPopupBar->GetControls();
   pPopupControls->RemoveAll();
-  for (int i = 0; i < m_pControls->GetCount(); ++i) {
-    CXTPControl* pControl = m_pControls->GetAt(i);
-    if (pControl->GetHideFlags() != xtpHideWrap || ToolBarIsSpecial(pControl)) continue;
-    CXTPControl* pCopy = pPopupControls->AddClone(pControl);
-    pCopy->SetHideFlags(0);
-  }
   CXTPCommandBars* pCommandBars = GetCommandBars();
-  if (!pCommandBars) return;
+  auto* pPopup = dynamic_cast<CXTPPopupBar*>(pPopupBar);
+  const BOOL bDockable = IsDockable();
+  if (bDockable && pCommandBars && pPopup && IsDocked() && m_pDockBar &&
+      m_pDockBar->FindBar(this) >= 0) {
+    // What the whole row hides for lack of room.
+    pCommandBars->AddHiddenControls(this, pPopup);
+  } else {
+    for (int i = 0; i < m_pControls->GetCount(); ++i) {
+      CXTPControl* pControl = m_pControls->GetAt(i);
+      if (pControl->GetHideFlags() != xtpHideWrap || ToolBarIsSpecial(pControl)) continue;
+      CXTPControl* pCopy = pPopupControls->AddClone(pControl);
+      pCopy->SetHideFlags(0);
+    }
+  }
+  if (!pCommandBars || !bDockable) return;
   if (!pCommandBars->IsCustomizeAvail() && !pCommandBars->GetOptions()->bShowExpandButtonAlways)
     return;
   const BOOL bGroup = pPopupControls->GetCount() > 1;

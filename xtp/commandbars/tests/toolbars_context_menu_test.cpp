@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
@@ -82,6 +85,27 @@ TEST_F(ToolBarsContextMenuTest, HiddenRowControlsAreCopiedWithoutTheirPopups) {
   bed.pCommandBars->AddHiddenControls(pSecond, pNone);
   EXPECT_EQ(pNone->GetControlCount(), 0);
   pNone->InternalRelease();
+}
+
+TEST_F(ToolBarsContextMenuTest, TheExpandPopupListsWhatTheRowHides) {
+  bed.pCommandBars->m_bCustomizeAvail = TRUE;
+  pFirst->GetControls()->Add(xtpControlButton, 200)->SetHideFlags(xtpHideWrap);
+  pSecond->GetControls()->Add(xtpControlButton, 203)->SetHideFlags(xtpHideWrap);
+  const struct {
+    DWORD dwFlags;
+    std::vector<int> ids;
+  } cases[] = {
+      {0x3F, {200, 203, XTP_ID_TOOLBAR_ADDORREMOVE}},
+      {0x20, {200}},  // not dockable: its own hidden controls only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dwFlags);
+    pFirst->m_dwFlags = c.dwFlags;
+    pFirst->FillExpandPopup(popup);
+    std::vector<int> ids;
+    for (int i = 0; i < popup->GetControlCount(); ++i) ids.push_back(popup->GetControl(i)->GetID());
+    EXPECT_EQ(ids, c.ids);
+  }
 }
 
 TEST_F(ToolBarsContextMenuTest, CustomizeMenuHasOneEntryPerRowBar) {
