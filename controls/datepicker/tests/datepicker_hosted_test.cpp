@@ -22,6 +22,7 @@
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/Regsvr32.h"
 #include "zel/testing/ScreenRead.h"
+#include "zel/testing/SavedClean.h"
 
 using zel::host::HostedControl;
 using zel::host::HostForm;
@@ -170,13 +171,7 @@ TEST_F(DatePickerHosted, WhichMembersMarkTheControlModified) {
   IPersistStreamInit* pPersist = nullptr;
   ASSERT_EQ(m_c->unknown()->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&pPersist)),
             S_OK);
-  auto clean = [&] {
-    IStream* pStm = nullptr;
-    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
-    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
-    pStm->Release();
-    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
-  };
+  auto clean = [&] { ASSERT_TRUE(zel::testing::SavedClean(pPersist)); };
   const struct {
     const wchar_t* name;
     const wchar_t* value;

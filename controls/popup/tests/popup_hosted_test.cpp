@@ -13,6 +13,7 @@
 #include "platform/openinsight/hostform/HostForm.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/RegisteredControlTest.h"
+#include "zel/testing/SavedClean.h"
 
 namespace {
 
@@ -129,13 +130,7 @@ TEST_F(PopupHosted, EdgeCasesOfTheProperties) {
 TEST_F(PopupHosted, WhichMembersMarkTheControlModified) {
   IPersistStreamInit* pPersist = Query<IPersistStreamInit>(m_control, IID_IPersistStreamInit);
   ASSERT_NE(pPersist, nullptr);
-  auto clean = [&] {
-    IStream* pStm = nullptr;
-    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
-    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
-    pStm->Release();
-    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
-  };
+  auto clean = [&] { ASSERT_TRUE(zel::testing::SavedClean(pPersist)); };
   const struct {
     const wchar_t* name;
     zel::host::VariantArg value;

@@ -2,6 +2,7 @@
 // made by ProgID: themes, the data lists and inserts, sorting and grouping,
 // finding, moving and selecting, grid styles, and the read-only members.
 #include "controls/reporttable/tests/ReportTableHosted.h"
+#include "zel/testing/SavedClean.h"
 
 using namespace reporttable_hosted;
 
@@ -306,13 +307,7 @@ TEST_F(TableHosted, SettersMarkTheControlModified) {
   Rows({1, 2, 3});
   IPersistStreamInit* pPersist = Query<IPersistStreamInit>(m_control, IID_IPersistStreamInit);
   ASSERT_NE(pPersist, nullptr);
-  auto clean = [&] {
-    IStream* pStm = nullptr;
-    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
-    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
-    pStm->Release();
-    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
-  };
+  auto clean = [&] { ASSERT_TRUE(zel::testing::SavedClean(pPersist)); };
   const struct {
     const wchar_t* name;
     zel::testing::VariantArg value;

@@ -19,6 +19,7 @@
 #include "zel/testing/RecordingPropertyBag.h"
 #include "zel/testing/RegisteredControlTest.h"
 #include "zel/testing/TempDir.h"
+#include "zel/testing/SavedClean.h"
 
 namespace {
 
@@ -241,13 +242,7 @@ TEST_F(ShortcutBarHosted, GroupCountGrowsShrinksAndClamps) {
 TEST_F(ShortcutBarHosted, SettersMarkTheBarModifiedUnlessTheyTakeNothing) {
   IPersistStreamInit* pPersist = Query<IPersistStreamInit>(m_control, IID_IPersistStreamInit);
   ASSERT_NE(pPersist, nullptr);
-  auto clean = [&] {
-    IStream* pStm = nullptr;
-    ASSERT_EQ(::CreateStreamOnHGlobal(nullptr, TRUE, &pStm), S_OK);
-    EXPECT_EQ(pPersist->Save(pStm, TRUE), S_OK);
-    pStm->Release();
-    ASSERT_EQ(pPersist->IsDirty(), S_FALSE);
-  };
+  auto clean = [&] { ASSERT_TRUE(zel::testing::SavedClean(pPersist)); };
   const struct {
     const wchar_t* name;
     zel::host::VariantArg value;
