@@ -28,6 +28,20 @@ void Sunken(CDC* pDC, int x, int y, int cx, int cy) {
   pDC->Draw3dRect(x, y, cx, cy, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
+// GDI+ draws the bitmap scaled into the target with bilinear smoothing;
+// false when a step fails.
+bool DrawScaledSmoothly(CDC* pDC, Gdiplus::Bitmap& bitmap, const CRect& rcTarget) {
+  Gdiplus::Graphics graphics(pDC->GetSafeHdc());
+  if (!IsGdiplusOk(graphics.GetLastStatus(), __LINE__)) return false;
+  if (!IsGdiplusOk(graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear),
+                   __LINE__))
+    return false;
+  return IsGdiplusOk(
+             graphics.DrawImage(&bitmap, Gdiplus::Rect(rcTarget.left, rcTarget.top,
+                                                       rcTarget.Width(), rcTarget.Height())),
+             __LINE__) != FALSE;
+}
+
 }  // namespace
 
 COLORREF CZELPictureCtrl::CaptionTextColor() const {
@@ -293,15 +307,7 @@ bool CZELPictureCtrl::DrawFrameResampled(CDC* pDC, const CRect& rcTarget) {
   BYTE* pTop = FreeImage_GetScanLine(pPixels, h - 1);
   Gdiplus::Bitmap bitmap(w, h, -pitch, PixelFormat32bppARGB, pTop);
   if (!IsGdiplusOk(bitmap.GetLastStatus(), __LINE__)) return false;
-  Gdiplus::Graphics graphics(pDC->GetSafeHdc());
-  if (!IsGdiplusOk(graphics.GetLastStatus(), __LINE__)) return false;
-  if (!IsGdiplusOk(graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear),
-                   __LINE__))
-    return false;
-  return IsGdiplusOk(
-             graphics.DrawImage(&bitmap, Gdiplus::Rect(rcTarget.left, rcTarget.top,
-                                                       rcTarget.Width(), rcTarget.Height())),
-             __LINE__) != FALSE;
+  return DrawScaledSmoothly(pDC, bitmap, rcTarget);
 }
 
 // A metafile is played at its own size into a transparent 32-bit bitmap,
@@ -322,15 +328,7 @@ bool CZELPictureCtrl::DrawMetaFileResampled(CDC* pDC, const CRect& rcTarget) {
     m_image.Draw(m_nFrame, CDC::FromHandle(hCanvas), &rcFrame);
     canvas.ReleaseHDC(hCanvas);
   }
-  Gdiplus::Graphics graphics(pDC->GetSafeHdc());
-  if (!IsGdiplusOk(graphics.GetLastStatus(), __LINE__)) return false;
-  if (!IsGdiplusOk(graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear),
-                   __LINE__))
-    return false;
-  return IsGdiplusOk(
-             graphics.DrawImage(&bitmap, Gdiplus::Rect(rcTarget.left, rcTarget.top,
-                                                       rcTarget.Width(), rcTarget.Height())),
-             __LINE__) != FALSE;
+  return DrawScaledSmoothly(pDC, bitmap, rcTarget);
 }
 
 void CZELPictureCtrl::DrawBorder(CDC* pDC, CZELTheme* pTheme, CRect rect, int nPart, int nState) {
