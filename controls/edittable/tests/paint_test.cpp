@@ -48,6 +48,14 @@ class EditTablePaint : public EditTableTest {
     for (int c = 0; c < m_p->GetColCount(); ++c) m_p->GetColumnHeader(c)->m_fWidth = (float)w;
     m_p->RecalcScrollMetrics();
   }
+  // The cell centred both ways, drawn alone into a 60 by 40 target.
+  void DrawCentred(CCell* pCell, DibTarget& dib) {
+    CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
+    pApp->m_dwFlags =
+        (pApp->m_dwFlags & ~(kAppHorzMask | kAppVertMask)) | kAppHorzCenter | kAppVertCenter;
+    m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, 0, nullptr, 0, 0, 0, nullptr,
+                      CRect(0, 0, 60, 40));
+  }
   // The control as it paints itself.
   std::unique_ptr<DibTarget> Paint() {
     RECT rc;
@@ -183,12 +191,8 @@ TEST_F(EditTablePaint, CentredCheckBoxAndItsHotRectangle) {
   Grid(2, 1);
   CCell* pCell = m_p->GetCell(1, 1);
   Access(m_p).GiveType(pCell, kCellCheckBox);
-  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
-  pApp->m_dwFlags =
-      (pApp->m_dwFlags & ~(kAppHorzMask | kAppVertMask)) | kAppHorzCenter | kAppVertCenter;
   DibTarget dib(60, 40);
-  m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, 0, nullptr, 0, 0, 0, nullptr,
-                    CRect(0, 0, 60, 40));
+  DrawCentred(pCell, dib);
   // Shrunk by the grid line to 59 by 39, padded to (4, 1, 56, 38).
   CRect box;
   ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
@@ -204,12 +208,8 @@ TEST_F(EditTablePaint, AnEnabledCheckBoxDrawsItsStoredTextNotItsState) {
   CCellType* pType = Access(m_p).GiveType(pCell, kCellCheckBox);
   pType->m_data = kCellTypeEnabled;
   pCell->m_nFlags = 4 | 1;  // enabled, checked
-  CAppearance* pApp = Access(m_p).GiveAppearance(pCell);
-  pApp->m_dwFlags =
-      (pApp->m_dwFlags & ~(kAppHorzMask | kAppVertMask)) | kAppHorzCenter | kAppVertCenter;
   DibTarget dib(60, 40);
-  m_p->DrawDataCell(CDC::FromHandle(dib.dc()), pCell, 0, nullptr, 0, 0, 0, nullptr,
-                    CRect(0, 0, 60, 40));
+  DrawCentred(pCell, dib);
   CRect box;
   ASSERT_TRUE(Access(m_p).HotRects().Lookup(pCell, box));
   EXPECT_EQ(box, CRect(23, 13, 36, 26)) << "no text: the box alone, centred";

@@ -432,21 +432,24 @@ TEST_F(PictureHosted, StretchFillsTheBoundsThroughEitherPath) {
   }
 }
 
+// The pixels of row y where red and blue blend, as resampling leaves them
+// where the halves meet.
+int Blended(const zel::testing::DibTarget& img, int y) {
+  int n = 0;
+  for (int x = 0; x < img.width(); ++x) {
+    const COLORREF c = img.Pixel(x, y);
+    n += GetRValue(c) > 40 && GetBValue(c) > 40 ? 1 : 0;
+  }
+  return n;
+}
+
 TEST_F(PictureHosted, GdiPlusResamplesOnlyWhenBothSidesAreScaled) {
   // Red and blue halves: resampling blends them where they meet, a plain
   // stretch does not.
   LoadImage(L"halves.bmp", MakeBmp(20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; }));
   Set(L"Layout", L"Stretch");
-  auto blended = [](const zel::testing::DibTarget& img, int y) {
-    int n = 0;
-    for (int x = 0; x < img.width(); ++x) {
-      const COLORREF c = img.Pixel(x, y);
-      n += GetRValue(c) > 40 && GetBValue(c) > 40 ? 1 : 0;
-    }
-    return n;
-  };
   auto img = Paint();
-  EXPECT_GT(blended(*img, 50), 0);
+  EXPECT_GT(Blended(*img, 50), 0);
   // The same height: no resampling, nothing blended.
   HostedControl* flat = Add(RECT{220, 10, 420, 20});
   ASSERT_NE(flat, nullptr);
@@ -454,12 +457,12 @@ TEST_F(PictureHosted, GdiPlusResamplesOnlyWhenBothSidesAreScaled) {
   ASSERT_TRUE(flat->SetProperty(L"Layout", L"Stretch").ok());
   zel::testing::PumpFor(20);
   auto thin = flat->Capture(WM_PRINTCLIENT, false);
-  EXPECT_EQ(blended(*thin, 5), 0);
+  EXPECT_EQ(Blended(*thin, 5), 0);
   EXPECT_GT(thin->CountColor(RECT{0, 0, 200, 10}, kRed), 900);
   // Without GDI+ resampling nothing is blended either.
   Set(L"ResizeUsingGDIPlus", 0L);
   img = Paint();
-  EXPECT_EQ(blended(*img, 50), 0);
+  EXPECT_EQ(Blended(*img, 50), 0);
 }
 
 // A metafile is resampled too: drawn at its own size into a bitmap that
@@ -482,22 +485,14 @@ TEST_F(PictureHosted, GdiPlusResamplesAMetafileScaledOnBothSides) {
   ::DeleteEnhMetaFile(::CloseEnhMetaFile(hMeta));
   ASSERT_TRUE(m_control->SetProperty(L"Image", path).ok());
   Set(L"Layout", L"Stretch");
-  auto blended = [](const zel::testing::DibTarget& img, int y) {
-    int n = 0;
-    for (int x = 0; x < img.width(); ++x) {
-      const COLORREF c = img.Pixel(x, y);
-      n += GetRValue(c) > 40 && GetBValue(c) > 40 ? 1 : 0;
-    }
-    return n;
-  };
   auto img = Paint();
   ASSERT_NE(img, nullptr);
   EXPECT_GT(img->CountColor(RECT{0, 0, 80, 100}, kRed, 8), 60 * 90);
   EXPECT_GT(img->CountColor(RECT{120, 0, 200, 100}, kBlue, 8), 60 * 90);
-  EXPECT_GT(blended(*img, 50), 0);
+  EXPECT_GT(Blended(*img, 50), 0);
   Set(L"ResizeUsingGDIPlus", 0L);
   img = Paint();
-  EXPECT_EQ(blended(*img, 50), 0);
+  EXPECT_EQ(Blended(*img, 50), 0);
 }
 
 TEST_F(PictureHosted, TabInThePanLayoutHandsTheKeyToTheHost) {
