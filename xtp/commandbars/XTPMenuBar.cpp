@@ -284,6 +284,12 @@ void CXTPMenuBar::SwitchMDIMenu(UINT nIDResource, CMenu* pMenu) {
       pShown->RefreshIndexes();
     }
   }
+  if (nIDResource == m_nIDResource) {
+    // The bar's own record carries the default menu's controls; a copy kept
+    // among the document menus would be saved a second time.
+    m_pMDIMenus->RemoveKey(nIDResource);
+    pNext->InternalRelease();
+  }
   DelayLayout();
   m_nIDResourceCurrent = nIDResource;
 }

@@ -467,6 +467,31 @@ TEST_F(MenuBarTest, SetMenuSwitchesBetweenTheMenusKeptPerId) {
   ::DestroyMenu(hDoc);
 }
 
+// Back on the frame's menu the bar's own controls are that menu's: no copy
+// of them stays among the document menus (it would be saved twice).
+TEST_F(MenuBarTest, BackOnTheDefaultMenuItsKeptEntryIsDropped) {
+  HMENU hDoc = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kDocMenu));
+  CXTPControls* pMainControls = menu->GetControls();
+  menu->GetControls()->Remove(menu->GetControl(1));
+  bars->m_nTemplate = kDocMenu;
+  ::SendMessageW(hClient(), WM_MDISETMENU, reinterpret_cast<WPARAM>(hDoc), 0);
+  ASSERT_NE(menu->GetMDIMenus()->Lookup(kMainMenu), nullptr);
+  ::SendMessageW(hClient(), WM_MDISETMENU, 0, 0);
+  EXPECT_EQ(menu->GetCurrentMenuResource(), kMainMenu);
+  EXPECT_EQ(menu->GetMDIMenus()->Lookup(kMainMenu), nullptr);
+  EXPECT_NE(menu->GetMDIMenus()->Lookup(kDocMenu), nullptr);
+  EXPECT_EQ(menu->GetControls(), pMainControls) << "the customised controls stay shown";
+  EXPECT_EQ((std::vector<std::wstring>{L"&File", L"&Help"}), Captions());
+  // Leaving it again keeps the same controls for it.
+  ::SendMessageW(hClient(), WM_MDISETMENU, reinterpret_cast<WPARAM>(hDoc), 0);
+  CXTPMenuBarMDIMenuInfo* pMain = menu->GetMDIMenus()->Lookup(kMainMenu);
+  ASSERT_NE(pMain, nullptr);
+  EXPECT_EQ(pMain->m_pControls, pMainControls);
+  ::SendMessageW(hClient(), WM_MDISETMENU, 0, 0);
+  EXPECT_EQ((std::vector<std::wstring>{L"&File", L"&Help"}), Captions());
+  ::DestroyMenu(hDoc);
+}
+
 TEST_F(MenuBarTest, SetMenuReachesTheFrameWhileTheBarIsHidden) {
   HMENU hDoc = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kDocMenu));
   menu->SetVisible(FALSE);
