@@ -492,6 +492,27 @@ TEST_F(MenuBarTest, BackOnTheDefaultMenuItsKeptEntryIsDropped) {
   ::DestroyMenu(hDoc);
 }
 
+// Without a menu an id's kept controls still come back (saving switches
+// this way); an id with neither an entry nor a menu only becomes current.
+TEST_F(MenuBarTest, SwitchingWithoutAMenuTakesTheKeptControls) {
+  HMENU hDoc = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kDocMenu));
+  CXTPControls* pMainControls = menu->GetControls();
+  bars->m_nTemplate = kDocMenu;
+  ::SendMessageW(hClient(), WM_MDISETMENU, reinterpret_cast<WPARAM>(hDoc), 0);
+  CXTPControls* pDocControls = menu->GetControls();
+  ASSERT_NE(pDocControls, pMainControls);
+  menu->SwitchMDIMenu(kMainMenu);
+  EXPECT_EQ(menu->GetCurrentMenuResource(), kMainMenu);
+  EXPECT_EQ(menu->GetControls(), pMainControls);
+  menu->SwitchMDIMenu(kDocMenu);
+  EXPECT_EQ(menu->GetControls(), pDocControls);
+  menu->SwitchMDIMenu(999);
+  EXPECT_EQ(menu->GetCurrentMenuResource(), 999u);
+  EXPECT_EQ(menu->GetControls(), pDocControls) << "nothing to load: the controls stay";
+  EXPECT_EQ(menu->GetMDIMenus()->Lookup(999), nullptr);
+  ::DestroyMenu(hDoc);
+}
+
 TEST_F(MenuBarTest, SetMenuReachesTheFrameWhileTheBarIsHidden) {
   HMENU hDoc = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kDocMenu));
   menu->SetVisible(FALSE);
