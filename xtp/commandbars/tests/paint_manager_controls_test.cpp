@@ -44,6 +44,17 @@ class PaintManagerControlsTest : public ::testing::Test {
     return sz;
   }
 
+  // A blank 16 by 16 icon for the command id, in an image manager of the bar's own.
+  void GiveIcon(UINT nId) {
+    CXTPImageManager* pImages = new CXTPImageManager;
+    HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
+    HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
+    ImageList_Add(hList, hBitmap, nullptr);
+    ::DeleteObject(hBitmap);
+    pImages->AddImageList(hList, nId, TRUE);
+    m_bar.m_pImageManager = pImages;  // the bar releases it
+  }
+
   CXTPCommandBarsOffice2000Theme m_theme;
   CXTPTestCommandBar m_bar;
   DibTarget m_target{60, 30};
@@ -81,13 +92,7 @@ TEST_F(PaintManagerControlsTest, CustomSizesFollowAVerticalBar) {
 }
 
 TEST_F(PaintManagerControlsTest, IconAndCaptionWithAnIcon) {
-  CXTPImageManager* pImages = new CXTPImageManager;
-  HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
-  HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
-  ImageList_Add(hList, hBitmap, nullptr);
-  ::DeleteObject(hBitmap);
-  pImages->AddImageList(hList, 100, TRUE);
-  m_bar.m_pImageManager = pImages;  // the bar releases it
+  GiveIcon(100);
   m_pControl->SetStyle(xtpButtonIconAndCaption);
   m_pControl->SetCaption(L"Open");
   CSize szText = Text(L"Open");
@@ -109,13 +114,7 @@ class GlassRecordingTheme : public CXTPCommandBarsOffice2000Theme {
 };
 
 TEST_F(PaintManagerControlsTest, ToolbarIconsAreToldTheyLieOnGlass) {
-  CXTPImageManager* pImages = new CXTPImageManager;
-  HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
-  HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
-  ImageList_Add(hList, hBitmap, nullptr);
-  ::DeleteObject(hBitmap);
-  pImages->AddImageList(hList, 100, TRUE);
-  m_bar.m_pImageManager = pImages;  // the bar releases it
+  GiveIcon(100);
   m_pControl->SetRect(CRect(0, 0, 23, 22));
   GlassRecordingTheme theme;
   theme.RefreshMetrics();
@@ -144,13 +143,7 @@ class ArrowRecordingTheme : public CXTPCommandBarsOffice2000Theme {
 };
 
 TEST_F(PaintManagerControlsTest, AnIconPopupButtonsArrowTakesItsOpenState) {
-  CXTPImageManager* pImages = new CXTPImageManager;
-  HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
-  HBITMAP hBitmap = ::CreateBitmap(16, 16, 1, 32, nullptr);
-  ImageList_Add(hList, hBitmap, nullptr);
-  ::DeleteObject(hBitmap);
-  pImages->AddImageList(hList, 101, TRUE);
-  m_bar.m_pImageManager = pImages;  // the bar releases it
+  GiveIcon(101);
   auto* pPopup = static_cast<CXTPControlPopup*>(m_bar.GetControls()->Add(xtpControlPopup, 101));
   pPopup->SetStyle(xtpButtonIcon);
   pPopup->SetRect(CRect(0, 0, 30, 22));
