@@ -89,6 +89,8 @@ BOOL CALLBACK SiblingEnumProc(HWND hWnd, LPARAM lParam) {
   return TRUE;
 }
 
+// A destroyed default button's handle is dropped: Windows reuses handles, and
+// a stale one would be invalidated or matched for an unrelated window.
 CSibSubclass::~CSibSubclass() {
   if (g_hWndDefButton != nullptr && g_hWndDefButton == m_hWnd) g_hWndDefButton = nullptr;
 }
@@ -463,6 +465,8 @@ void CSibSubclass::DrawSibling(CZELTheme* pTheme, CDC* pDC, CZELParentWnd* pPare
     const bool bBottom = v == BS_BOTTOM, bVCentre = v == BS_VCENTER || v == 0;
     if (bRight) nFormat |= DT_RIGHT;
     if (bHCentre) nFormat |= DT_CENTER;
+    if (bBottom) nFormat |= DT_BOTTOM;
+    if (bVCentre) nFormat |= DT_VCENTER;
     CRect rcMeasure = rcText;
     pDC->DrawText(strText, &rcMeasure, nFormat | DT_CALCRECT);
     const int dx = rcText.Width() - rcMeasure.Width(), dy = rcText.Height() - rcMeasure.Height();
