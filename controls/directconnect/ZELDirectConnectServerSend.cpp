@@ -47,6 +47,7 @@ BOOL CZELDirectConnectServerSend::GetDispatchIID(IID* pIID) {
 }
 
 void CZELDirectConnectServerSend::Broadcast(LPCTSTR lpszServer, UINT nPort, LPCTSTR lpszMessage) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
   try {
     CCallLine line(lpszServer, nPort);
     if (!line.m_bConnected) return;
@@ -63,6 +64,7 @@ void CZELDirectConnectServerSend::Broadcast(LPCTSTR lpszServer, UINT nPort, LPCT
 }
 
 UINT CZELDirectConnectServerSend::Validate(LPCTSTR lpszServer, UINT nPort) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
   BOOL bValid = FALSE;
   try {
     const CZELSocket::CWinsockUser user;
@@ -75,6 +77,7 @@ UINT CZELDirectConnectServerSend::Validate(LPCTSTR lpszServer, UINT nPort) {
 }
 
 void CZELDirectConnectServerSend::Quit(LPCTSTR lpszServer, UINT nPort) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
   try {
     CCallLine line(lpszServer, nPort);
     if (line.m_bConnected) line.Send(SYNC_QUIT);
