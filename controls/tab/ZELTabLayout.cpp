@@ -62,6 +62,8 @@ void CZELTabCtrl::RecalcScrollState() {
   } else {
     m_bScrolling = 0;
     m_nScrollX = 0;
+    // With the offset gone the position goes too: a stale one would make
+    // the next scroll start from a tab that is not shown first.
     m_nScrollPos = 0;
   }
 }

@@ -78,6 +78,8 @@ void CTabManager::PlaceInRows(CTab* pTab, BOOL bSelected) {
     CTabRow* pRow = m_arrRows[r];
     if (pRow->m_bFull) continue;
     if (bSelected) m_nSelectedRow = r;
+    // An empty row takes any tab: refused, it would stay an empty row in the
+    // strip while the tab opens another.
     if (pRow->GetCount() > 0 && !pRow->Fits(pTab->m_nWidth, m_nWidth)) {
       pRow->m_bFull = 1;
       continue;
