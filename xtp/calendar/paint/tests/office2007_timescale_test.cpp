@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "xtp/calendar/model/XTPCalendarOptions.h"
@@ -185,6 +186,43 @@ TEST_F(ThemeTimeScale, MinuteLabelsOnlyWhileShown) {
     EXPECT_EQ(sink.parts[1], 0) << "the text beside it";
     EXPECT_EQ(sink.parts[2], bShow ? 30 : -1) << "the half-hour label, or the next block";
   }
+}
+
+TEST_F(ThemeTimeScale, TheScaleAndItsCaptionAreAnnouncedWithTheScaleNumber) {
+  options()->bDayView_Scale2Visible = TRUE;
+  CXTPCalendarDayView::SetTimeZoneReader(NoTimeZone);
+  Layout(60, 200, COleDateTime(2026, 3, 18, 10, 0, 0));
+  using Sent = std::vector<std::pair<WPARAM, LPARAM>>;
+  struct Sink : CXTPNotifySinkBase {
+    explicit Sink(CXTPNotifyConnection* p) { Advise(p, XTP_NC_CALENDAR_BEFORE_DRAW_THEMEOBJECT); }
+    ~Sink() override { UnadviseAll(); }
+    void OnNotify(DWORD, WPARAM wParam, LPARAM lParam, DWORD) override {
+      if (wParam == TimeScalePart::kDrawScale || wParam == TimeScalePart::kDrawCaption)
+        sent.emplace_back(wParam, lParam);
+    }
+    Sent sent;
+  } sink(c().GetConnection());
+  struct Case {
+    DWORD dwFlags;
+    bool bScale, bCaption;
+  } cases[] = {
+      {TimeScalePart::kDrawScale | TimeScalePart::kDrawCaption, true, true},
+      {TimeScalePart::kDrawScale, true, false},
+      {TimeScalePart::kDrawCaption, false, false},  // the caption only with its scale
+  };
+  for (const Case& k : cases) {
+    for (LPARAM nScale : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << k.dwFlags << " scale " << nScale);
+      m_pTheme->SetBeforeDrawFlags(k.dwFlags);
+      sink.sent.clear();
+      Labels(static_cast<int>(nScale));
+      Sent expected;
+      if (k.bScale) expected.emplace_back(TimeScalePart::kDrawScale, nScale);
+      if (k.bCaption) expected.emplace_back(TimeScalePart::kDrawCaption, nScale);
+      EXPECT_EQ(sink.sent, expected) << "the scale first, then its caption";
+    }
+  }
+  CXTPCalendarDayView::SetTimeZoneReader(nullptr);
 }
 
 TEST_F(ThemeTimeScale, TheSecondZoneHalfAnHourOffShiftsTheBlocksByARow) {
