@@ -400,6 +400,8 @@ long CZELReportTableCtrl::GetItemImage(LPCTSTR lpszIndex) {
 void CZELReportTableCtrl::SetItemImage(LPCTSTR lpszIndex, long nValue) {
   CXTPReportRecordItem* pItem = ParseItemIndex(lpszIndex);
   if (pItem == nullptr) return;
+  // Any other negative index would make the row keep room for an icon it
+  // cannot draw: all of them mean no image.
   pItem->SetIconIndex(nValue <= 0 ? -1 : static_cast<int>(nValue - 1));
   RedrawReport();
   SetModifiedFlag();

@@ -127,6 +127,11 @@ TEST_F(TableOnForm, EnterKeyByItsAmount) {
     SendKey(c.key);
     EXPECT_EQ(Events(true), c.expected) << c.amount;
   }
+  // A focused column gives its event column + 1.
+  ASSERT_TRUE(Report().SetFocusedColumn(pCols[1]));
+  p->m_nEnterKeyClickAmt = 1;
+  SendKey(VK_RETURN);
+  EXPECT_EQ(Events(true), (Ev{L"3:3|Enter|2|0,0"}));
 }
 
 TEST_F(TableOnForm, HeaderCheckHyperlinkAndSelectionEvents) {
