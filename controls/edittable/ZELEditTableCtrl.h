@@ -664,7 +664,7 @@ class CZELEditTableCtrl : public CZELOleBase {
   CColorFill m_selColFill{L"Select"};
   CFont m_selColFont;
   DWORD m_selFontFlags = 0;
-  CColorString m_frameColor{COLOR_HIGHLIGHT, TRUE};
+  CColorString m_frameColor{RGB(0, 0, 0), FALSE};
   int m_frameWidth = 2;
   int m_selectionMode = 3;
   BYTE m_bFrameOverButton = 0;

@@ -122,6 +122,18 @@ TEST_F(EditTablePaint, FocusFrameOnlyWithTheFocusAndNeverAroundAPushButton) {
   EXPECT_EQ(Paint()->CountColor(left, kMagenta), 0);
 }
 
+// The focus frame's automatic colour is black, not a system colour.
+TEST_F(EditTablePaint, FocusFrameIsBlackAfterConstruction) {
+  Grid(3, 3);
+  SetClientSize(300, 200);
+  auto a = Access(m_p);
+  const RECT left = {39, 22, 41, 36};  // the frame's left edge around cell (1, 1)
+  a.HasFocus() = 0;
+  const int nWithout = Paint()->CountColor(left, RGB(0, 0, 0));
+  a.HasFocus() = 1;
+  EXPECT_GE(Paint()->CountColor(left, RGB(0, 0, 0)), nWithout + 10);
+}
+
 TEST_F(EditTablePaint, MergedBlockPaintsFromItsFirstVisibleCoveredCell) {
   Grid(3, 20);
   SetClientSize(250, 200);
