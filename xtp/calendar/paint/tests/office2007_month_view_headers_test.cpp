@@ -269,4 +269,23 @@ TEST_F(MonthHeaders, EachWeekIsDrawnInTheFontItsHandlerGave) {
   EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nGdiBefore);
 }
 
+TEST_F(MonthHeaders, DayNameColumnsArePartedByTheDayBorderExceptAfterTheLast) {
+  const COLORREF clrBorder = RGB(1, 200, 3), clrBase = RGB(250, 240, 10);
+  ViewPart()->GetDayPartX()->m_clrBorderColor.SetCustomValue(clrBorder);
+  WeekDayHeader()->m_clrBaseColor.SetCustomValue(clrBase);
+  Draw();
+  CXTPCalendarMonthView::CMonthViewGrid* pGrid = view()->GetGrid();
+  const CUIntArray& arX = pGrid->GetColsCoordinates();
+  const int nCols = pGrid->GetColsCount();
+  ASSERT_EQ(nCols, 7);
+  ASSERT_GT(arX.GetSize(), nCols);
+  const int y = view()->GetViewRect().top + pGrid->GetRowHeight() / 2;
+  for (int col = 0; col < nCols; ++col) {
+    SCOPED_TRACE(col);
+    const int xRight = static_cast<int>(arX[col + 1]) - 1;
+    EXPECT_EQ(Pixel(CPoint(xRight, y)), col < nCols - 1 ? clrBorder : clrBase);
+    EXPECT_EQ(Pixel(CPoint(xRight - 1, y)), clrBase) << "one pixel wide";
+  }
+}
+
 }  // namespace
