@@ -349,7 +349,24 @@ TEST_F(DatePickerHosted, ClicksAndSelectionChanges) {
   clicks = Events(*m_c, kOnClick);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_NE(ArgText(*clicks[0], 0), L"");
-  EXPECT_NE(ArgText(*clicks[0], 1), L"");
+  // The week of the row's last day, moved back by the first week's days.
+  const int nDays = (std::max)(1, twin.m_picker.GetFirstWeekOfYearDays());
+  const COleDateTime dtAnchor =
+      pMonth->GetDay(13)->GetDate() - COleDateTimeSpan(static_cast<double>(nDays - 1));
+  EXPECT_EQ(ArgText(*clicks[0], 1), std::to_wstring((dtAnchor.GetDayOfYear() - 1) / 7 + 1));
+  EXPECT_EQ(ArgText(*clicks[0], 2), L"");
+  EXPECT_EQ(ArgText(*clicks[0], 3), L"");
+
+  // A day name: its weekday, no week and no date.
+  const CRect names = pMonth->m_rcDaysOfWeek;
+  CXTPDatePickerItemDay* pNamed = pMonth->GetDay(2);
+  m_c->ClearEvents();
+  Click(CPoint(pNamed->GetRect().CenterPoint().x, names.CenterPoint().y));
+  clicks = Events(*m_c, kOnClick);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_NE(ArgText(*clicks[0], 0), L"");
+  EXPECT_EQ(ArgText(*clicks[0], 1), L"");
+  EXPECT_EQ(ArgText(*clicks[0], 2), std::to_wstring(pNamed->GetDate().GetDayOfWeek()));
   EXPECT_EQ(ArgText(*clicks[0], 3), L"");
 
   // A day: selected, reported once; again: no change, no event.
