@@ -89,6 +89,8 @@ BOOL CALLBACK SiblingEnumProc(HWND hWnd, LPARAM lParam) {
   return TRUE;
 }
 
+CSibSubclass::CSibSubclass() { m_animState.m_nState = m_animState.m_nPrevState = 1; }
+
 // A destroyed default button's handle is dropped: Windows reuses handles, and
 // a stale one would be invalidated or matched for an unrelated window.
 CSibSubclass::~CSibSubclass() {

@@ -20,7 +20,7 @@ class CSibSubclass : public CWnd {
   // 1 button, 2 static text.
   enum Kind { kButton = 1, kStatic = 2 };
 
-  CSibSubclass() = default;
+  CSibSubclass();
   ~CSibSubclass() override;
 
   // The state machine after every input or state message.

@@ -1223,6 +1223,56 @@ TEST_F(TabSiblings, TheWalkSubclassesButtonsAndTextsAndMendsEdgesOnce) {
   EXPECT_TRUE(Access::Siblings(p).IsEmpty());
 }
 
+TEST_F(TabSiblings, TheStateFollowsCheckEnabledHotAndTheDefaultButton) {
+  // Box states add 4 when checked and 8 when mixed; a default push button
+  // looks defaulted while no plain push button holds the focus; group boxes
+  // keep their state.
+  struct Case {
+    const char* what;
+    DWORD style;
+    LPCWSTR cls;
+    WPARAM check;  // BM_SETCHECK after the walk, or -1 for none
+    bool hover;
+    int state;
+  };
+  const WPARAM kNone = static_cast<WPARAM>(-1);
+  const Case cases[] = {
+      {"plain push button", BS_PUSHBUTTON, L"Button", kNone, false, 1},
+      {"hot push button", BS_PUSHBUTTON, L"Button", kNone, true, 2},
+      {"disabled push button", BS_PUSHBUTTON | WS_DISABLED, L"Button", kNone, false, 4},
+      {"default push button", BS_DEFPUSHBUTTON, L"Button", kNone, false, 5},
+      {"checked box", BS_AUTOCHECKBOX, L"Button", BST_CHECKED, false, 5},
+      {"hot checked box", BS_AUTOCHECKBOX, L"Button", BST_CHECKED, true, 6},
+      {"mixed box", BS_AUTO3STATE, L"Button", BST_INDETERMINATE, false, 9},
+      {"disabled checked option", BS_AUTORADIOBUTTON | WS_DISABLED, L"Button", BST_CHECKED,
+       false, 8},
+      {"disabled group box", BS_GROUPBOX | WS_DISABLED, L"Button", kNone, false, 1},
+      {"disabled static text", SS_LEFT | WS_DISABLED, L"Static", kNone, false, 4},
+  };
+  g_bPushFocus = FALSE;
+  std::vector<HWND> windows;
+  int y = 200;
+  for (const Case& c : cases) {
+    windows.push_back(Native(c.cls, c.style, {10, y, 110, y + 20}, L"Text"));
+    y += 22;
+  }
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  CList<CSibSubclass*, CSibSubclass*>& list = Access::Siblings(p);
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const Case& c = cases[i];
+    if (c.check != kNone) ::SendMessageW(windows[i], BM_SETCHECK, c.check, 0);
+    if (c.hover) ::SendMessageW(windows[i], WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    CSibSubclass* pSib = nullptr;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+      CSibSubclass* q = list.GetNext(pos);
+      if (q->m_hWnd == windows[i]) pSib = q;
+    }
+    ASSERT_NE(pSib, nullptr) << c.what;
+    EXPECT_EQ(pSib->m_animState.m_nState, c.state) << c.what;
+  }
+}
+
 TEST_F(TabSiblings, AGroupBoxWithoutCaptionDrawsItsFrameHalfAnALineDown) {
   HWND hGroup = Native(L"Button", BS_GROUPBOX, {20, 120, 220, 220});
   ::SendMessageW(hGroup, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), 0);
