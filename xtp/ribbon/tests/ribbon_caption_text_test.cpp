@@ -11,6 +11,8 @@
 #include "xtp/ribbon/XTPRibbonTabTheme.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
+#include "zel/testing/DibTarget.h"
+#include "zel/testing/TestImages.h"
 
 namespace {
 
@@ -229,4 +231,50 @@ TEST(RibbonCaptionText, TabCaptionsOnGlassFollowTheComposedCaptionAndTheFlatFram
   }
   pHook->m_bDwmEnabled = FALSE;
   pRibbon->m_bFlatFrame = FALSE;
+}
+
+// The frame icon is stretched to the rectangle on every frame; on a composed
+// frame whether the icon carries alpha is remembered per icon handle.
+TEST(RibbonFrameIcon, DrawnAtTheRectangleSizeAndAlphaRememberedOnGlass) {
+  const auto red = [](int, int) { return zel::testing::Bgra{0, 0, 255, 255}; };
+  HICON hMasked = zel::testing::MakeIcon(16, 16, red);
+  HICON hAlpha = zel::testing::MakeIcon(16, 16, red, true);
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  bed.pRibbon->m_barPosition = xtpBarTop;
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  CXTPRibbonPaintManager* pPainter = bed.pRibbon->GetRibbonPaintManager();
+  const struct {
+    const char* name;
+    BOOL bDwm;
+    HICON hIcon;
+    HICON hRemembered;
+    BOOL bAlpha;
+  } cases[] = {
+      {"plain frame", FALSE, hMasked, nullptr, FALSE},
+      {"composed, no alpha", TRUE, hMasked, hMasked, FALSE},
+      {"composed, alpha", TRUE, hAlpha, hAlpha, TRUE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pHook->m_bDwmEnabled = c.bDwm;
+    pPainter->m_hLastFrameIcon = nullptr;
+    pPainter->m_bLastFrameIconAlpha = !c.bAlpha;
+    zel::testing::DibTarget dib(40, 40);
+    dib.Fill(0xFFFFFFFF);
+    pPainter->DrawFrameIcon(CDC::FromHandle(dib.dc()), bed.pRibbon, c.hIcon, CRect(4, 2, 36, 34));
+    EXPECT_EQ(dib.Pixel(34, 32), RGB(255, 0, 0)) << "stretched to 32 x 32";
+    EXPECT_EQ(dib.Pixel(5, 3), RGB(255, 0, 0));
+    EXPECT_EQ(dib.Pixel(37, 35), RGB(255, 255, 255));
+    EXPECT_EQ(dib.Pixel(3, 1), RGB(255, 255, 255));
+    if (c.hRemembered) {
+      EXPECT_EQ(pPainter->m_hLastFrameIcon, c.hRemembered);
+      EXPECT_EQ(pPainter->m_bLastFrameIconAlpha, c.bAlpha);
+    }
+  }
+  pHook->m_bDwmEnabled = FALSE;
+  ::DestroyIcon(hMasked);
+  ::DestroyIcon(hAlpha);
 }
