@@ -534,3 +534,21 @@ TEST(RibbonMarkupTheme, SystemButtonDrawsTheRoundPartOfItsStateOrTheCaptionMenu)
   ASSERT_NE(pValue, nullptr);
   EXPECT_STREQ(static_cast<LPCWSTR>(*pValue), L"File");
 }
+
+// The parts are read once: a later load, even without an archive, keeps them.
+TEST(RibbonMarkupTheme, ThePartsAreLoadedOnlyOnce) {
+  XTPRegisterRibbonCreators();
+  CXTPPaintManager* pTheme = XTPFindThemeCreator(xtpThemeOfficeXP)(xtpThemeOfficeXP);
+  auto* pRibbon = dynamic_cast<CXTPRibbonThemeOffice2007System*>(pTheme->GetRibbonPaintManager());
+  ASSERT_NE(pRibbon, nullptr);
+  ASSERT_TRUE(pRibbon->IsPartsLoaded());
+  CXTPRibbonMarkupThemePartSystemMenu* pMenuPart = pRibbon->m_pSystemMenuParts[0];
+  CXTPRibbonMarkupThemePartGroup* pGroupPart = pRibbon->m_pGroupParts[0];
+  pRibbon->LoadParts(nullptr, nullptr);
+  EXPECT_EQ(pRibbon->m_pSystemMenuParts[0], pMenuPart);
+  EXPECT_EQ(pRibbon->m_pGroupParts[0], pGroupPart);
+  EXPECT_TRUE(pRibbon->GetPart(0)->HasElement());
+  EXPECT_TRUE(pRibbon->m_partSystemPopupEntry.HasElement());
+  pTheme->InternalRelease();
+  XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+}
