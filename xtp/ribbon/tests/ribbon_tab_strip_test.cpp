@@ -353,3 +353,28 @@ TEST(RibbonTabStrip, AccessibleLocationAndHitTestUseTheTabRectangles) {
   EXPECT_EQ(cx, 0);
   EXPECT_NE(State(pStrip, 0) & STATE_SYSTEM_INVISIBLE, 0);
 }
+
+// The header list answers the point with the first header that holds it and
+// deletes its headers when emptied.
+TEST(RibbonContextHeaders, HitTestFindsTheHeaderUnderThePointAndEmptyingDeletesThem) {
+  CXTPRibbonTabContextHeaders headers;
+  auto* pLeft = new CXTPRibbonTabContextHeader(nullptr);
+  pLeft->m_rcHeader = CRect(10, 0, 60, 20);
+  auto* pRight = new CXTPRibbonTabContextHeader(nullptr);
+  pRight->m_rcHeader = CRect(60, 0, 120, 20);
+  headers.Add(pLeft);
+  headers.Add(pRight);
+  const struct {
+    CPoint pt;
+    CXTPRibbonTabContextHeader* pExpected;
+  } cases[] = {
+      {CPoint(10, 5), pLeft},  {CPoint(59, 19), pLeft}, {CPoint(60, 5), pRight},
+      {CPoint(119, 0), pRight}, {CPoint(120, 5), nullptr}, {CPoint(30, 20), nullptr},
+      {CPoint(9, 5), nullptr},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(headers.HitTest(c.pt), c.pExpected) << c.pt.x << "," << c.pt.y;
+  headers.RemoveAll();
+  EXPECT_EQ(headers.GetCount(), 0);
+  EXPECT_EQ(headers.HitTest(CPoint(30, 5)), nullptr);
+}
