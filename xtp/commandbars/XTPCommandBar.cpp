@@ -85,12 +85,13 @@ CWnd* CXTPCommandBar::GetSite() const {
   if (CXTPCommandBars* pCommandBars = GetCommandBars()) return pCommandBars->GetSite();
   CXTPCommandBar* pRoot = GetRootParent();
   if (pRoot->m_pSite) return pRoot->m_pSite;
-  HWND hWnd = pRoot->GetSafeHwnd();
-  if (!hWnd) return nullptr;
-  // The framework's owner field, else the parent.
-  HWND hOwner = pRoot->m_hWndOwner;
-  if (!hOwner) hOwner = ::GetParent(hWnd);
-  return hOwner ? CWnd::FromHandle(hOwner) : nullptr;
+  if (HWND hWnd = pRoot->GetSafeHwnd()) {
+    // The framework's owner field, else the parent.
+    HWND hOwner = pRoot->m_hWndOwner;
+    if (!hOwner) hOwner = ::GetParent(hWnd);
+    if (hOwner) return CWnd::FromHandle(hOwner);
+  }
+  return AfxGetMainWnd();
 }
 
 CWnd* CXTPCommandBar::GetOwnerSite() const {

@@ -108,6 +108,20 @@ TEST(CommandBarTest, OwnButtonSizeAndTextBelowIcons) {
   EXPECT_TRUE(loose.IsTextBelowIcons());
 }
 
+TEST(CommandBarTest, SiteFallsBackOnTheThreadsMainWindow) {
+  CWinApp app(L"CommandBarSiteApp");
+  CWnd mainWnd;
+  app.m_pMainWnd = &mainWnd;
+  CXTPTestCommandBar root;
+  CXTPTestCommandBar leaf;
+  leaf.m_pParentBar = &root;
+  EXPECT_EQ(leaf.GetSite(), &mainWnd) << "no manager, site or window: the main window";
+  CWnd site;
+  root.m_pSite = &site;
+  EXPECT_EQ(leaf.GetSite(), &site) << "the root's own site comes first";
+  app.m_pMainWnd = nullptr;
+}
+
 TEST(CommandBarTest, ResolvesThroughTheParentChain) {
   CXTPCommandBars commandBars;
   auto* pOwnImages = new CXTPImageManager;
