@@ -29,6 +29,8 @@ zel_lp_reaches() {
 # run that was killed is stopped first.
 zel_start_printer() {
   local dir=$1 d
+  # zel_lp_reaches walks up to /: a relative folder would never get there.
+  case $dir in /*) ;; *) dir=$PWD/$dir ;; esac
   local old
   # A folder the user lp cannot pass through (a clone in a private temporary
   # folder, mode 700) keeps only a link to the daemon's root under /tmp.
