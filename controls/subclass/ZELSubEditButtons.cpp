@@ -326,7 +326,8 @@ LRESULT CZELSubEdit::OnNcLButtonDownMessage(WPARAM, LPARAM) {
   ::TrackMouseEvent(&tme);
   const HWND hWnd = m_hWnd;
   if (bOptionHot) {
-    if (!m_bOptionEnabled) return 0;
+    // A disabled button takes no press: the box handles it as its own.
+    if (!m_bOptionEnabled) return Default();
     m_bFocusFromOption = 1;
     ::SetFocus(hWnd);
     m_bFocusFromOption = 0;

@@ -224,6 +224,35 @@ TEST_F(SubclassEditHosted, TheOptionClickFiresOnReleaseOverTheButtonOnly) {
   EXPECT_EQ(CountEvents(3), 1u);
 }
 
+// A press on a disabled option button goes on to the box's own handling,
+// seen by a window procedure installed before the record's.
+WNDPROC g_prevEditProc = nullptr;
+int g_ncPresses = 0;
+LRESULT CALLBACK CountNcPresses(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCLBUTTONDOWN) ++g_ncPresses;
+  return ::CallWindowProcW(g_prevEditProc, hWnd, msg, wParam, lParam);
+}
+
+TEST_F(SubclassEditHosted, APressOnADisabledOptionButtonGetsDefaultHandling) {
+  HWND hEdit = Native(L"Edit", 10);
+  g_ncPresses = 0;
+  g_prevEditProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(hEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountNcPresses)));
+  Subclass(hEdit, L"OPTION");
+  SetIndexed(L"OptionButton", L"OPTION", VariantArg(1L));
+  const POINT over = OptionPoint(hEdit);
+  Press(hEdit, over);
+  Release(hEdit, over);
+  EXPECT_EQ(g_ncPresses, 0) << "an enabled button takes the press itself";
+  SetIndexed(L"OptionEnabled", L"OPTION", VariantArg(0L));
+  Press(hEdit, over);
+  EXPECT_EQ(g_ncPresses, 1);
+  EXPECT_EQ(::GetCapture(), nullptr);
+  Release(hEdit, over);
+  Call(m_control, L"Unsubclass", {VariantArg(L"OPTION")});
+  ::SetWindowLongPtrW(hEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_prevEditProc));
+}
+
 TEST_F(SubclassEditHosted, TheSpinButtonStepsTheNumberInItsRange) {
   HWND hEdit = Native(L"Edit", 10);
   Subclass(hEdit, L"SPIN");
