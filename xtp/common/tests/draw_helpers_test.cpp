@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/helpers/ZELRuntimeLink.h"
+#include "xtp/base/XTPColorManager.h"
 #include "xtp/base/XTPPaintManagerColor.h"
 #include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPResourceManager.h"
@@ -125,6 +126,41 @@ TEST(XTPDrawHelpers, GradientDrawsNothingForNullOrEmptyAndSolidForOneColour) {
   EXPECT_EQ(target.CountColor(CRect(0, 0, 20, 10), kRed), rc.Width() * rc.Height());
 }
 
+int g_nFakeBits = 32;
+int WINAPI FakeDeviceCaps(HDC hDC, int nIndex) {
+  return nIndex == BITSPIXEL ? g_nFakeBits : ::GetDeviceCaps(hDC, nIndex);
+}
+
+// A DC of 8 bits or fewer gets one solid fill in the start colour, on
+// either path; more bits get the gradient.
+TEST(XTPDrawHelpers, GradientIsOneSolidFillOnALowColourDc) {
+  CXTPColorManager::SetGetDeviceCapsFunction(FakeDeviceCaps);
+  const struct {
+    int nBits;
+    bool bSolid;
+  } cases[] = {{1, true}, {4, true}, {8, true}, {16, false}, {32, false}};
+  for (bool bFast : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << (bFast ? "fast " : "slow ") << c.nBits << " bits");
+      g_nFakeBits = c.nBits;
+      CXTPDrawHelpers fast;
+      SlowHelpers slow;
+      CXTPDrawHelpers& helpers = bFast ? fast : static_cast<CXTPDrawHelpers&>(slow);
+      DibTarget target(60, 20);
+      target.Fill(0xFF010203);
+      const CRect rcH(0, 0, 50, 8), rcV(0, 10, 50, 20);
+      helpers.GradientFill(CDC::FromHandle(target.dc()), rcH, kRed, kBlue, TRUE);
+      helpers.GradientFill(CDC::FromHandle(target.dc()), rcV, kBlue, kRed, FALSE);
+      EXPECT_EQ(target.IsUniform(rcH, kRed), c.bSolid);
+      EXPECT_EQ(target.IsUniform(rcV, kBlue), c.bSolid);
+      EXPECT_TRUE(target.IsUniform(CRect(50, 0, 60, 20), kBack));
+      EXPECT_TRUE(target.IsUniform(CRect(0, 8, 50, 10), kBack));
+    }
+  }
+  g_nFakeBits = 32;
+  CXTPColorManager::SetGetDeviceCapsFunction(nullptr);
+}
+
 TEST(XTPDrawHelpers, GradientOnTheFastAndTheSlowPath) {
   for (bool bFast : {true, false}) {
     SCOPED_TRACE(bFast ? "fast" : "slow");
@@ -216,6 +252,36 @@ TEST(XTPDrawHelpers, FillGradientFactorChoosesTheMiddleColour) {
   EXPECT_TRUE(Near(half.Pixel(50, 1), CXTPDrawHelpers::BlendColors(light, dark, 0.5), 3));
 }
 
+// The vertical split lies at the middle too, and a clip limits both halves
+// without changing the colours either half has inside it.
+TEST(XTPDrawHelpers, FillGradientSplitsVerticallyAndClipsBothHalves) {
+  SlowHelpers helpers;
+  const COLORREF light = RGB(250, 250, 250), dark = RGB(0, 50, 100);
+  const CXTPPaintManagerColorGradient grc(light, dark, 0.3f);
+  const COLORREF mid = CXTPDrawHelpers::BlendColors(light, dark, 0.3f);
+  const CRect rc(0, 0, 4, 101);
+  DibTarget whole(4, 101), clipped(4, 101), missed(4, 101);
+  for (DibTarget* p : {&whole, &clipped, &missed}) p->Fill(0xFF010203);
+  helpers.FillGradient(CDC::FromHandle(whole.dc()), rc, grc, FALSE);
+  EXPECT_EQ(whole.Pixel(1, 0), light);
+  EXPECT_EQ(whole.Pixel(1, 51), mid);  // the second half starts at 51
+  EXPECT_TRUE(Near(whole.Pixel(1, 50), mid, 3));
+  EXPECT_TRUE(Near(whole.Pixel(1, 100), dark, 3));
+  EXPECT_EQ(whole.Pixel(0, 30), whole.Pixel(3, 30));  // rows are uniform
+
+  const CRect rcClip(0, 40, 4, 60);
+  helpers.FillGradient(CDC::FromHandle(clipped.dc()), rc, grc, FALSE, rcClip);
+  EXPECT_TRUE(clipped.IsUniform(CRect(0, 0, 4, 40), kBack));
+  EXPECT_TRUE(clipped.IsUniform(CRect(0, 60, 4, 101), kBack));
+  for (int y : {40, 45, 50, 51, 55, 59}) EXPECT_TRUE(Near(clipped.Pixel(1, y), whole.Pixel(1, y), 3)) << y;
+
+  // A clip inside one half leaves the other half undrawn.
+  helpers.FillGradient(CDC::FromHandle(missed.dc()), rc, grc, FALSE, CRect(0, 70, 4, 80));
+  EXPECT_TRUE(missed.IsUniform(CRect(0, 0, 4, 70), kBack));
+  EXPECT_TRUE(missed.IsUniform(CRect(0, 80, 4, 101), kBack));
+  EXPECT_TRUE(Near(missed.Pixel(1, 75), whole.Pixel(1, 75), 3));
+}
+
 TEST(XTPDrawHelpers, DrawLineRestoresThePen) {
   DibTarget target(10, 10);
   target.Fill(0xFFFFFFFF);
@@ -278,6 +344,11 @@ TEST(XTPDrawHelpers, WindowClassAndDefaultText) {
   ASSERT_TRUE(::GetClassInfoW(AfxGetInstanceHandle(), L"XTPDrawHelpersTestClass", &wc));
   EXPECT_EQ(wc.style, UINT(CS_DBLCLKS));
   EXPECT_EQ(wc.hCursor, ::LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_EQ(wc.lpfnWndProc, &::DefWindowProcW);
+  // A class that exists is left as it is.
+  EXPECT_TRUE(CXTPDrawHelpers::RegisterWndClass(nullptr, L"XTPDrawHelpersTestClass", CS_HREDRAW));
+  ASSERT_TRUE(::GetClassInfoW(AfxGetInstanceHandle(), L"XTPDrawHelpersTestClass", &wc));
+  EXPECT_EQ(wc.style, UINT(CS_DBLCLKS));
 
   HWND hWnd = ::CreateWindowExW(0, L"XTPDrawHelpersTestClass", L"Window caption", WS_POPUP, 0, 0,
                                 10, 10, nullptr, nullptr, AfxGetInstanceHandle(), nullptr);

@@ -33,15 +33,17 @@ struct VersionOverride {
 TEST(XTPOSVersion, AnswersFollowTheVersionRecord) {
   struct Case {
     DWORD platform, major, minor;
-    BOOL vista, win7;
+    BOOL xp, vista, win7;
   } cases[] = {
-      {2, 5, 1, FALSE, FALSE}, {2, 6, 0, TRUE, FALSE}, {2, 6, 1, TRUE, TRUE},
-      {2, 6, 2, TRUE, TRUE},   {2, 10, 0, TRUE, TRUE}, {1, 6, 1, FALSE, FALSE},
+      {2, 5, 0, FALSE, FALSE, FALSE}, {2, 5, 1, TRUE, FALSE, FALSE}, {2, 5, 2, TRUE, FALSE, FALSE},
+      {2, 6, 0, TRUE, TRUE, FALSE},   {2, 6, 1, TRUE, TRUE, TRUE},   {2, 6, 2, TRUE, TRUE, TRUE},
+      {2, 10, 0, TRUE, TRUE, TRUE},   {1, 6, 1, FALSE, FALSE, FALSE}, {2, 4, 90, FALSE, FALSE, FALSE},
   };
   for (const Case& c : cases) {
     VersionOverride version(c.platform, c.major, c.minor);
     const CXTPOSVersion& os = XTPOSVersion();
     EXPECT_EQ(os.dwMajorVersion, c.major);
+    EXPECT_EQ(os.IsWinXPOrLater(), c.xp) << c.platform << " " << c.major << "." << c.minor;
     EXPECT_EQ(os.IsVistaOrLater(), c.vista) << c.platform << " " << c.major << "." << c.minor;
     EXPECT_EQ(os.IsWin7OrLater(), c.win7) << c.platform << " " << c.major << "." << c.minor;
   }
