@@ -19,7 +19,9 @@ std::vector<std::string> g_log;
 // The window's own procedure: answers 40 to the probe message.
 LRESULT CALLBACK BaseProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   if (nMsg == kProbe) {
-    g_log.push_back("window " + std::to_string(wParam));
+    std::string entry = "window " + std::to_string(wParam);
+    if (lParam != 0) entry += " " + std::to_string(lParam);
+    g_log.push_back(entry);
     return 40;
   }
   if (nMsg == WM_DESTROY) g_log.push_back("window destroy");
@@ -172,6 +174,48 @@ TEST_F(HookManager, CallPreviousWndProcInsideAClient) {
   EXPECT_EQ(AfxGetCurrentMessage()->message, before.message);
   XTPHookManager()->RemoveAll(&a);
   EXPECT_EQ(XTPHookManager()->CallPreviousWndProc(), 0) << "no sink for the current message";
+}
+
+TEST_F(HookManager, DefaultFollowsTheMessageBeingDispatchedNow) {
+  // A nested dispatch to a second hooked window does not change the
+  // message Default works on once it has returned.
+  HWND hOther = ::CreateWindowExW(0, L"XTPHookManagerTestWindow", L"", WS_POPUP, 0, 0, 10, 10,
+                                  nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(hOther);
+  Client other("other", 1), outer("outer", 1);
+  other.m_action = [](HWND, UINT nMsg, WPARAM&, LRESULT&) {
+    if (nMsg == kProbe) g_log.push_back("inner " + std::to_string(XTPHookManager()->Default()));
+  };
+  outer.m_action = [hOther](HWND, UINT nMsg, WPARAM&, LRESULT&) {
+    if (nMsg != kProbe) return;
+    ::SendMessageW(hOther, kProbe, 7, 0);
+    g_log.push_back("own " + std::to_string(XTPHookManager()->Default()));
+    g_log.push_back("given " + std::to_string(XTPHookManager()->Default(9, 5)));
+  };
+  XTPHookManager()->SetHook(hOther, &other);
+  XTPHookManager()->SetHook(m_hWnd, &outer);
+  EXPECT_EQ(Probe(3), 101);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"outer 3", "other 7", "window 7", "inner 40",
+                                             "window 3", "own 40", "window 9 5", "given 40"}));
+  XTPHookManager()->RemoveAll(&outer);
+  XTPHookManager()->RemoveAll(&other);
+  ::DestroyWindow(hOther);
+}
+
+TEST_F(HookManager, DefaultAnswersZeroOnceTheWindowIsNoLongerHooked) {
+  // The only client leaves during the dispatch: Default calls nothing, and
+  // the window still gets the message once from the dispatch itself.
+  Client a("a");
+  a.m_action = [&a](HWND hWnd, UINT nMsg, WPARAM&, LRESULT&) {
+    if (nMsg != kProbe) return;
+    XTPHookManager()->RemoveHook(hWnd, &a);
+    g_log.push_back("default " + std::to_string(XTPHookManager()->Default()));
+    g_log.push_back("given " + std::to_string(XTPHookManager()->Default(9, 5)));
+  };
+  XTPHookManager()->SetHook(m_hWnd, &a);
+  EXPECT_EQ(Probe(3), 40);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a 3", "default 0", "given 0", "window 3"}));
+  EXPECT_EQ(XTPHookManager()->Lookup(m_hWnd), nullptr);
 }
 
 TEST_F(HookManager, AMessageForAWindowWithoutSinkAnswersZero) {
