@@ -7,6 +7,7 @@
 
 #include "xtp/markup/XTPMarkupConverters.h"
 #include "xtp/markup/XTPMarkupEntryFunctions.h"
+#include "xtp/markup/XTPMarkupGdiPlusApi.h"
 #include "xtp/markup/XTPMarkupInlineCollection.h"
 #include "xtp/markup/XTPMarkupRun.h"
 #include "xtp/markup/XTPMarkupValues.h"
@@ -69,6 +70,49 @@ TEST_F(MarkupEntry, ParseAnswersNullForNothingToBuild) {
   EXPECT_EQ(XTPMarkupMeasure(nullptr, 10, 10), CSize(0, 0));
   LRESULT lResult = 0;
   EXPECT_FALSE(XTPMarkupRelayMessage(nullptr, WM_MOUSEMOVE, 0, 0, &lResult));
+}
+
+// The context's reference count, read without changing it.
+DWORD ContextRefs(CXTPMarkupContext* pContext) {
+  const DWORD nCount = pContext->AddRef();
+  pContext->Release();
+  return nCount - 1;
+}
+
+TEST_F(MarkupEntry, ParseGivesOneReferenceAndBadTextHoldsNothing) {
+  const DWORD nBefore = ContextRefs(m_pContext);
+  CXTPMarkupUIElement* pElement =
+      XTPMarkupParse(m_pContext, L"<Border><TextBlock>a<Run>b</Run></TextBlock></Border>");
+  ASSERT_NE(pElement, nullptr);
+  EXPECT_EQ(pElement->GetRefCount(), 1u);
+  // The tree's input elements keep the context alive while they live.
+  EXPECT_GT(ContextRefs(m_pContext), nBefore);
+  XTPMarkupRelease(pElement);
+  EXPECT_EQ(ContextRefs(m_pContext), nBefore) << "the whole tree went with its one reference";
+
+  // Text that builds nothing leaves no half-built tree holding the context.
+  for (LPCWSTR lpszText : {L"", L"plain", L"<Border><TextBlock>a</Border>", L"<NoSuchElement/>",
+                           L"<Border><Nowhere/></Border>", L"<Border Background='x y z'/>"}) {
+    EXPECT_EQ(XTPMarkupParse(m_pContext, lpszText), nullptr) << lpszText;
+    EXPECT_EQ(ContextRefs(m_pContext), nBefore) << lpszText;
+  }
+}
+
+TEST(MarkupEntryContext, TheCreatorsReleaseLeavesTheContextToItsTrees) {
+  CXTPGdiPlusApi* pApi = XTPGdiPlusApi();
+  const int nLive = pApi->m_nContextCount;
+  CXTPMarkupContext* pContext = new CXTPMarkupContext();
+  pContext->m_bEnableGdiPlus = FALSE;
+  EXPECT_EQ(pApi->m_nContextCount, nLive + 1);
+  CXTPMarkupUIElement* pElement = XTPMarkupParse(pContext, L"<TextBlock>a</TextBlock>");
+  ASSERT_NE(pElement, nullptr);
+  pContext->Release();
+  // Still alive: the element measures in it.
+  EXPECT_EQ(pApi->m_nContextCount, nLive + 1);
+  EXPECT_EQ(pElement->GetMarkupContext(), pContext);
+  EXPECT_GT(XTPMarkupMeasure(pElement, 100, 100).cy, 0);
+  XTPMarkupRelease(pElement);
+  EXPECT_EQ(pApi->m_nContextCount, nLive) << "the last element ended the context";
 }
 
 TEST_F(MarkupEntry, PlainTextIsDrawnAsDrawTextWould) {
