@@ -292,6 +292,37 @@ TEST_F(ColorManager, GradientsFollowTheDetectedTheme) {
   EXPECT_EQ(C(54), 0x808080u);  // the starting value: col(16)
 }
 
+// A manager of its own whose theme setting the test chooses.
+struct SettableManager : CXTPColorManager {
+  void Set(int nSetting) { m_nThemeSetting = nSetting; }
+};
+
+// 6 and 7 follow the detected theme, any other setting is the theme; the
+// no-scheme flag turns the painters' theme off without changing either.
+TEST_F(ColorManager, ThemeSettingAndTheNoSchemeFlag) {
+  Theme(L"c:\\x\\luna.msstyles", L"metallic");
+  SettableManager own;
+  ASSERT_EQ(own.GetDetectedTheme(), 3);
+  EXPECT_EQ(own.GetCurrentTheme(), 3) << "the setting starts at 6";
+  const struct {
+    int nSetting, nTheme;
+  } cases[] = {{6, 3}, {7, 3}, {0, 0}, {1, 1}, {2, 2}, {5, 5}};
+  for (const auto& c : cases) {
+    own.Set(c.nSetting);
+    EXPECT_EQ(own.GetCurrentTheme(), c.nTheme) << c.nSetting;
+    EXPECT_EQ(own.GetCurrentSystemTheme(), c.nTheme) << c.nSetting;
+    own.m_bDisableLunaColors = TRUE;
+    EXPECT_EQ(own.GetCurrentTheme(), c.nTheme) << c.nSetting;
+    EXPECT_EQ(own.GetCurrentSystemTheme(), 0) << c.nSetting;
+    own.m_bDisableLunaColors = FALSE;
+  }
+  // A setting other than 6 or 7 picks its own gradients after a refresh.
+  own.Set(2);
+  own.RefreshColors(FALSE);
+  EXPECT_EQ(own.grcDockBar.clrDark_.GetColor(), 0xE4F1F2u);
+  EXPECT_EQ(own.GetStandardColor(54), 0x588060u);
+}
+
 TEST_F(ColorManager, TreeViewBorderFromTheVisualStyle) {
   Classic();
   EXPECT_EQ(C(57), 0x808080u);
