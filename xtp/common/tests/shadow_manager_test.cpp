@@ -185,6 +185,49 @@ TEST_F(ShadowWindowsTest, NoShadowsWithDropShadowsOffUnlessAlways) {
   EXPECT_EQ(Find(pOwner, 0)->GetExStyle() & WS_EX_LAYERED, 0u);
 }
 
+// Option bit 0 makes shadows whatever the rest; without it they need both
+// the alpha support and the system's drop-shadow setting. Bit 1 alone only
+// cuts out the opener.
+TEST_F(ShadowWindowsTest, ShadowsAreGivenByOptionBitZeroOrAlphaAndTheSystemSetting) {
+  RequireAlpha();
+  struct Case {
+    int nOptions;
+    BOOL bAlpha, bDropShadow;
+    size_t nShadows;
+  } cases[] = {
+      {0, TRUE, TRUE, 2},  {0, TRUE, FALSE, 0}, {0, FALSE, TRUE, 0}, {2, TRUE, FALSE, 0},
+      {2, FALSE, TRUE, 0}, {1, FALSE, FALSE, 2}, {1, TRUE, FALSE, 2}, {3, FALSE, FALSE, 2},
+  };
+  CWnd* pOwner = MakeOwner(CRect(0, 0, 100, 50));
+  for (const Case& c : cases) {
+    m_pManager->SetShadowOptions(c.nOptions);
+    m_pManager->m_bAlphaShadow = c.bAlpha;
+    SetDropShadow(c.bDropShadow);
+    m_pManager->AddShadow(pOwner, CRect(0, 0, 0, 0));
+    const std::vector<Shadow*> shadows = Shadows();
+    EXPECT_EQ(shadows.size(), c.nShadows)
+        << "options " << c.nOptions << " alpha " << c.bAlpha << " system " << c.bDropShadow;
+    for (Shadow* p : shadows) EXPECT_EQ(p->m_pShadowOwner, pOwner);
+    m_pManager->RemoveShadow(pOwner);
+  }
+}
+
+TEST_F(ShadowWindowsTest, OffsetOfAWindowWithoutShadowsMovesNothing) {
+  m_pManager->SetShadowOptions(CXTPShadowManager::xtpShadowAlways);
+  CWnd* pOwner = MakeOwner(CRect(0, 0, 100, 50));
+  CWnd* pBare = MakeOwner(CRect(200, 0, 300, 50));
+  m_pManager->AddShadow(pOwner, CRect(0, 0, 0, 0));
+  ASSERT_EQ(Shadows().size(), 2u);
+  const CRect rcRight = CXTPWndScreenRect(Find(pOwner, 0));
+  const CRect rcBottom = CXTPWndScreenRect(Find(pOwner, 1));
+  m_pManager->OffsetShadow(pBare, 20, 10);
+  m_pManager->OffsetShadow(nullptr, 20, 10);
+  EXPECT_EQ(Shadows().size(), 2u);
+  EXPECT_EQ(CXTPWndScreenRect(Find(pOwner, 0)), rcRight);
+  EXPECT_EQ(CXTPWndScreenRect(Find(pOwner, 1)), rcBottom);
+  EXPECT_EQ(XTPHookManager()->Lookup(pBare->GetSafeHwnd()), nullptr);
+}
+
 TEST_F(ShadowWindowsTest, ShapedPopupGetsACornerDot) {
   RequireAlpha();
   CWnd* pOwner = MakeOwner(CRect(0, 0, 100, 50));
