@@ -286,6 +286,37 @@ TEST_F(CommandBarWindowTest, MouseMovesSelectTheControlUnderThePointer) {
   XTPMouseManager()->TrackMouseLeave(nullptr);
 }
 
+TEST_F(CommandBarWindowTest, APressBesideTheOpenPopupOfAPopupToolBarClosesIt) {
+  // Points on the empty area and on the disabled button: neither starts a
+  // press loop (an enabled button would track the press until release).
+  const struct {
+    const char* name;
+    XTPBarType type;
+    XTPBarPosition position;
+    int x;
+    int popuped;
+    int selected;
+  } cases[] = {
+      {"popup toolbar, empty area", xtpBarTypeNormal, xtpBarPopup, 200, -1, -1},
+      {"popup toolbar, disabled button", xtpBarTypeNormal, xtpBarPopup, 70, -1, -1},
+      {"popup bar", xtpBarTypePopup, xtpBarPopup, 200, 1, 1},
+      {"toolbar elsewhere", xtpBarTypeNormal, xtpBarNone, 200, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bar()->m_barType = c.type;
+    bar()->m_barPosition = c.position;
+    ASSERT_TRUE(bar()->SetOpenPopup(1, FALSE));
+    popup->m_calls.clear();
+    ::SendMessageW(bar()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, 10));
+    EXPECT_EQ(bar()->GetOpenPopup(), c.popuped);
+    EXPECT_EQ(bar()->GetSelected(), c.selected);
+    EXPECT_EQ(popup->m_calls, std::vector<BOOL>(c.popuped == -1 ? 1 : 0, FALSE));
+    bar()->SetTrackingMode(0, TRUE, FALSE);
+    bar()->SetSelected(-1, 0);
+  }
+}
+
 TEST_F(CommandBarWindowTest, ARightButtonReleaseActsAsAClickOnlyForRightButtonTracking) {
   bar()->m_barType = xtpBarTypePopup;
   bed.site.answers[0x2859] = 0;
