@@ -175,6 +175,12 @@ TEST(CommandBarTest, CloneCopiesTheBarAndItsControls) {
   bar.m_strTitle = L"Standard";
   bar.m_buttonStyle = xtpButtonCaption;
   bar.SetIconSize(CSize(24, 24));
+  bar.SetButtonSize(CSize(30, 28));
+  bar.m_barPosition = xtpBarFloating;
+  bar.m_dwFlags = 0x5F;
+  bar.m_dwStyle = 0x400040;
+  bar.m_bCustomizable = FALSE;
+  bar.m_nMRUWidth = 140;
   bar.m_nSelected = 0;
   bar.GetControls()->Add(xtpControlButton, 5)->SetCaption(L"&Five");
   bar.GetControls()->Add(xtpControlButton, 6, nullptr, -1, TRUE);
@@ -186,6 +192,12 @@ TEST(CommandBarTest, CloneCopiesTheBarAndItsControls) {
   EXPECT_EQ(pClone->GetDefaultButtonStyle(), xtpButtonCaption);
   EXPECT_EQ(pClone->GetCommandBars(), &commandBars);
   EXPECT_EQ(pClone->GetControlIconSize(), CSize(24, 24));
+  EXPECT_EQ(pClone->m_szButtons, CSize(30, 28));
+  EXPECT_EQ(pClone->GetPosition(), xtpBarFloating);
+  EXPECT_EQ(pClone->m_dwFlags, DWORD(0x5F));
+  EXPECT_EQ(pClone->m_dwStyle, DWORD(0x400040));
+  EXPECT_FALSE(pClone->IsCustomizable());
+  EXPECT_EQ(pClone->m_nMRUWidth, 140);
   EXPECT_EQ(pClone->m_nSelected, -1);
   ASSERT_EQ(pClone->GetControlCount(), 1);
   EXPECT_EQ(pClone->GetControl(0)->GetParent(), pClone);

@@ -303,6 +303,59 @@ TEST_F(ControlTest, CopyTakesOverTheModelButNotThePlace) {
   EXPECT_TRUE(m_pButton->m_mapDocTemplatesAssigned.Lookup(3, bValue));
 }
 
+// What a copy carries besides the texts: the kind of control, its flags,
+// its icons, its style and its size.
+TEST_F(ControlTest, CopyTakesTypeFlagsIconsStyleAndSize) {
+  CXTPControlButton source;
+  source.m_controlType = xtpControlCheckBox;
+  source.m_dwFlags = xtpFlagRightAlign | xtpFlagManualUpdate;
+  source.m_nTag = 0x55;
+  source.m_nIconId = 310;
+  source.m_nCustomIconId = 311;
+  source.m_nHelpId = 312;
+  source.m_szIcon = CSize(24, 24);
+  source.m_buttonStyle = xtpButtonIconAndCaptionBelow;
+  source.m_nCustomStyle = xtpButtonCaption;
+  source.m_nHeight = 40;
+  source.m_bChecked = 2;
+  source.m_bEnabled = FALSE;
+  source.m_bDefaultItem = TRUE;
+  source.m_bTemporary = TRUE;
+  source.m_bCloseSubMenuOnClick = FALSE;
+  source.m_nExecuteOnPressInterval = 250;
+  source.m_strTooltip = L"tip";
+  source.m_strDescription = L"description";
+  source.m_strParameter = L"parameter";
+  source.m_strKeyboardTip = L"K";
+  source.m_strCustomCaption = L"Mine";
+  source.m_strCategory = L"Edit";
+
+  m_pButton->Copy(&source);
+  EXPECT_EQ(m_pButton->m_controlType, xtpControlCheckBox);
+  EXPECT_EQ(m_pButton->m_dwFlags, DWORD(xtpFlagRightAlign | xtpFlagManualUpdate));
+  EXPECT_EQ(m_pButton->m_nTag, DWORD_PTR(0x55));
+  EXPECT_EQ(m_pButton->m_nIconId, 310);
+  EXPECT_EQ(m_pButton->m_nCustomIconId, 311);
+  EXPECT_EQ(m_pButton->m_nHelpId, 312);
+  EXPECT_EQ(m_pButton->m_szIcon, CSize(24, 24));
+  EXPECT_EQ(m_pButton->m_buttonStyle, xtpButtonIconAndCaptionBelow);
+  EXPECT_EQ(m_pButton->m_nCustomStyle, int(xtpButtonCaption));
+  EXPECT_EQ(m_pButton->m_nHeight, 40);
+  EXPECT_EQ(m_pButton->m_bChecked, 2);
+  EXPECT_EQ(m_pButton->m_bEnabled, FALSE);
+  EXPECT_TRUE(m_pButton->m_bDefaultItem);
+  EXPECT_TRUE(m_pButton->m_bTemporary);
+  EXPECT_FALSE(m_pButton->m_bCloseSubMenuOnClick);
+  EXPECT_EQ(m_pButton->m_nExecuteOnPressInterval, 250);
+  EXPECT_EQ(m_pButton->m_strTooltip, CString(L"tip"));
+  EXPECT_EQ(m_pButton->m_strDescription, CString(L"description"));
+  EXPECT_EQ(m_pButton->m_strParameter, CString(L"parameter"));
+  EXPECT_EQ(m_pButton->m_strKeyboardTip, CString(L"K"));
+  EXPECT_EQ(m_pButton->m_strCustomCaption, CString(L"Mine"));
+  EXPECT_EQ(m_pButton->m_strCategory, CString(L"Edit"));
+  EXPECT_EQ(m_pButton->GetParent(), &m_bar) << "the copy stays in its own bar";
+}
+
 TEST_F(ControlTest, CloneIsOfTheSameClassAndEqual) {
   m_pButton->SetCaption(L"&Go");
   m_pButton->SetID(12);

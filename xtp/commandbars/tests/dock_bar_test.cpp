@@ -233,6 +233,8 @@ TEST(DockBars, CreatedAsTheFrameworksDockBars) {
     const DWORD dwStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE));
     EXPECT_EQ(dwStyle & 0xFFFF, e.dwStyle);
     EXPECT_EQ(dwStyle & 0x56000000u, 0x56000000u);
+    EXPECT_EQ(pDockBar->m_dwStyle, e.dwStyle) << "the bar style holds the same bits";
+    EXPECT_EQ(pDockBar->GetCommandBars(), bed.pCommandBars);
     EXPECT_EQ(pDockBar->GetPosition(), e.nPosition);
     EXPECT_EQ(pDockBar->GetCount(), 1);
   }

@@ -586,6 +586,35 @@ TEST_F(PopupBarTest, AnExecutedItemMarksItsMenusOpenerUsed) {
   pOptions->m_mapUsedCommands.RemoveAll();
 }
 
+// An executed menu item closes the menus before the site is told (first the
+// notification, then the command), unless the item keeps its menu open; in
+// a menu the item is not left pressed either way.
+TEST_F(PopupBarTest, AnExecutedItemClosesTheMenusBeforeTheSiteHearsOfIt) {
+  CXTPControl* pItem = popupBar->GetControl(0);
+  for (BOOL bCloseOnClick : {TRUE, FALSE}) {
+    pItem->m_bCloseSubMenuOnClick = bCloseOnClick;
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popup->IsPopupOpen());
+    std::vector<std::pair<UINT, BOOL>> seen;  // message, menu open then
+    bed.site.Clear();
+    bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
+      if (m.message == 0x2862 || m.message == WM_COMMAND)
+        seen.emplace_back(m.message, popup->IsPopupOpen());
+    };
+    pItem->OnExecute();
+    bed.site.onMessage = nullptr;
+    ASSERT_EQ(seen.size(), 2u) << bCloseOnClick;
+    EXPECT_EQ(seen[0].first, 0x2862u);
+    EXPECT_EQ(seen[1].first, UINT(WM_COMMAND));
+    EXPECT_EQ(seen[0].second, !bCloseOnClick);
+    EXPECT_EQ(seen[1].second, !bCloseOnClick);
+    EXPECT_EQ(popup->IsPopupOpen(), !bCloseOnClick);
+    EXPECT_EQ(pItem->GetPressed(), 0);
+    if (popup->IsPopupOpen()) popup->OnClick(FALSE, CPoint(20, 10));
+  }
+  pItem->m_bCloseSubMenuOnClick = TRUE;
+}
+
 // To accessibility clients an open popup's parent is the control that
 // opened it; a bar without such a control answers its window's object.
 TEST_F(PopupBarTest, AnOpenPopupsAccessibleParentIsItsControl) {
