@@ -12,6 +12,7 @@
 
 #include "xtp/markup/XTPMarkupBrush.h"
 #include "xtp/markup/XTPMarkupContext.h"
+#include "xtp/markup/XTPMarkupEntryFunctions.h"
 #include "xtp/markup/XTPMarkupObject.h"
 #include "xtp/markup/XTPMarkupTextBlock.h"
 #include "xtp/markup/XTPMarkupTextElement.h"
@@ -178,6 +179,55 @@ TEST_F(MarkupThemeParts, CaptionSettersChangeOnlyTheirTextBlock) {
   plain.Render(CDC::FromHandle(target.dc()), CRect(5, 5, 15, 15));
   EXPECT_FALSE(target.IsUniform(CRect(5, 5, 15, 15), RGB(0x12, 0x34, 0x56)));
   EXPECT_EQ(target.Pixel(2, 2), RGB(0x12, 0x34, 0x56));
+}
+
+// A part over a tree given directly, without an archive.
+struct CPartOverText : CXTPMarkupThemePart {
+  BOOL Parse(CXTPMarkupContext* pContext, LPCWSTR lpszMarkup) {
+    XTPMarkupRelease(m_pElement);
+    m_pElement = XTPMarkupParse(pContext, lpszMarkup);
+    return m_pElement != nullptr;
+  }
+};
+
+TEST_F(MarkupThemeParts, CaptionSettersTouchOnlyATextBlockFoundFirst) {
+  struct Case {
+    const char* pszName;
+    LPCWSTR lpszMarkup;
+    bool bSet;  // the TextBlock named CaptionText gets text and colour
+  } cases[] = {
+      {"text block", L"<Border><TextBlock Name='CaptionText'/></Border>", true},
+      {"a border of that name", L"<Border Name='CaptionText'><TextBlock/></Border>", false},
+      // Depth first: the border inside the first child comes before the
+      // text block that follows it.
+      {"a border found first",
+       L"<StackPanel><Border><Border Name='CaptionText'/></Border>"
+       L"<TextBlock Name='CaptionText'/></StackPanel>",
+       false},
+  };
+  for (const Case& c : cases) {
+    CPartOverText part;
+    ASSERT_TRUE(part.Parse(m_pContext, c.lpszMarkup)) << c.pszName;
+    part.SetCaptionText(L"Clipboard");
+    part.SetCaptionColor(RGB(10, 20, 30));
+    CXTPMarkupObject* pFound = part.GetElement()->FindName(L"CaptionText");
+    ASSERT_NE(pFound, nullptr) << c.pszName;
+    auto* pText = MarkupDynamicCast<CXTPMarkupString>(
+        pFound->GetLocalValue(CXTPMarkupTextBlock::m_pTextProperty));
+    auto* pBrush = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(
+        pFound->GetLocalValue(CXTPMarkupTextElement::m_pForegroundProperty));
+    EXPECT_EQ(pText != nullptr, c.bSet) << c.pszName;
+    EXPECT_EQ(pBrush != nullptr, c.bSet) << c.pszName;
+    if (pText) EXPECT_STREQ(static_cast<LPCWSTR>(*pText), L"Clipboard");
+    if (pBrush) EXPECT_EQ(pBrush->GetColor() & 0xFFFFFF, RGB(10, 20, 30));
+  }
+  // The later text block of the last case stays as it was.
+  CPartOverText part;
+  ASSERT_TRUE(part.Parse(m_pContext, cases[2].lpszMarkup));
+  part.SetCaptionText(L"Clipboard");
+  CXTPMarkupObject* pPanel = part.GetElement();
+  ASSERT_EQ(pPanel->GetLogicalChildCount(), 2);
+  EXPECT_EQ(pPanel->GetLogicalChild(1)->GetLocalValue(CXTPMarkupTextBlock::m_pTextProperty), nullptr);
 }
 
 // A theme module of the host may bring its own style archive: damaged
