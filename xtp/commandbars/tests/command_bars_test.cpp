@@ -19,6 +19,7 @@
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/tests/XTPTestCommandBar.h"
+#include "xtp/common/XTPMenuSoundPlayer.h"
 #include "zel/testing/TempDir.h"
 
 namespace {
@@ -48,6 +49,21 @@ TEST(CommandBarsTest, BarListHoldsTheHandedOverReferences) {
   }
   // The list dropped one reference each: the second bar lives on.
   EXPECT_EQ(pSecond->InternalRelease(), 0u);
+}
+
+BOOL WINAPI SilentPlay(LPCWSTR, HMODULE, DWORD) { return TRUE; }
+
+TEST(CommandBarsTest, DestroyingTheCommandBarsStopsTheMenuSounds) {
+  CXTPMenuSoundPlayer* pPlayer = XTPMenuSoundPlayer();
+  pPlayer->StopThread();
+  pPlayer->SetPlayFunction(&SilentPlay);
+  {
+    CXTPCommandBars commandBars;
+    pPlayer->Play(CXTPMenuSoundPlayer::xtpSoundMenuPopup);
+    EXPECT_TRUE(pPlayer->IsThreadRunning());
+  }
+  EXPECT_FALSE(pPlayer->IsThreadRunning());
+  pPlayer->SetPlayFunction(nullptr);
 }
 
 TEST(CommandBarsTest, EnsureActionMakesOneActionPerId) {

@@ -148,6 +148,26 @@ TEST_F(MenuSoundPlayerTest, RequestDuringASoundIsDroppedWithIt) {
   EXPECT_EQ(Aliases(), (std::vector<std::wstring>{L"MenuCommand", L"<purge>"}));
 }
 
+TEST_F(MenuSoundPlayerTest, PlaysOnlyWhileBothSwitchesAreOn) {
+  EXPECT_TRUE(m_player.m_bEnabled);
+  EXPECT_TRUE(m_player.m_bSystemEnabled);
+  struct Case {
+    BOOL bEnabled, bSystemEnabled;
+  } cases[] = {{FALSE, TRUE}, {TRUE, FALSE}, {FALSE, FALSE}};
+  for (const Case& c : cases) {
+    m_player.m_bEnabled = c.bEnabled;
+    m_player.m_bSystemEnabled = c.bSystemEnabled;
+    m_player.Play(1);
+    EXPECT_FALSE(m_player.IsThreadRunning()) << c.bEnabled << c.bSystemEnabled;
+    EXPECT_EQ(m_player.GetPendingSound(), 0) << c.bEnabled << c.bSystemEnabled;
+  }
+  m_player.m_bEnabled = m_player.m_bSystemEnabled = TRUE;
+  m_player.Play(2);
+  EXPECT_TRUE(m_player.IsThreadRunning());
+  ASSERT_TRUE(WaitForPlays(1));
+  EXPECT_EQ(Aliases(), (std::vector<std::wstring>{L"MenuPopup"}));
+}
+
 TEST_F(MenuSoundPlayerTest, StoppingAnIdlePlayerDoesNothing) {
   m_player.StopThread();
   EXPECT_FALSE(m_player.IsThreadRunning());
