@@ -225,4 +225,111 @@ TEST(XTPImageManager, RemoveAllEmptiesSetsAndStrips) {
   EXPECT_EQ(CXTPImageManager::m_nAlphaClipFormat, RegisterClipboardFormatW(L"Alpha Bitmap Image"));
 }
 
+
+// Which image each state draws: its own, else the chain's next; an explicit
+// disabled image is used as it is, and a generated one is made only once.
+TEST(XTPImageManager, StateImagesFallBackAndAnExplicitDisabledImageWins) {
+  using Member = CXTPImageManagerImageHandle CXTPImageManagerIcon::*;
+  struct Case {
+    const char* name;
+    std::vector<int> stored;  // states stored besides the normal image
+    Member hot, checked, pressed, disabled;
+  } cases[] = {
+      {"normal only", {}, &CXTPImageManagerIcon::m_hNormal, &CXTPImageManagerIcon::m_hNormal,
+       &CXTPImageManagerIcon::m_hNormal, &CXTPImageManagerIcon::m_hDisabledAuto},
+      {"hot", {xtpImageHot}, &CXTPImageManagerIcon::m_hHot, &CXTPImageManagerIcon::m_hHot,
+       &CXTPImageManagerIcon::m_hHot, &CXTPImageManagerIcon::m_hDisabledAuto},
+      {"checked and pressed without hot", {xtpImageChecked, xtpImagePressed},
+       &CXTPImageManagerIcon::m_hNormal, &CXTPImageManagerIcon::m_hChecked,
+       &CXTPImageManagerIcon::m_hPressed, &CXTPImageManagerIcon::m_hDisabledAuto},
+      {"explicit disabled", {xtpImageDisabled}, &CXTPImageManagerIcon::m_hNormal,
+       &CXTPImageManagerIcon::m_hNormal, &CXTPImageManagerIcon::m_hNormal,
+       &CXTPImageManagerIcon::m_hDisabled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CXTPImageManager manager;
+    Store(manager, 4, 16);
+    for (int state : c.stored) Store(manager, 4, 16, state);
+    CXTPImageManagerIcon* icon = manager.GetImage(4, 16);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->HasDisabledIcon(), c.disabled == &CXTPImageManagerIcon::m_hDisabled);
+    EXPECT_EQ(&icon->GetStateIcon(xtpImageHot), &(icon->*c.hot));
+    EXPECT_EQ(&icon->GetStateIcon(xtpImageChecked), &(icon->*c.checked));
+    EXPECT_EQ(&icon->GetStateIcon(xtpImagePressed), &(icon->*c.pressed));
+    EXPECT_EQ(&icon->GetStateIcon(xtpImageDisabled), &(icon->*c.disabled));
+    EXPECT_FALSE(icon->GetStateIcon(xtpImageDisabled).IsEmpty());
+    // Nothing is generated beside an explicit disabled image.
+    EXPECT_EQ(icon->m_hDisabledAuto.IsEmpty(), c.disabled == &CXTPImageManagerIcon::m_hDisabled);
+    EXPECT_TRUE(icon->HasDisabledIcon());
+    // A generated image stays until an image is stored: the themes' own
+    // colours do not replace it.
+    icon->CreateDisabledIcon();
+    XTP_IMAGERESOURCE_INFO* generated = icon->m_hDisabledAuto.GetSlot();
+    ASSERT_NE(generated, nullptr);
+    icon->CreateDisabledIcon(RGB(255, 0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(icon->m_hDisabledAuto.GetSlot(), generated);
+  }
+}
+
+// Silhouettes of the icons a manager stores: masked icons (kept in a strip
+// slot, with no icon handle) draw in the colour; alpha pictures draw nothing.
+TEST(XTPImageManager, StoredMaskedIconsDrawAsSilhouettes) {
+  CXTPImageManager manager;
+  HICON masked = zel::testing::MakeIcon(16, 16, [](int x, int) {
+    return x < 8 ? Bgra{0, 0, 0, 0} : Bgra{30, 60, 90, 255};
+  });
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(masked, TRUE), 1, 0, CSize(16, 16)));
+  DestroyIcon(masked);
+  Dib32 alpha(16, 16);
+  alpha.Fill([](int, int) { return Bgra{30, 60, 90, 255}; });
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(alpha.bitmap()), 2, 0, CSize(16, 16)));
+  struct Case {
+    UINT id;
+    int silhouette;  // pixels drawn in the colour
+  } cases[] = {{1, 8 * 16}, {2, 0}};
+  for (const Case& c : cases) {
+    CXTPImageManagerIcon* icon = manager.GetImage(c.id, 16);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetIcon().GetSlot(), nullptr) << c.id;
+    ASSERT_EQ(icon->GetIcon().GetIcon(), nullptr) << c.id;
+    DibTarget target(24, 24);
+    target.Fill(0xFFFFFFFF);
+    icon->DrawMono(CDC::FromHandle(target.dc()), CPoint(4, 4), icon->GetIcon(), CSize(0, 0),
+                   RGB(200, 0, 0));
+    EXPECT_EQ(target.CountColor({0, 0, 24, 24}, RGB(200, 0, 0)), c.silhouette) << c.id;
+    EXPECT_EQ(target.CountColor({0, 0, 24, 24}, RGB(255, 255, 255)), 24 * 24 - c.silhouette)
+        << c.id;
+  }
+}
+
+// Emptying the manager lets go of registered lists and their icons; dropping
+// the derived images rebuilds a list's icons on the next request.
+TEST(XTPImageManager, ListIconsAreReleasedAndBuiltAgain) {
+  CXTPImageManager manager;
+  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 1);
+  HICON square = Square(16, Bgra{0, 0, 150, 255});
+  ImageList_AddIcon(list, square);
+  ImageList_AddIcon(list, square);
+  DestroyIcon(square);
+  manager.AddImageList(list, 50, FALSE);
+  CXTPImageManagerIcon* cached = manager.GetImage(51, 16);
+  ASSERT_NE(cached, nullptr);
+  cached->InternalAddRef();
+  manager.DropDerivedImages();
+  CXTPImageManagerIcon* rebuilt = manager.GetImage(51, 16);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, cached);
+  EXPECT_EQ(rebuilt->GetImageList(), manager.FindImageList(51));
+  EXPECT_EQ(cached->InternalRelease(), 0u) << "the list let go of it";
+
+  rebuilt->InternalAddRef();
+  manager.RemoveAll();
+  EXPECT_EQ(manager.FindImageList(51), nullptr);
+  EXPECT_EQ(manager.GetImage(51, 16), nullptr);
+  EXPECT_EQ(rebuilt->InternalRelease(), 0u);
+  EXPECT_EQ(ImageList_GetImageCount(list), 2) << "a list the manager does not own stays";
+  ImageList_Destroy(list);
+}
+
 }  // namespace
