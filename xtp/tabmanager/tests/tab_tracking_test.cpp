@@ -196,6 +196,70 @@ TEST_F(TabTrackingTest, CloseButtonClicksOnlyWhenReleasedOverIt) {
   EXPECT_TRUE(m.m_arrButtonClicks.empty());
 }
 
+// A strip whose owner may refuse clicks, recording what it was asked.
+class CRefusingTabManager : public CXTPTestTabManager {
+ public:
+  BOOL OnBeforeItemClick(CXTPTabManagerItem* pItem) override {
+    m_arrAsked.push_back(pItem ? pItem->GetIndex() : -1);
+    return !m_bRefuse;
+  }
+  BOOL m_bRefuse = TRUE;
+  std::vector<int> m_arrAsked;
+};
+
+TEST(TabClickTest, ARefusedOrMissedClickIsNotHandled) {
+  struct Case {
+    const char* pszName;
+    BOOL bReorder, bSelectOnPress;
+  } cases[] = {
+      {"drag loop", TRUE, TRUE},
+      {"select on press", FALSE, TRUE},
+      {"press loop", FALSE, FALSE},
+  };
+  for (const Case& c : cases) {
+    DrainQueue();
+    CRefusingTabManager m;
+    m.AddTabs(4);
+    m.PlaceTabsInRow(50);
+    m.GetItem(2)->SetEnabled(FALSE);
+    m.SetAllowReorder(c.bReorder);
+    m.GetPaintManager()->m_bSelectOnButtonDown = c.bSelectOnPress;
+    m.ClearRecord();
+    // Refused: nothing selected, no loop, not handled.
+    EXPECT_FALSE(m.PerformClick(m.m_hWnd, CPoint(60, 5))) << c.pszName;
+    EXPECT_EQ(m.m_arrAsked, std::vector<int>{1}) << c.pszName;
+    EXPECT_TRUE(m.m_arrClicks.empty()) << c.pszName;
+    EXPECT_EQ(m.GetSelectedItem(), nullptr) << c.pszName;
+    EXPECT_EQ(::GetCapture(), nullptr) << c.pszName;
+    // A disabled tab and a point beside every tab are not asked about.
+    EXPECT_FALSE(m.PerformClick(m.m_hWnd, CPoint(110, 5))) << c.pszName;
+    EXPECT_FALSE(m.PerformClick(m.m_hWnd, CPoint(300, 5))) << c.pszName;
+    EXPECT_EQ(m.m_arrAsked.size(), 1u) << c.pszName;
+    // Allowed: handled and selected.
+    m.m_bRefuse = FALSE;
+    Post(m.m_hWnd, WM_LBUTTONUP, 0, PointParam(160, 5));
+    EXPECT_TRUE(m.PerformClick(m.m_hWnd, CPoint(160, 5))) << c.pszName;
+    EXPECT_EQ(m.GetSelectedItem(), m.GetItem(3)) << c.pszName;
+    EXPECT_EQ(::GetCapture(), nullptr) << c.pszName;
+    DrainQueue();
+  }
+}
+
+TEST(TabClickTest, KeysAskTheOwnerBeforeMoving) {
+  CRefusingTabManager m;
+  m.AddTabs(3);
+  m.m_bRefuse = FALSE;
+  m.SetSelectedItem(m.GetItem(0));
+  m.m_bRefuse = TRUE;
+  EXPECT_TRUE(m.PerformKeyDown(m.m_hWnd, VK_RIGHT));
+  EXPECT_TRUE(m.PerformKeyDown(m.m_hWnd, VK_END));
+  EXPECT_EQ(m.m_arrAsked, (std::vector<int>{1, 2}));
+  EXPECT_EQ(m.GetSelectedItem(), m.GetItem(0));
+  m.m_bRefuse = FALSE;
+  EXPECT_TRUE(m.PerformKeyDown(m.m_hWnd, VK_END));
+  EXPECT_EQ(m.GetSelectedItem(), m.GetItem(2));
+}
+
 TEST_F(TabTrackingTest, HoverFollowsTheMouseWhileActive) {
   ::SetForegroundWindow(m.m_hWnd);
   if (::GetForegroundWindow() != m.m_hWnd) GTEST_SKIP() << "no foreground window here";
