@@ -78,6 +78,7 @@ CXTPResourceImages::~CXTPResourceImages() {
 
 BOOL CXTPResourceImages::SetResourceModule(HMODULE hModule, LPCTSTR lpszIniName, LPCTSTR lpszExtraIni,
                                            BOOL bFreeOnRelease) {
+  // The module bound again is not freed: it would be unloaded while in use.
   if (m_bFreeModule && m_hModule && m_hModule != hModule) ::FreeLibrary(m_hModule);
   m_hModule = hModule;
   m_bFreeModule = bFreeOnRelease;

@@ -258,6 +258,44 @@ TEST_F(ThemeTest, ImageListKeepsPicturesById) {
   EXPECT_EQ(pImage->InternalRelease(), 0u);  // the list held exactly one, beside ours
 }
 
+// An owned module is freed when another replaces it and when the set goes;
+// binding it again keeps it loaded; a module not owned is never freed.
+TEST_F(ThemeTest, AnOwnedModuleIsFreedWhenReplacedOrDestroyed) {
+  const wchar_t kName[] = L"xtp_standin_fr_ca.dll";
+  wchar_t path[MAX_PATH];
+  DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring file(path, n);
+  file.resize(file.find_last_of(L"\\/") + 1);
+  file += kName;
+  ASSERT_EQ(::GetModuleHandleW(kName), nullptr) << "no other test of this program loads it";
+  const HMODULE hMain = ::GetModuleHandleW(nullptr);
+  {
+    CXTPResourceImages images;
+    HMODULE hOwned = ::LoadLibraryW(file.c_str());
+    ASSERT_NE(hOwned, nullptr);
+    images.SetResourceModule(hOwned, nullptr, nullptr, TRUE);
+    images.SetResourceModule(hOwned, nullptr, nullptr, TRUE);
+    EXPECT_EQ(::GetModuleHandleW(kName), hOwned) << "bound again, not freed";
+    EXPECT_EQ(images.GetResourceModule(), hOwned);
+    EXPECT_TRUE(images.SetResourceModule(hMain, L"OFFICE2007BLUE_INI"));
+    EXPECT_EQ(::GetModuleHandleW(kName), nullptr) << "replaced";
+    hOwned = ::LoadLibraryW(file.c_str());
+    ASSERT_NE(hOwned, nullptr);
+    images.SetResourceModule(hOwned, nullptr, nullptr, TRUE);
+  }
+  EXPECT_EQ(::GetModuleHandleW(kName), nullptr) << "the set went";
+  HMODULE hLent = ::LoadLibraryW(file.c_str());
+  ASSERT_NE(hLent, nullptr);
+  {
+    CXTPResourceImages images;
+    images.SetResourceModule(hLent, nullptr, nullptr, FALSE);
+    images.SetResourceModule(hMain, nullptr, nullptr, FALSE);
+    images.SetResourceModule(hLent, nullptr, nullptr, FALSE);
+  }
+  EXPECT_EQ(::GetModuleHandleW(kName), hLent) << "not owned";
+  ::FreeLibrary(hLent);
+}
+
 TEST_F(ThemeTest, InitResourceModuleBindsTheFrameworkModule) {
   CXTPResourceImages images;
   EXPECT_TRUE(images.InitResourceModule());
