@@ -12,7 +12,9 @@
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPDialogBar.h"
 #include "xtp/commandbars/XTPToolBar.h"
+#include "xtp/common/XTPShadowManager.h"
 #include "xtp/themes/XTPCommandBarsOffice2003Theme.h"
+#include "xtp/themes/XTPVisualStudio2010Theme.h"
 #include "xtp/themes/tests/ThemeSchemes.h"
 #include "xtp/themes/tests/ThemesTesting.h"
 
@@ -133,6 +135,28 @@ TEST(Office2003Theme, SchemeTableEntries) {
             XTPColorManager()->grcDockBar.clrDark_.GetColor());
   EXPECT_EQ(classic.theme()->m_clrFloatingGripper.GetColor(),
             classic.theme()->GetColor(COLOR_BTNSHADOW));
+}
+
+// Each scheme's popup shadow colour; a refresh without a scheme (classic)
+// goes back to black, and the Visual Studio 2010 look is black in every one.
+TEST(Office2003Theme, ShadowColourByScheme) {
+  CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, xtpSystemThemeBlue);
+  ASSERT_NE(f.theme(), nullptr);
+  const struct {
+    int nScheme;
+    COLORREF clr;
+  } cases[] = {
+      {xtpSystemThemeBlue, RGB(22, 30, 54)},   {xtpSystemThemeOlive, RGB(31, 34, 25)},
+      {xtpSystemThemeSilver, RGB(36, 32, 41)}, {xtpSystemThemeUnknown, 0},
+      {xtpSystemThemeRoyale, RGB(22, 30, 54)}, {xtpSystemThemeAero, RGB(22, 30, 54)},
+  };
+  for (const auto& c : cases) {
+    f.SetScheme(c.nScheme);
+    EXPECT_EQ(f.theme()->GetShadowManager()->GetShadowColor(), c.clr) << c.nScheme;
+  }
+  CSchemeBed<CXTPVisualStudio2010Theme> vs2010(xtpThemeVisualStudio2010, xtpSystemThemeSilver);
+  ASSERT_NE(vs2010.theme(), nullptr);
+  EXPECT_EQ(vs2010.theme()->GetShadowManager()->GetShadowColor(), 0u);
 }
 
 // High-contrast black: face and window black, text white.
