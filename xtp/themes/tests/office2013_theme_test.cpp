@@ -54,6 +54,20 @@ TEST(Office2013Theme, NumberTwelveBuildsItWithItsOwnPainters) {
   pManager->InternalRelease();
 }
 
+TEST(Office2013Theme, ItsScrollBarPainterGetsItsColoursFromTheThemesRefresh) {
+  CXTPPaintManager* pManager = CXTPPaintManager::CreateTheme(xtpThemeOffice2013);
+  auto* pScroll = dynamic_cast<CXTPScrollBarThemeOffice2013*>(pManager->GetScrollBarPaintManager());
+  ASSERT_NE(pScroll, nullptr);
+  // Made in place of the base's painter with no colour sets of its own yet.
+  pScroll->m_csNormal.clrBackground = pScroll->m_csPressed.clrThumbFrame = 0;
+  pScroll->m_cxVScroll = 0;
+  pManager->RefreshMetrics();
+  EXPECT_EQ(pScroll->m_csNormal.clrBackground, RGB(243, 243, 243));
+  EXPECT_EQ(pScroll->m_csPressed.clrThumbFrame, RGB(119, 119, 119));
+  EXPECT_EQ(pScroll->m_cxVScroll, ::GetSystemMetrics(SM_CXVSCROLL));
+  pManager->InternalRelease();
+}
+
 TEST(Office2013Theme, ModernUIBaseMakesNoFramePainterOnRequest) {
   CXTPCommandBarsModernUITheme theme;
   EXPECT_EQ(theme.GetFramePaintManager(), nullptr);
