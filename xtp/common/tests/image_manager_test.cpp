@@ -332,4 +332,33 @@ TEST(XTPImageManager, ListIconsAreReleasedAndBuiltAgain) {
   ImageList_Destroy(list);
 }
 
+// A state image drawn at its icon's size, or at a given width with the
+// height that keeps the icon's proportions, or at a given size.
+TEST(XTPImageManager, DrawSizesFollowTheIconsProportions) {
+  CXTPImageManager manager;
+  HICON wide = zel::testing::MakeIcon(16, 8, [](int, int) { return Bgra{0, 0, 200, 255}; });
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(wide, TRUE), 3, 0, CSize(16, 8)));
+  DestroyIcon(wide);
+  CXTPImageManagerIcon* icon = manager.GetImage(3, 0);
+  ASSERT_NE(icon, nullptr);
+  ASSERT_EQ(icon->GetHeight(), 8);
+  struct Case {
+    CSize size;
+    CRect covered;
+  } cases[] = {
+      {CSize(0, 0), CRect(2, 2, 18, 10)},
+      {CSize(32, 0), CRect(2, 2, 34, 18)},
+      {CSize(8, 12), CRect(2, 2, 10, 14)},
+  };
+  for (const Case& c : cases) {
+    DibTarget target(40, 40);
+    target.Fill(0xFFFFFFFF);
+    icon->Draw(CDC::FromHandle(target.dc()), CPoint(2, 2), icon->GetHotIcon(), c.size);
+    EXPECT_EQ(target.CountColor(c.covered, RGB(200, 0, 0)), c.covered.Width() * c.covered.Height())
+        << c.size.cx << "x" << c.size.cy;
+    EXPECT_EQ(target.CountColor({0, 0, 40, 40}, RGB(200, 0, 0)), c.covered.Width() * c.covered.Height())
+        << c.size.cx << "x" << c.size.cy;
+  }
+}
+
 }  // namespace
