@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "mfc/Core.h"
 #include "mfc/win/Frame.h"
 #include "mfc/win/FrameworkMessages.h"
@@ -349,6 +352,28 @@ TEST_F(CommandStateTest, CommandsGoToTheOwnerTheFrameworkRecords) {
   EXPECT_EQ(bed.site.Count(WM_COMMAND), 1);
   bar()->m_pOwner = nullptr;
   bar()->SetOwner(nullptr);
+}
+
+// A toolbar button is pressed while its command runs; afterwards it is
+// released and the bar brings its command states up to date.
+TEST_F(CommandStateTest, AToolbarButtonIsPressedWhileItsCommandRunsThenTheBarUpdates) {
+  CXTPControl* pControl = Add(980, 0);
+  std::vector<std::string> events;
+  int nPressedAtCommand = -1;
+  bed.site.m_updateHandlers[980] = [&](CCmdUI*) { events.push_back("update"); };
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != WM_COMMAND) return;
+    events.push_back("command");
+    nPressedAtCommand = pControl->GetPressed();
+  };
+  pControl->OnExecute();
+  bed.site.onMessage = nullptr;
+  bed.site.m_updateHandlers.erase(980);
+  EXPECT_EQ(nPressedAtCommand, 2);
+  EXPECT_EQ(pControl->GetPressed(), 0);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0], "command");
+  EXPECT_EQ(events[1], "update");
 }
 
 // A frame site in help mode.
