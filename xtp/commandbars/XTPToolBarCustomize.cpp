@@ -19,6 +19,8 @@ namespace {
 
 constexpr DWORD kToolBarExpandFlags = 28;
 constexpr DWORD kToolBarHideFlags = 26;
+// The list's entries show the default set and the hide state, not what
+// the commands' update handlers say.
 constexpr DWORD kCustomizeEntryFlags = xtpFlagManualUpdate;
 constexpr DWORD kCustomizeSkipHide = 0xC1;  // hidden for reasons of its own
 
@@ -242,7 +244,9 @@ void CXTPToolBar::FillExpandPopup(CXTPCommandBar* pPopupBar) {
 void CXTPToolBar::BuildCustomizeList(CXTPCommandBar* pPopupBar) {
   CXTPOriginalControls* pDefault = GetDefaultControls();
 
-  // Controls hidden by the list come back at their default place.
+  // Controls hidden by the list come back at their default place. Only
+  // those the default set holds are taken out: the others would not be put
+  // back, and opening the list would delete them.
   if (pDefault) {
     for (int i = m_pControls->GetCount() - 1; i >= 0; --i) {
       CXTPControl* pControl = m_pControls->GetAt(i);

@@ -17,6 +17,7 @@
 #include "xtp/commandbars/XTPControlAction.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
@@ -581,6 +582,66 @@ TEST_F(ToolBarTest, AControlWhoseActionIsHiddenIsNotListed) {
   EXPECT_EQ(pList->GetControls()->FindControl(101), nullptr);
   EXPECT_EQ(pList->GetControlCount(), 3) << "the other two and the reset entry";
   pControl->SetAction(nullptr);
+  pList->InternalRelease();
+}
+
+TEST_F(ToolBarTest, TheListShowsWhichControlsByHideFlagTypeAndShortcut) {
+  const struct {
+    const char* name;
+    XTPControlType type;
+    DWORD dwHide;
+    BOOL bListed;
+    BOOL bIcon;  // the entry takes the control's icon
+  } cases[] = {
+      {"button", xtpControlButton, 0, TRUE, TRUE},
+      {"popup", xtpControlPopup, 0, TRUE, TRUE},
+      {"button popup", xtpControlButtonPopup, 0, TRUE, TRUE},
+      {"split popup", xtpControlSplitButtonPopup, 0, TRUE, TRUE},
+      {"combo box", xtpControlComboBox, 0, TRUE, FALSE},
+      {"label", xtpControlLabel, 0, TRUE, FALSE},
+      {"hidden", xtpControlButton, xtpHideGeneric, FALSE, TRUE},
+      {"other template", xtpControlButton, xtpHideDocTemplate, FALSE, TRUE},
+      {"other ribbon tab", xtpControlButton, xtpHideRibbonTab, FALSE, TRUE},
+      {"wrapped out", xtpControlButton, xtpHideWrap, TRUE, TRUE},
+      {"with the tab row", xtpControlButton, xtpHideDockingPosition, TRUE, TRUE},
+      {"scrolled out", xtpControlButton, xtpHidePopup, TRUE, TRUE},
+      {"rarely used", xtpControlButton, xtpHideExpand, TRUE, TRUE},
+      {"removed by the user", xtpControlButton, xtpHideCustomize, TRUE, TRUE},
+  };
+  const int nCases = static_cast<int>(sizeof(cases) / sizeof(cases[0]));
+  for (int i = 0; i < nCases; ++i) {
+    CXTPControl* pControl = pBar->GetControls()->Add(cases[i].type, 300 + i);
+    pControl->SetIconId(900 + i);
+    pControl->SetHideFlags(cases[i].dwHide);
+  }
+  pBar->GetControl(0)->SetShortcutText(L"Ctrl+B");
+  XTP_SHORTCUTMANAGER_ACCEL accel;
+  accel.cmd = 301;
+  accel.key[0].fVirt = FVIRTKEY | FCONTROL;
+  accel.key[0].key = 'P';
+  pCommandBars->GetShortcutManager()->SetAccelRecords(&accel, 1);
+  for (int nId : {XTP_ID_TOOLBAR_EXPAND, XTP_ID_TOOLBAR_HIDE})
+    pBar->GetControls()->AddControl(new CXTPControlButton, nId, L"", -1, TRUE);
+
+  CXTPPopupBar* pList = NewPopup();
+  pBar->BuildCustomizeList(pList);
+  for (int i = 0; i < nCases; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    CXTPControl* pEntry = pList->GetControls()->FindControl(300 + i);
+    EXPECT_EQ(pEntry != nullptr, cases[i].bListed != FALSE);
+    if (!pEntry) continue;
+    EXPECT_EQ(pEntry->GetIconId(), cases[i].bIcon ? 900 + i : 300 + i);
+    EXPECT_EQ(pEntry->GetChecked() != 0, cases[i].dwHide != xtpHideCustomize);
+    EXPECT_FALSE(pEntry->GetEnabled()) << "no default set";
+  }
+  EXPECT_EQ(pList->GetControls()->FindControl(XTP_ID_TOOLBAR_EXPAND), nullptr);
+  EXPECT_EQ(pList->GetControls()->FindControl(XTP_ID_TOOLBAR_HIDE), nullptr);
+  EXPECT_EQ(pList->GetControls()->FindControl(XTP_ID_TOOLBAR_RESET), nullptr);
+  EXPECT_EQ(pList->GetControls()->FindControl(300)->GetShortcutText(), CString(L"Ctrl+B"));
+  EXPECT_EQ(pList->GetControls()->FindControl(301)->GetShortcutText(), CString(L"Ctrl+P"));
+  EXPECT_EQ(pList->GetControls()->FindControl(302)->GetShortcutText(), CString(L""));
+  // The user's choice is kept even without a default set to return to.
+  EXPECT_NE(pBar->GetControls()->FindControl(300 + nCases - 1), nullptr);
   pList->InternalRelease();
 }
 
