@@ -65,6 +65,10 @@ TEST(MarkupBrush, SolidEqualityIgnoresAlpha) {
   EXPECT_TRUE(unset.IsEqualTo(&black)) << "an unset colour answers black";
   CXTPMarkupBrush plain;
   EXPECT_EQ(plain.GetColor(), 0u);
+  // A brush made from a COLORREF (as the themes recolour their parts) is opaque.
+  ASSERT_NE(opaque.GetColorValue(), nullptr);
+  EXPECT_EQ(opaque.GetColorValue()->GetAlpha(), 0xFF);
+  EXPECT_EQ(opaque.GetColor(), RGB(255, 0, 0));
 }
 
 TEST(MarkupBrush, GradientColorIsTheFirstStopInDocumentOrder) {
