@@ -31,7 +31,9 @@ constexpr UINT XTPWM_DRAGCONTROLCHANGED = 0x2857;
 constexpr int kOptionsSectionMax = 255;
 constexpr UINT kCustomizeCommandId = 35001;
 
-// "<name>-Options", or empty when the name is missing or too long.
+// "<name>-Options", or empty when the name is missing or too long: like
+// every section of a stored layout it stays within 255 characters, and a
+// longer one is refused rather than overrunning or cut to another name.
 CString OptionsSectionName(LPCTSTR lpszProfileName) {
   if (!lpszProfileName) return CString();
   CString strSection(lpszProfileName);
