@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "xtp/commandbars/XTPShortcutManager.h"
 #include "xtp/commandbars/XTPToolBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
+#include "xtp/common/XTPMenuSoundPlayer.h"
 #include "xtp/common/XTPShadowManager.h"
 #include "xtp/common/XTPToolTipContext.h"
 
@@ -81,6 +84,46 @@ TEST_F(PopupBarTest, OpensBelowItsControlWithoutActivatingAndClosesAgain) {
   popup->OnClick(FALSE, CPoint(20, 10));
   EXPECT_TRUE(popup->IsPopupOpen());
   EXPECT_NE(popupBar->GetSafeHwnd(), nullptr);
+}
+
+// The sounds the player's worker asked for.
+std::mutex g_soundLock;
+std::vector<std::wstring> g_sounds;
+
+BOOL WINAPI RecordSound(LPCWSTR pszSound, HMODULE, DWORD) {
+  std::lock_guard<std::mutex> guard(g_soundLock);
+  if (pszSound != nullptr) g_sounds.push_back(pszSound);
+  return TRUE;
+}
+
+std::vector<std::wstring> SoundsAfter(size_t n) {
+  const ULONGLONG deadline = ::GetTickCount64() + 5000;
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> guard(g_soundLock);
+      if (g_sounds.size() >= n || ::GetTickCount64() >= deadline) return g_sounds;
+    }
+    ::Sleep(5);
+  }
+}
+
+TEST_F(PopupBarTest, OpeningPlaysTheMenuPopupSoundAndExecutingTheMenuCommandOne) {
+  CXTPMenuSoundPlayer* pPlayer = XTPMenuSoundPlayer();
+  pPlayer->StopThread();
+  g_sounds.clear();
+  pPlayer->SetPlayFunction(&RecordSound);
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  EXPECT_EQ(SoundsAfter(1), (std::vector<std::wstring>{L"MenuPopup"}));
+  // A request that comes while the worker still holds the last one is
+  // dropped with it.
+  for (const ULONGLONG deadline = ::GetTickCount64() + 5000;
+       pPlayer->GetPendingSound() != 0 && ::GetTickCount64() < deadline;)
+    ::Sleep(1);
+  popupBar->GetControls()->GetAt(0)->OnExecute();
+  EXPECT_EQ(SoundsAfter(2), (std::vector<std::wstring>{L"MenuPopup", L"MenuCommand"}));
+  pPlayer->StopThread();
+  pPlayer->SetPlayFunction(nullptr);
 }
 
 TEST_F(PopupBarTest, ARedrawRequestRedrawsAPopupAtOnceAndMarksABar) {
