@@ -136,9 +136,22 @@ void CXTPCommandBarsOffice2000Theme::DrawControlImage(CDC* pDC, CPoint pt, CSize
                                                       BOOL bPopuped, BOOL) {
   if (!pDC || !pIcon) return;
   const CPoint ptMoved(pt.x + 1, pt.y + 1);
+  // Silhouettes exist for masked icons, also those kept in a strip slot
+  // without an icon handle; alpha pictures take the disabled image.
+  auto hasSilhouette = [](const CXTPImageManagerImageHandle& image) {
+    return !image.IsEmpty() && !image.IsAlpha();
+  };
+  auto drawDisabledImage = [&]() {
+    if (m_bGenerateDisabledIcons && !pIcon->HasDisabledIcon())
+      pIcon->CreateDisabledIcon(m_grcCaption.clrLight_, m_grcCaption.clrDark_);
+    pIcon->Draw(pDC, pt, pIcon->GetDisabledIcon(), sz);
+  };
   if (bEnabled) {
     if (bChecked == 2 && !bPressed) {
-      pIcon->DrawMono(pDC, pt, pIcon->GetCheckedIcon(), sz, GetColor(COLOR_BTNSHADOW));
+      if (hasSilhouette(pIcon->GetCheckedIcon()))
+        pIcon->DrawMono(pDC, pt, pIcon->GetCheckedIcon(), sz, GetColor(COLOR_BTNSHADOW));
+      else
+        drawDisabledImage();
     } else if (bPopuped && !bChecked) {
       pIcon->Draw(pDC, pt, pIcon->GetIcon(), sz);
     } else if (bChecked) {
@@ -155,15 +168,12 @@ void CXTPCommandBarsOffice2000Theme::DrawControlImage(CDC* pDC, CPoint pt, CSize
     }
     return;
   }
-  // Silhouettes need an icon handle; other pictures take the disabled image.
-  if (!m_bUseDisabledIcons && pIcon->GetIcon().GetIcon()) {
+  if (!m_bUseDisabledIcons && hasSilhouette(pIcon->GetIcon())) {
     pIcon->DrawMono(pDC, ptMoved, pIcon->GetIcon(), sz, GetColor(COLOR_BTNHIGHLIGHT));
     pIcon->DrawMono(pDC, pt, pIcon->GetIcon(), sz, GetColor(COLOR_BTNSHADOW));
     return;
   }
-  if (m_bGenerateDisabledIcons && !pIcon->HasDisabledIcon())
-    pIcon->CreateDisabledIcon(m_grcCaption.clrLight_, m_grcCaption.clrDark_);
-  pIcon->Draw(pDC, pt, pIcon->GetDisabledIcon(), sz);
+  drawDisabledImage();
 }
 
 int CXTPCommandBarsOffice2000Theme::GetMdiTabColorStyle() { return 0; }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -18,6 +19,7 @@
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
 #include "zel/testing/DibDC.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/TestImages.h"
 
 namespace {
 
@@ -255,6 +257,47 @@ TEST_F(Office2000Theme, DisabledIconsAreEmbossedUnlessDisabledImagesAreUsed) {
   EXPECT_EQ(m_target.Pixel(4, 4), kPaper) << "pressed icons move one pixel";
   EXPECT_EQ(m_target.Pixel(5, 5), RGB(0, 0, 0));
   ::DestroyIcon(hIcon);
+}
+
+// Icons as a manager stores them (in its strip, without icon handles):
+// masked ones are embossed or drawn as a silhouette; alpha pictures, which
+// have no silhouette, take the disabled image instead.
+TEST_F(Office2000Theme, StoredIconsAreEmbossedWhenTheyHaveASilhouette) {
+  CXTPImageManager manager;
+  HICON hMasked = zel::testing::MakeIcon(16, 16, [](int, int) { return zel::testing::Bgra{0, 0, 0, 255}; });
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(hMasked, TRUE), 1, 0, CSize(16, 16)));
+  ::DestroyIcon(hMasked);
+  zel::testing::Dib32 alpha(16, 16);
+  alpha.Fill([](int, int) { return zel::testing::Bgra{0, 0, 0, 255}; });
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(alpha.bitmap()), 2, 0, CSize(16, 16)));
+  struct Case {
+    const char* name;
+    UINT id;
+    BOOL bEnabled, bChecked;
+    bool embossed;     // a highlight copy moved, the shadow at the point
+    bool silhouette;   // the shadow at the point alone
+  } cases[] = {
+      {"disabled masked icon", 1, FALSE, FALSE, true, false},
+      {"disabled alpha picture", 2, FALSE, FALSE, false, false},
+      {"indeterminate masked icon", 1, TRUE, 2, false, true},
+      {"indeterminate alpha picture", 2, TRUE, 2, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CXTPImageManagerIcon* pIcon = manager.GetImage(c.id, 16);
+    ASSERT_NE(pIcon, nullptr);
+    ASSERT_EQ(pIcon->GetIcon().GetIcon(), nullptr);
+    m_target.Fill(0xFFFFFFFF);
+    m_theme.DrawControlImage(&m_dc, CPoint(4, 4), CSize(16, 16), pIcon, FALSE, FALSE, c.bEnabled,
+                             c.bChecked, FALSE, TRUE);
+    EXPECT_EQ(m_target.Pixel(4 + 16, 4 + 16) == kHighlight, c.embossed);
+    if (c.embossed || c.silhouette) {
+      EXPECT_EQ(m_target.Pixel(10, 10), kShadow);
+    } else {
+      EXPECT_EQ(m_target.CountColor(CRect(0, 0, 40, 40), kShadow), 0);
+      EXPECT_NE(m_target.Pixel(10, 10), kPaper) << "the disabled image";
+    }
+  }
 }
 
 TEST(Office2000Default, TheProcessWidePaintManagerIsOffice2000AsTheme0) {
