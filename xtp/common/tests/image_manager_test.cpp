@@ -323,6 +323,11 @@ TEST(XTPImageManager, ListIconsAreReleasedAndBuiltAgain) {
   EXPECT_EQ(rebuilt->GetImageList(), manager.FindImageList(51));
   EXPECT_EQ(cached->InternalRelease(), 0u) << "the list let go of it";
 
+  // A set of the id answers, even an empty one: the list is not asked.
+  EXPECT_NE(manager.GetImage(50, 16), nullptr);
+  manager.m_mapIconSets.SetAt(50, new CXTPImageManagerIconSet(50, &manager));
+  EXPECT_EQ(manager.GetImage(50, 16), nullptr);
+
   rebuilt->InternalAddRef();
   manager.RemoveAll();
   EXPECT_EQ(manager.FindImageList(51), nullptr);
