@@ -170,6 +170,10 @@ TEST_F(PictureTest, MagentaIsKeyedOut) {
   SetPixels(keyed, 9, 9, FALSE, [&](int x, int y) {
     return (x >= 3 && x < 6 && y >= 3 && y < 6) ? RGB(255, 0, 255) : border;
   });
+  CXTPResourceImage opaque(&images);
+  SetPixels(opaque, 9, 9, TRUE, [&](int x, int y) {
+    return (x >= 3 && x < 6 && y >= 3 && y < 6) ? RGB(255, 0, 255) : border;
+  });
   struct Case {
     const char* name;
     std::function<void(CDC*, const CRect&)> draw;
@@ -186,6 +190,13 @@ TEST_F(PictureTest, MagentaIsKeyedOut) {
        }, RGB(0, 200, 0)},
       {"no transparent colour", [&](CDC* pDC, const CRect& rc) {
          keyed.DrawImageTransparent(pDC, rc, CRect(3, 3, 3, 3), static_cast<COLORREF>(-1), CRect(0, 0, 9, 9));
+       }, RGB(255, 0, 255)},
+      // A picture with its own alpha is drawn by it, magenta or not.
+      {"own alpha, keyed into alpha", [&](CDC* pDC, const CRect& rc) {
+         opaque.DrawImageKeyed(pDC, rc, CRect(3, 3, 3, 3), 1, CRect(0, 0, 9, 9));
+       }, RGB(255, 0, 255)},
+      {"own alpha, keyed by blit", [&](CDC* pDC, const CRect& rc) {
+         opaque.DrawImageKeyed(pDC, rc, CRect(3, 3, 3, 3), 0, CRect(0, 0, 9, 9));
        }, RGB(255, 0, 255)},
   };
   for (const Case& c : cases) {
