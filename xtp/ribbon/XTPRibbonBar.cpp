@@ -211,7 +211,10 @@ CXTPRibbonGroup* CXTPRibbonBar::FindGroup(int nId) const {
 
 CXTPRibbonGroup* CXTPRibbonBar::HitTestGroup(CPoint point) const {
   CXTPRibbonTab* pTab = GetSelectedTab();
-  if (!pTab || m_bMinimized || !m_rcGroups.PtInRect(point)) return nullptr;
+  if (!pTab || !IsGroupsShown() || !m_rcGroups.PtInRect(point)) return nullptr;
+  for (CXTPControl* pButton : {static_cast<CXTPControl*>(m_pControlScrollGroupsLeft),
+                               static_cast<CXTPControl*>(m_pControlScrollGroupsRight)})
+    if (pButton && pButton->IsVisible() && pButton->GetRect().PtInRect(point)) return nullptr;
   return pTab->GetGroups()->HitTest(point);
 }
 
@@ -222,12 +225,12 @@ void CXTPRibbonBar::OnGroupsScroll(BOOL bScrollLeft) {
     pCommandBars->ClosePopups();
     pCommandBars->HideKeyboardTips();
   }
-  // 40 from the strip's current offset; the strip layout clamps it to the
-  // overflow.
+  // 40 from the strip's laid-out offset; the strip layout clamps it to the
+  // overflow. A step not yet laid out is replaced, not added to.
   const int nOffset = pTab->GetGroups()->GetScrollPos();
   int nPos = nOffset + (bScrollLeft ? -40 : 40);
   if (nPos < 0) nPos = 0;
-  if (nPos == nOffset) return;
+  if (nPos == m_nGroupsScrollPos) return;
   m_nGroupsScrollPos = nPos;
   DelayLayout();
 }
@@ -384,7 +387,7 @@ int CXTPRibbonBar::IsControlEnabled(const CXTPControl* pControl) const {
       dynamic_cast<const CXTPRibbonGroupControlPopup*>(pControl))
     return 0;
   if (pControl == m_pControlSystemButton || (pControl->GetFlags() & xtpFlagManualUpdate) ||
-      (pControl->GetID() >= SC_SIZE && pControl->GetID() <= SC_CONTEXTHELP))
+      dynamic_cast<const CXTPRibbonBarControlCaptionButton*>(pControl))
     return -1;
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
@@ -306,6 +307,61 @@ TEST(RibbonBar, KeyboardCuesGiveWayToKeyboardTips) {
   // Without the backstage view the ribbon has no opinion on controls.
   EXPECT_EQ(bed.pRibbon->IsControlEnabled(bed.pRibbon->GetControlQuickAccess()), -1);
   EXPECT_FALSE(bed.pRibbon->IsBackstageViewVisible());
+}
+
+namespace {
+
+// Stands for the backstage view, whose library stands above this one: a
+// popup bar whose run-time class bears the view's name.
+class CBackstageStandIn : public CXTPPopupBar {
+ public:
+  CRuntimeClass* GetRuntimeClass() const override {
+    static CRuntimeClass record = {"CXTPRibbonBackstageView", sizeof(CBackstageStandIn), 0xFFFF,
+                                   nullptr, RUNTIME_CLASS(CXTPPopupBar), nullptr};
+    return &record;
+  }
+};
+
+}  // namespace
+
+// While the backstage view shows, the ribbon disables its controls but the
+// system button, the caption buttons and those updated by hand.
+TEST(RibbonBar, TheBackstageViewDisablesMostControls) {
+  RibbonTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = bed.AddGroup(pTab, L"Font", 100, 2);
+  CXTPControl* pManual = pGroup->GetAt(1);
+  pManual->SetFlags(pManual->GetFlags() | xtpFlagManualUpdate);
+  // A plain button that happens to carry a system command id.
+  CXTPControl* pCloseId = pGroup->Add(xtpControlButton, SC_CLOSE);
+  CXTPRibbonControlSystemButton* pButton = pRibbon->AddSystemButton();
+  auto* pView = new CBackstageStandIn;
+  pButton->SetCommandBar(pView);
+  pView->InternalRelease();
+  pView->m_bTracking = TRUE;
+  ASSERT_TRUE(pRibbon->IsBackstageViewVisible());
+  auto* pCaption = new CXTPRibbonBarControlCaptionButton(nullptr, SC_MINIMIZE);
+  pRibbon->GetControls()->AddControl(pCaption, SC_MINIMIZE, nullptr, -1, TRUE);
+  struct Case {
+    CXTPControl* pControl;
+    int nExpected;
+  };
+  const Case cases[] = {
+      {pRibbon->GetControlQuickAccess(), 0},
+      {pRibbon->GetControlQuickAccessMore(), 0},
+      {pGroup->GetControlGroupPopup(), 0},
+      {pGroup->GetAt(0), 0},
+      {pCloseId, 0},
+      {pRibbon->GetControlTab(), 0},
+      {pButton, -1},
+      {pCaption, -1},
+      {pManual, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pRibbon->IsControlEnabled(c.pControl), c.nExpected) << c.pControl->GetID();
+  pView->m_bTracking = FALSE;
+  EXPECT_EQ(pRibbon->IsControlEnabled(pGroup->GetAt(0)), -1);
 }
 
 TEST(RibbonBar, RemovingATabTakesItsGroupsOut) {

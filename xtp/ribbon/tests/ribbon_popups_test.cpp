@@ -66,6 +66,42 @@ TEST(RibbonPopups, ScrollStepsAreFortyFromTheOffsetAndStayInTheStrip) {
   EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), nOverflow - 40);
 }
 
+// A step stored but not yet laid out is the one the next step replaces:
+// right then left before the layout comes back to the start.
+TEST(RibbonPopups, AStepBeforeTheLayoutReplacesTheStoredOne) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  for (int i = 0; i < 10; ++i) AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(300, kCommit);
+  ASSERT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+  pRibbon->OnGroupsScroll(FALSE);
+  pRibbon->OnGroupsScroll(TRUE);
+  pRibbon->CalcDockingLayout(300, kCommit);
+  EXPECT_EQ(pTab->GetGroups()->GetScrollPos(), 0);
+}
+
+// No group is hit through a shown scroll button, nor while the groups are
+// hidden.
+TEST(RibbonPopups, NoGroupIsHitUnderAScrollButtonOrWhileTheGroupsAreHidden) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  for (int i = 0; i < 10; ++i) AddDescribedGroup(bed, pTab, "L", 100 + i * 10);
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->CalcDockingLayout(300, kCommit);
+  CXTPControl* pRight = pRibbon->m_pControlScrollGroupsRight;
+  ASSERT_TRUE(pRight->IsVisible());
+  const CPoint ptButton = pRight->GetRect().CenterPoint();
+  ASSERT_NE(pTab->GetGroups()->HitTest(ptButton), nullptr);
+  EXPECT_EQ(pRibbon->HitTestGroup(ptButton), nullptr);
+  const CPoint ptBeside(pRight->GetRect().left - 2, ptButton.y);
+  CXTPRibbonGroup* pBeside = pTab->GetGroups()->HitTest(ptBeside);
+  ASSERT_NE(pBeside, nullptr);
+  EXPECT_EQ(pRibbon->HitTestGroup(ptBeside), pBeside);
+  pRibbon->m_bGroupsVisible = FALSE;
+  EXPECT_EQ(pRibbon->HitTestGroup(ptBeside), nullptr);
+}
+
 TEST(RibbonPopups, TabPopupPlaceAgainstTheWorkArea) {
   struct Case {
     CRect rcRibbon;
