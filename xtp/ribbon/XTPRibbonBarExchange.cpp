@@ -1,6 +1,7 @@
 // Copying a ribbon bar and its saved record.
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsClasses.h"
+#include "xtp/commandbars/XTPCommandBarsLayout.h"
 #include "xtp/common/XTPPropExchange.h"
 #include "xtp/common/XTPPropExchangeList.h"
 #include "xtp/common/XTPPropExchangeSection.h"
@@ -72,6 +73,9 @@ BOOL CXTPRibbonBar::HoldsCustomizableKey(CXTPPropExchange* pPX) const {
 
 void CXTPRibbonBar::DoPropExchange(CXTPPropExchange* pPX) {
   const BOOL bFalse = FALSE;
+  if (pPX->IsLoading())
+    if (XTPLayoutExchangeParams* pParams = XTPLayoutParams(pPX))
+      if (pParams->pCommandBars) m_pCommandBars = pParams->pCommandBars;
   pPX->ExchangeProp(L"ShowQuickAccessBelow", VT_BOOL, &m_bShowQuickAccessBelow, &bFalse);
   if (pPX->GetSchema() > 18) pPX->ExchangeProp(L"Minimized", VT_BOOL, &m_bMinimized, &bFalse);
   if (pPX->GetSchema() > 23) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mfc/core/Archive.h"
+#include "xtp/commandbars/XTPCommandBarsLayout.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/common/XTPPropExchangeArchive.h"
 #include "xtp/common/XTPPropExchangeXMLNode.h"
@@ -138,6 +139,28 @@ TEST(RibbonExchange, NonCustomizableRibbonKeepsItsTabsAndButton) {
   EXPECT_EQ(target.pRibbon->GetSystemButton(), pButton);
   // The quick access list is always exchanged.
   EXPECT_EQ(target.pRibbon->GetQuickAccessControls()->GetCount(), 2);
+}
+
+// A bar loaded from a layout takes the command bars the layout names, also
+// when only its quick access list is read (a bar that is not customizable).
+TEST(RibbonExchange, LoadingAdoptsTheCommandBarsTheLayoutNames) {
+  RibbonTestBed source;
+  source.pRibbon->GetQuickAccessControls()->Add(xtpControlButton, 300);
+  const Bytes bytes = Save(source.pRibbon);
+  auto* pRibbon = new CXTPRibbonBar;
+  ASSERT_EQ(pRibbon->GetCommandBars(), nullptr);
+  XTPLayoutExchangeParams params;
+  params.pCommandBars = source.pCommandBars;
+  zel::testing::LoadArchive(bytes, [&](CArchive& ar) {
+    CXTPPropExchangeArchive px(ar);
+    px.m_nSchema = XTP_PROPEXCHANGE_SCHEMA;
+    px.m_pOwner = &params;
+    pRibbon->DoPropExchange(&px);
+  });
+  EXPECT_FALSE(pRibbon->IsCustomizable());
+  EXPECT_EQ(pRibbon->GetCommandBars(), source.pCommandBars);
+  EXPECT_EQ(pRibbon->GetQuickAccessControls()->GetCount(), 1);
+  pRibbon->InternalRelease();
 }
 
 TEST(RibbonExchange, NoSystemButtonStoredKeepsTheOneTheBarHas) {
