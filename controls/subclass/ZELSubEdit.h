@@ -167,6 +167,7 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   afx_msg LRESULT OnMouseMoveMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnMouseLeaveMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLButtonUpMessage(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnCaptureChangedMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnTimerMessage(WPARAM wParam, LPARAM lParam);
   // Painting (ZELSubEditDraw.cpp).
   afx_msg LRESULT OnNcPaintMessage(WPARAM wParam, LPARAM lParam);

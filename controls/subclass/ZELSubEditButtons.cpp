@@ -353,11 +353,13 @@ LRESULT CZELSubEdit::OnNcLButtonDownMessage(WPARAM, LPARAM) {
 }
 
 LRESULT CZELSubEdit::OnLButtonUpMessage(WPARAM, LPARAM) {
+  // The bits are read and cleared before the capture goes: its change
+  // would end the press unclicked.
   if (m_btnOption.m_nState & kSubBtnCaptured) {
-    ::ReleaseCapture();
     const BOOL bPressed = (m_btnOption.m_nState & kSubBtnPressed) != 0;
     m_btnOption.m_nState &= ~(kSubBtnPressed | kSubBtnCaptured | kSubBtnHot);
     if (bPressed) m_btnOption.m_nState |= kSubBtnHot;
+    ::ReleaseCapture();
     UpdateButtonState(m_btnOption, m_animOption);
     // Last: the host's handler may release the record.
     if (bPressed) OnOptionButton();
@@ -366,13 +368,34 @@ LRESULT CZELSubEdit::OnLButtonUpMessage(WPARAM, LPARAM) {
   for (BOOL bUp : {TRUE, FALSE}) {
     CZELButtonState& half = bUp ? m_btnSpinUp : m_btnSpinDown;
     if (!(half.m_nState & kSubBtnCaptured)) continue;
-    ::ReleaseCapture();
-    ::KillTimer(m_hWnd, ZEL_SUB_SPIN_TIMER);
     const BOOL bPressed = (half.m_nState & kSubBtnPressed) != 0;
     half.m_nState &= ~(kSubBtnPressed | kSubBtnCaptured | kSubBtnHot);
     if (bPressed) half.m_nState |= kSubBtnHot;
+    ::ReleaseCapture();
+    ::KillTimer(m_hWnd, ZEL_SUB_SPIN_TIMER);
     UpdateButtonState(half, bUp ? m_animSpinUp : m_animSpinDown);
     return 0;
+  }
+  return Default();
+}
+
+// The capture taken away (a dialog of the host's, a switch to another
+// program) ends the press: its button-up goes elsewhere, so a held half
+// spun on with every tick and the next button-up in the box clicked the
+// option button.
+LRESULT CZELSubEdit::OnCaptureChangedMessage(WPARAM, LPARAM lParam) {
+  if (reinterpret_cast<HWND>(lParam) != m_hWnd) {
+    if (m_btnOption.m_nState & kSubBtnCaptured) {
+      m_btnOption.m_nState &= ~(kSubBtnPressed | kSubBtnCaptured);
+      UpdateButtonState(m_btnOption, m_animOption);
+    }
+    for (BOOL bUp : {TRUE, FALSE}) {
+      CZELButtonState& half = bUp ? m_btnSpinUp : m_btnSpinDown;
+      if (!(half.m_nState & kSubBtnCaptured)) continue;
+      half.m_nState &= ~(kSubBtnPressed | kSubBtnCaptured);
+      ::KillTimer(m_hWnd, ZEL_SUB_SPIN_TIMER);
+      UpdateButtonState(half, bUp ? m_animSpinUp : m_animSpinDown);
+    }
   }
   return Default();
 }

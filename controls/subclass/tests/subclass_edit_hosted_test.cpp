@@ -253,6 +253,41 @@ TEST_F(SubclassEditHosted, APressOnADisabledOptionButtonGetsDefaultHandling) {
   ::SetWindowLongPtrW(hEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_prevEditProc));
 }
 
+// The capture taken away mid-press (a dialog of the host's, a switch to
+// another program) ends the press: the held half steps no more, and a
+// later button-up in the box is no click on the button.
+TEST_F(SubclassEditHosted, APressEndsWhenItsCaptureIsTakenAway) {
+  HWND hEdit = Native(L"Edit", 10);
+  HWND hOther = Native(L"Edit", 40);
+  Subclass(hEdit, L"TAKEN");
+  SetIndexed(L"SpinButton", L"TAKEN", VariantArg(1L));
+  SetIndexed(L"SpinRange", L"TAKEN", VariantArg(L"0" + m_fm + L"100"));
+  ::SetWindowTextW(hEdit, L"5");
+  Press(hEdit, SpinPoint(hEdit, true));
+  ASSERT_EQ(::GetCapture(), hEdit);
+  EXPECT_EQ(WindowText(hEdit), L"6");
+  ::SetCapture(hOther);
+  ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  EXPECT_EQ(WindowText(hEdit), L"6");
+  ::ReleaseCapture();
+  Release(hEdit, SpinPoint(hEdit, true));
+  ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  EXPECT_EQ(WindowText(hEdit), L"6");
+
+  SetIndexed(L"OptionButton", L"TAKEN", VariantArg(1L));
+  m_control->ClearEvents();
+  Press(hEdit, OptionPoint(hEdit));
+  ASSERT_EQ(::GetCapture(), hEdit);
+  ::SetCapture(hOther);
+  ::ReleaseCapture();
+  Release(hEdit, OptionPoint(hEdit));
+  EXPECT_EQ(CountEvents(3), 0u);
+  // A whole click still fires.
+  Press(hEdit, OptionPoint(hEdit));
+  Release(hEdit, OptionPoint(hEdit));
+  EXPECT_EQ(CountEvents(3), 1u);
+}
+
 TEST_F(SubclassEditHosted, TheSpinButtonStepsTheNumberInItsRange) {
   HWND hEdit = Native(L"Edit", 10);
   Subclass(hEdit, L"SPIN");
