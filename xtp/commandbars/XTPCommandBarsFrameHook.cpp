@@ -148,6 +148,7 @@ void CXTPCommandBarsFrameHook::DisableFrameTheme() {
   XTPHookManager()->RemoveAll(this);
 
   if (m_hwndSite && ::IsWindow(m_hwndSite)) {
+    // Only the hook stops its timers: unhooked, the hover one would tick on.
     ::KillTimer(m_hwndSite, XTP_TID_FRAME_REFRESH);
     ::KillTimer(m_hwndSite, XTP_TID_CAPTION_HOVER);
     if (m_bDwmEnabled) CXTPDwmApi::ExtendFrameIntoClientArea(m_hwndSite, 0);
@@ -185,6 +186,9 @@ BOOL CXTPCommandBarsFrameHook::DrawsOwnCaption() {
 }
 
 BOOL CXTPCommandBarsFrameHook::HasThemedStatusBar(int* pnHeight) {
+  // The theme's status-bar-in-frame flag decides, not its flat look: the
+  // resource frame also joins a status bar to a frame that is not flat,
+  // and nothing else reads the flag.
   CXTPFramePaintManager* pFrame = GetFramePaintManager();
   CXTPPaintManager* pPaintManager = GetPaintManager();
   if (!m_hwndSite || !pFrame || !pFrame->m_bFrameStatusBar || !pPaintManager ||

@@ -82,6 +82,8 @@ HICON CXTPFramePaintManager::GetFrameLargeIcon(HWND hWnd) {
 }
 
 CSize CXTPFramePaintManager::GetIconSize(HICON hIcon) {
+  // A monochrome icon's mask holds both masks stacked: half its height
+  // is the icon's, as the image handle measures icons.
   return CXTPImageManagerImageHandle::IconSize(hIcon);
 }
 

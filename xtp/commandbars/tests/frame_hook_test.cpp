@@ -121,6 +121,8 @@ class CFrameSite : public CWnd {
   LRESULT lHitTest = 0;  // the window's own hit-test answer when set
   int nSizes = 0;
   int nIdleUpdates = 0;
+  std::vector<DWORD> ncCalcStyles;  // the style at each WM_NCCALCSIZE it sees
+  int nStyleChanges = 0;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -135,6 +137,9 @@ class CFrameSite : public CWnd {
     if (message == WM_NCHITTEST && lHitTest) return lHitTest;
     if (message == WM_SIZE && wParam == 0) ++nSizes;
     if (message == XTP_WM_IDLEUPDATECMDUI) ++nIdleUpdates;
+    if (message == WM_NCCALCSIZE)
+      ncCalcStyles.push_back(static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)));
+    if (message == WM_STYLECHANGED) ++nStyleChanges;
     return CWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -746,6 +751,52 @@ TEST_F(FrameHookTest, TheReorderCallbackStartsTheRefreshTimerOnlyForItsCase) {
   ::SetTimer(hwnd(), XTP_TID_FRAME_REFRESH, 100, nullptr);
   ::SendMessageW(hwnd(), WM_TIMER, XTP_TID_FRAME_REFRESH, 0);
   EXPECT_FALSE(::KillTimer(hwnd(), XTP_TID_FRAME_REFRESH));
+}
+
+TEST_F(FrameHookTest, TheStyleRefreshHidesTheScrollAndDialogFrameBitsOnlyWhileItMeasures) {
+  const DWORD kStripped = WS_DLGFRAME | WS_VSCROLL | WS_HSCROLL;
+  const struct {
+    const char* name;
+    DWORD dwStyle;
+    BOOL bDwm;
+    BOOL bMeasures;
+  } cases[] = {
+      {"caption and scroll bar", WS_OVERLAPPEDWINDOW | WS_VSCROLL, FALSE, TRUE},
+      {"none of the bits", WS_POPUP | WS_THICKFRAME | WS_SYSMENU, FALSE, FALSE},
+      {"on glass", WS_OVERLAPPEDWINDOW | WS_VSCROLL, TRUE, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDwm::bEnabled = c.bDwm;
+    Attach(c.dwStyle);
+    const DWORD dwBefore = static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE));
+    site.ncCalcStyles.clear();
+    site.nStyleChanges = 0;
+    const int nFrames = painter->nFrames;
+    ::SendMessageW(hwnd(), WM_TIMER, XTP_TID_FRAME_REFRESH, 0);
+    ASSERT_EQ(site.ncCalcStyles.size(), c.bMeasures ? 1u : 0u);
+    if (c.bMeasures) {
+      EXPECT_EQ(site.ncCalcStyles[0], dwBefore & ~kStripped) << "measured without the bits";
+      EXPECT_EQ(painter->nFrames, nFrames + 1) << "and redrawn";
+    }
+    EXPECT_EQ(static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE)), dwBefore) << "restored";
+    EXPECT_EQ(site.nStyleChanges, 0) << "the window never saw the passing style";
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(FrameHookTest, MinimisingAMaximisedWindowDropsItsMaximisedStyle) {
+  Attach();
+  const struct {
+    WPARAM nType;
+    BOOL bMaximised;
+  } cases[] = {{SIZE_MINIMIZED, FALSE}, {SIZE_RESTORED, TRUE}, {SIZE_MAXIMIZED, TRUE}};
+  for (const auto& c : cases) {
+    SetStyle(WS_MAXIMIZE);
+    ::SendMessageW(hwnd(), WM_SIZE, c.nType, MAKELPARAM(kWidth, kHeight));
+    EXPECT_EQ((::GetWindowLongW(hwnd(), GWL_STYLE) & WS_MAXIMIZE) != 0, c.bMaximised) << c.nType;
+  }
 }
 
 TEST_F(FrameHookTest, TheIdleUpdateRecalculatesTheFrameOnlyWhenAskedAndGoesOn) {

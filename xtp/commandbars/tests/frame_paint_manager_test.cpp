@@ -116,9 +116,11 @@ const COLORREF kTitle = RGB(255, 0, 0);
 // Draws the caption text of a prefix-titled frame window into a strip.
 struct TitleDrawing {
   int nRed = 0, nBlue = 0, nGreen = 0;
+  int nBlueLeft = 0;  // in the left quarter of the strip
 };
 
-TitleDrawing DrawTitle(LPCWSTR lpszText, BOOL bActive, int nWidth, DWORD dwExStyle = 0) {
+TitleDrawing DrawTitle(LPCWSTR lpszText, BOOL bActive, int nWidth, DWORD dwExStyle = 0,
+                       BOOL bCentre = FALSE) {
   CFrameWnd* pFrame = new CFrameWnd;
   pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | FWS_PREFIXTITLE, CRect(0, 0, 300, 100),
                  nullptr, nullptr, dwExStyle);
@@ -128,6 +130,7 @@ TitleDrawing DrawTitle(LPCWSTR lpszText, BOOL bActive, int nWidth, DWORD dwExSty
   frame.m_clrFrameCaptionTextActive = kActive;
   frame.m_clrFrameCaptionTextInactive = kInactive;
   frame.m_clrFrameCaptionTextActiveTitle = kTitle;
+  frame.m_bCaptionCenterAligned = bCentre;
   DibTarget dib(400, 20);
   dib.Fill(0xFFFFFFFF);
   CDC* pDC = CDC::FromHandle(dib.dc());
@@ -138,6 +141,7 @@ TitleDrawing DrawTitle(LPCWSTR lpszText, BOOL bActive, int nWidth, DWORD dwExSty
   d.nRed = dib.CountColor(all, kTitle);
   d.nBlue = dib.CountColor(all, kActive);
   d.nGreen = dib.CountColor(all, kInactive);
+  d.nBlueLeft = dib.CountColor({0, 0, 100, 20}, kActive);
   pFrame->DestroyWindow();
   return d;
 }
@@ -159,6 +163,17 @@ TEST(FramePaintManager, APrefixTitleDrawsTheApplicationPartInTheTitleColourWhile
   const TitleDrawing other = DrawTitle(L"Another window", TRUE, 400);
   EXPECT_GT(other.nBlue, 0);
   EXPECT_EQ(other.nRed, 0) << "a title not ending with the application's";
+}
+
+TEST(FramePaintManager, ACentredCaptionCentresAllButTheDocumentPart) {
+  const TitleDrawing left = DrawTitle(L"Another window", TRUE, 400);
+  EXPECT_GT(left.nBlueLeft, 0);
+  const TitleDrawing centred = DrawTitle(L"Another window", TRUE, 400, 0, TRUE);
+  EXPECT_GT(centred.nBlue, 0);
+  EXPECT_EQ(centred.nBlueLeft, 0) << "a whole title is centred";
+  const TitleDrawing split = DrawTitle(L"Letter.txt - Frame", TRUE, 400, 0, TRUE);
+  EXPECT_GT(split.nBlueLeft, 0) << "the document part stays at the left";
+  EXPECT_GT(split.nRed, 0);
 }
 
 TEST(FramePaintManager, ANarrowCaptionLeavesOutTheApplicationPart) {
@@ -197,6 +212,15 @@ TEST(FramePaintManager, TheFrameIconKeepsItsMarginsAndIsNotMirroredOnAMirroredDC
     EXPECT_EQ(dib.Pixel(x0 + 13, 10), RGB(0, 0, 255)) << "mirrored DC: " << bMirrored;
     EXPECT_EQ(dib.Pixel(x0 + 2, 1), RGB(255, 255, 255));
   }
+  // A size set for the frame icon is the size drawn and skipped.
+  frame.m_szIcon = CSize(10, 10);
+  DibTarget dib(40, 20);
+  dib.Fill(0xFFFFFFFF);
+  CRect rcCaption(0, 0, 40, 20);
+  frame.DrawFrameIcon(CDC::FromHandle(dib.dc()), nullptr, rcCaption);
+  EXPECT_EQ(rcCaption.left, 3 + 10 + 5);
+  EXPECT_EQ(dib.Pixel(3 + 12, 10), RGB(255, 255, 255)) << "nothing past the set size";
+  EXPECT_EQ(dib.Pixel(3 + 2, 10), RGB(255, 0, 0));
   ::DestroyIcon(frame.m_hIconFrame);
 }
 
