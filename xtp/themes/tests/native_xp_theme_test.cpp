@@ -135,6 +135,102 @@ TEST_F(NativeXPTheme, ToolBarButtonStates) {
   EXPECT_EQ(CRect(rebar[2].rect), CRect(2, 0, 8, 30));
 }
 
+// The command part takes the button's state; the drop-down part that
+// state too, unless the popup is open (pressed) or only the command part
+// is enabled (disabled).
+TEST_F(NativeXPTheme, SplitButtonPartsTakeTheirStates) {
+  const struct {
+    const char* name;
+    int nEnabled, nSelected, nPressed, nChecked;
+    BOOL bPopup;
+    int nCommand, nDrop;
+  } cases[] = {
+      {"normal", 1, 0, 0, 0, FALSE, 1, 1},
+      {"hot", 1, 1, 0, 0, FALSE, 2, 2},
+      {"pressed", 1, 1, 1, 0, FALSE, 3, 3},
+      {"pressed, pointer outside", 1, 0, 1, 0, FALSE, 1, 1},
+      {"checked", 1, 0, 0, 1, FALSE, 5, 5},
+      {"checked and hot", 1, 1, 0, 1, FALSE, 5, 5},
+      {"popup open", 1, 0, 0, 0, TRUE, 2, 3},
+      {"disabled", 0, 1, 0, 0, FALSE, 4, 4},
+      {"only the command part enabled", 4, 1, 0, 0, FALSE, 2, 4},
+      {"only the command part enabled, popup open", 4, 0, 0, 0, TRUE, 2, 4},
+      {"only the drop-down part enabled", 5, 1, 0, 0, FALSE, 2, 2},
+  };
+  auto* pSplit = static_cast<CXTPControlPopup*>(
+      bed.pBar->GetControls()->Add(xtpControlSplitButtonPopup, 0));
+  const CRect rc(40, 4, 80, 26);
+  pSplit->SetRect(rc);
+  DibTarget target(100, 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pSplit->m_bEnabled = c.nEnabled;
+    pSplit->m_bSelected = c.nSelected;
+    pSplit->m_bPressed = c.nPressed;
+    pSplit->m_bChecked = c.nChecked;
+    pSplit->m_bPopup = c.bPopup;
+    m_binding.Clear();
+    m_pTheme->DrawSplitButtonBackground(CDC::FromHandle(target.dc()), pSplit, rc);
+    const std::vector<ThemeCall> calls = CallsOf(L"TOOLBAR");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].part, 3);
+    EXPECT_EQ(CRect(calls[0].rect), CRect(40, 4, 68, 26));
+    EXPECT_EQ(calls[0].state, c.nCommand);
+    EXPECT_EQ(calls[1].part, 4);
+    EXPECT_EQ(CRect(calls[1].rect), CRect(68, 4, 80, 26));
+    EXPECT_EQ(calls[1].state, c.nDrop);
+  }
+  pSplit->m_bPopup = FALSE;
+}
+
+// On a flat menu bar an open, hot or pressed menu title is the system's
+// highlight, and an idle one gets nothing; other controls and bars keep
+// the toolbar button parts.
+TEST_F(NativeXPTheme, FlatMenuBarTitlesTakeTheHighlight) {
+  constexpr COLORREF kHighlight = RGB(0, 200, 0), kHighlightText = RGB(0, 0, 200);
+  m_pTheme->m_arrColor[COLOR_HIGHLIGHT].SetCustomValue(kHighlight);
+  m_pTheme->m_arrColor[COLOR_HIGHLIGHTTEXT].SetCustomValue(kHighlightText);
+  auto* pTitle = static_cast<CXTPControlPopup*>(bed.pBar->GetControls()->Add(xtpControlPopup, 0));
+  CXTPControl* pButton = bed.pBar->GetControls()->Add(xtpControlButton, 0);
+  const CRect rc(10, 2, 50, 24);
+  const struct {
+    const char* name;
+    CXTPControl* pControl;
+    XTPBarType barType;
+    BOOL bFlat;
+    int nSelected, nPressed;
+    BOOL bPopup;
+    bool bHighlight, bButtonPart;
+  } cases[] = {
+      {"hot title", pTitle, xtpBarTypeMenuBar, TRUE, 1, 0, FALSE, true, false},
+      {"pressed title", pTitle, xtpBarTypeMenuBar, TRUE, 0, 1, FALSE, true, false},
+      {"open title", pTitle, xtpBarTypeMenuBar, TRUE, 0, 0, TRUE, true, false},
+      {"idle title", pTitle, xtpBarTypeMenuBar, TRUE, 0, 0, FALSE, false, false},
+      {"hot title of a raised menu bar", pTitle, xtpBarTypeMenuBar, FALSE, 1, 0, FALSE, false, true},
+      {"hot popup button on a toolbar", pTitle, xtpBarTypeNormal, TRUE, 1, 0, FALSE, false, true},
+      {"hot button on a flat menu bar", pButton, xtpBarTypeMenuBar, TRUE, 1, 0, FALSE, false, true},
+  };
+  DibTarget target(60, 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bed.pBar->m_barType = c.barType;
+    m_pTheme->m_bFlatMenuBar = m_pTheme->m_bFlatToolBar = c.bFlat;
+    c.pControl->SetRect(rc);
+    c.pControl->m_bSelected = c.nSelected;
+    c.pControl->m_bPressed = c.nPressed;
+    pTitle->m_bPopup = c.bPopup;
+    target.Fill(0xFFFFFFFF);
+    m_binding.Clear();
+    m_pTheme->DrawControlStateBackground(CDC::FromHandle(target.dc()), c.pControl);
+    EXPECT_EQ(target.Pixel(20, 12) == kHighlight, c.bHighlight);
+    EXPECT_EQ(m_pTheme->GetControlStateTextColor(c.pControl) == kHighlightText, c.bHighlight);
+    EXPECT_EQ(ButtonState(rc) != -1, c.bButtonPart);
+    c.pControl->m_bSelected = c.pControl->m_bPressed = 0;
+  }
+  pTitle->m_bPopup = FALSE;
+  bed.pBar->m_barType = xtpBarTypeNormal;
+}
+
 TEST_F(NativeXPTheme, GrippersAndSeparatorsByPosition) {
   const struct {
     XTPBarPosition position;
