@@ -91,7 +91,8 @@ void CXTPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
       const BOOL bWasOpen = m_pControlTab->IsPopupOpen();
       if (pCommandBars) pCommandBars->ClosePopups();
       if (IsBackstageViewVisible()) SetTrackingMode(FALSE, TRUE, FALSE);
-      // A click on the tab whose popup was open only closes it.
+      // A click on the tab whose popup was open only closes it: the base
+      // handling below would open the popup again at once.
       if (m_bMinimized && bWasOpen && m_bTabClickedOnSelected) return;
     }
     if (!m_bTabClickedOnSelected && GetSafeHwnd() &&

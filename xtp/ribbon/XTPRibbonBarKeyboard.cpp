@@ -78,7 +78,7 @@ BOOL CXTPRibbonBar::OnSysKeyDown(UINT nChar) {
     for (int i = 0; i < m_pQuickAccessControls->GetCount(); ++i) {
       CXTPControl* pControl = m_pQuickAccessControls->GetAt(i);
       if (!pControl->IsVisible(xtpHideWrap) || ++n != nWanted) continue;
-      if (!pControl->GetEnabled()) return FALSE;
+      if (!pControl->GetEnabled()) break;  // the digit may still be a tab's mnemonic
       pCommandBars->ClosePopups();
       pCommandBars->SetKeyboardCuesShown(TRUE);
       pCommandBars->m_nKeyboardTipsLevel = 2;

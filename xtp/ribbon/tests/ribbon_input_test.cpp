@@ -264,6 +264,27 @@ TEST(RibbonInput, DoubleClickOnTheSelectedTabMinimisesAndRestores) {
   }
 }
 
+// A minimised ribbon: a click on a tab opens its groups as a popup, a
+// second click on it closes the popup and leaves it closed.
+TEST(RibbonInput, ClicksOnAMinimisedTabOpenAndCloseItsPopup) {
+  LayoutTestBed bed;
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPRibbonTab* pHome = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pHome, "LL", 100, L"One");
+  pRibbon->SetRibbonMinimized(TRUE);
+  pRibbon->CalcDockingLayout(600, kCommit);
+  CXTPRibbonControlTab* pStrip = pRibbon->GetControlTab();
+  const LPARAM lHome = ClientPoint(pHome->GetRect().CenterPoint());
+  pRibbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lHome);
+  pRibbon->SendMessage(WM_LBUTTONUP, 0, lHome);
+  EXPECT_TRUE(pStrip->IsPopupOpen());
+  pRibbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lHome);
+  pRibbon->SendMessage(WM_LBUTTONUP, 0, lHome);
+  EXPECT_FALSE(pStrip->IsPopupOpen());
+  bed.pCommandBars->ClosePopups();
+  PumpTestMessages();
+}
+
 TEST(RibbonInput, RightClicksOpenTheMenuOfWhatIsUnderThePoint) {
   LayoutTestBed bed;
   CXTPRibbonBar* pRibbon = bed.pRibbon;
@@ -366,6 +387,14 @@ TEST(RibbonInput, AltWithDigitsAndMnemonics) {
   pRibbon->SetTrackingMode(FALSE);
   pRibbon->GetTab(1)->SetCaption(L"Page");
   EXPECT_FALSE(pRibbon->OnSysKeyDown('0'));
+  // A disabled quick access control leaves its digit to the tabs.
+  pRibbon->GetTab(1)->SetCaption(L"Page&1");
+  pQuickAccess->GetAt(1)->SetEnabled(FALSE);
+  const int nCommands = bed.site.Count(WM_COMMAND);
+  EXPECT_TRUE(pRibbon->OnSysKeyDown('1'));
+  EXPECT_EQ(pRibbon->GetCurSel(), 1);
+  EXPECT_EQ(bed.site.Count(WM_COMMAND), nCommands);
+  pRibbon->SetTrackingMode(FALSE);
   // Alt alone enters the tabs with level-one tips.
   EXPECT_TRUE(pRibbon->OnSysKeyDown(VK_MENU));
   EXPECT_TRUE(pRibbon->IsTrackingMode());
