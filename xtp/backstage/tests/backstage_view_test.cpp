@@ -12,6 +12,8 @@
 #include "mfc/win/PropertyPage.h"
 #include "xtp/backstage/tests/BackstageTesting.h"
 #include "xtp/commandbars/XTPControls.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
 #include "xtp/ribbon/XTPRibbonTabTheme.h"
 #include "xtp/tabmanager/XTPTabPaintManager.h"
@@ -212,6 +214,26 @@ TEST(BackstageView, AWideCaptionWidensTheMenuAndHiddenItemsTakeNoSpace) {
   const int nText = dc.GetTextExtent(pShown->GetCaption()).cx;
   dc.SelectObject(pOld);
   EXPECT_EQ(bed.pView->GetMenuWidth(), 15 + 2 * 6 + 6 + nText);
+}
+
+TEST(BackstageView, AnIconWidensTheMenuByTheGapAndItsWidth) {
+  ScopedScreenDpi dpi(96);
+  BackstageTestBed bed;
+  CXTPControl* pCommand = bed.pView->AddCommand(20);
+  pCommand->SetCaption(L"A caption far too wide for the hundred and thirty-two pixels");
+  ASSERT_TRUE(bed.Open());
+  const int nPlain = bed.pView->GetMenuWidth();
+  ASSERT_GT(nPlain, 132);
+
+  auto* pImages = new CXTPImageManager;
+  bed.pView->m_pImageManager = pImages;
+  HICON hIcon = ::CreateIcon(nullptr, 16, 16, 1, 1, std::vector<BYTE>(32, 0).data(),
+                             std::vector<BYTE>(32, 0xFF).data());
+  ASSERT_TRUE(pImages->SetIcon(CXTPImageManagerImageHandle(hIcon, TRUE), 20, xtpImageNormal,
+                               CSize(16, 16)));
+  ::DestroyIcon(hIcon);
+  bed.pView->RecalcLayout();
+  EXPECT_EQ(bed.pView->GetMenuWidth(), nPlain + 7 + 16);
 }
 
 TEST(BackstageView, TheFirstDefaultItemIsFocusedAndATabAmongThemShows) {
