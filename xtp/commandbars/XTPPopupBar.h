@@ -152,6 +152,7 @@ class CXTPPopupBar : public CXTPCommandBar {
   int m_nScrollLast = 0;  // the index after the last control shown
   CRect m_rcScrollDown = CRect(0, 0, 0, 0);
   CRect m_rcScrollUp = CRect(0, 0, 0, 0);
+  UINT_PTR m_nScrollTimer = 0;  // the id of the scroll button's running timer, or 0
   BOOL m_bTearOffPopup = FALSE;
   CRect m_rcTearOffGripper = CRect(0, 0, 0, 0);  // client
   BOOL m_bTearOffSelected = FALSE;              // the pointer is over the gripper

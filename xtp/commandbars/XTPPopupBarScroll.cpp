@@ -61,7 +61,7 @@ void CXTPPopupBar::UpdateScrollLayout(CSize sz, BOOL bFromBottom, BOOL bRedraw) 
       if (!pControl->IsVisible()) continue;
       int nTop = y + (bPlaced && pControl->GetBeginGroup() ? nSeparator : 0);
       int nHeight = height(pControl);
-      if (nTop + nHeight > nBottomLimit - kScrollButtonHeight && i < nCount - 1) {
+      if (nTop + nHeight > nBottomLimit - kScrollButtonHeight) {
         if (bPlaced) break;
         nHeight = std::max(0, nBottomLimit - kScrollButtonHeight - nTop);
       }
@@ -90,7 +90,7 @@ void CXTPPopupBar::UpdateScrollLayout(CSize sz, BOOL bFromBottom, BOOL bRedraw) 
       if (!pControl->IsVisible()) continue;
       int nHeight = height(pControl);
       int nTop = y - nHeight;
-      if (nTop < rcBorders.top + kScrollButtonHeight && i > 0) {
+      if (nTop < rcBorders.top + kScrollButtonHeight) {
         pControl->m_dwHideFlags |= xtpHidePopup;
         break;
       }

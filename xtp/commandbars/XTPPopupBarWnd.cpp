@@ -72,6 +72,9 @@ BOOL CXTPPopupBar::Create() {
                 WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | MFS_SYNCACTIVE, CRect(0, 0, 0, 0),
                 pSite, 0))
     return FALSE;
+  // A new window runs none of the timers an earlier one had.
+  m_nTearOffTimer = 0;
+  m_nScrollTimer = 0;
   DWORD dwClassStyle = ::GetClassLongW(GetSafeHwnd(), GCL_STYLE);
   DWORD dwWanted = bSaveBits ? (dwClassStyle | CS_SAVEBITS) : (dwClassStyle & ~DWORD(CS_SAVEBITS));
   if (dwWanted != dwClassStyle) ::SetClassLongW(GetSafeHwnd(), GCL_STYLE, static_cast<LONG>(dwWanted));
@@ -360,13 +363,18 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
       // Hovering a scroll button deselects and scrolls while it stays.
       if (bDown || bUp) {
         SetSelected(-1, xtpSelectByMouse);
-        ::SetTimer(GetSafeHwnd(), bDown ? kScrollDownTimer : kScrollUpTimer, kScrollInterval,
-                   nullptr);
+        // Started once: restarting it on every move put the next step off
+        // for as long as the pointer moved.
+        const UINT_PTR nTimer = bDown ? kScrollDownTimer : kScrollUpTimer;
+        if (m_nScrollTimer != nTimer) {
+          if (m_nScrollTimer) ::KillTimer(GetSafeHwnd(), m_nScrollTimer);
+          m_nScrollTimer = ::SetTimer(GetSafeHwnd(), nTimer, kScrollInterval, nullptr) ? nTimer : 0;
+        }
         *pResult = 0;
         return TRUE;
       }
-      ::KillTimer(GetSafeHwnd(), kScrollDownTimer);
-      ::KillTimer(GetSafeHwnd(), kScrollUpTimer);
+      if (m_nScrollTimer) ::KillTimer(GetSafeHwnd(), m_nScrollTimer);
+      m_nScrollTimer = 0;
       break;
     }
     case WM_SETCURSOR:
@@ -415,8 +423,10 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
         return TRUE;
       }
       if (wParam == kScrollDownTimer || wParam == kScrollUpTimer) {
-        if (!(wParam == kScrollDownTimer ? ScrollDown() : ScrollUp()))
+        if (!(wParam == kScrollDownTimer ? ScrollDown() : ScrollUp())) {
           ::KillTimer(GetSafeHwnd(), wParam);
+          if (m_nScrollTimer == wParam) m_nScrollTimer = 0;
+        }
         *pResult = 0;
         return TRUE;
       }

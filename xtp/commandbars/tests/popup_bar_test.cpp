@@ -485,6 +485,66 @@ TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
   EXPECT_FALSE(popupBar->m_rcScrollUp.IsRectEmpty());
 }
 
+// The pointer moving about on the down button scrolls all the same: the
+// button's timer runs from the first move, every 200 ms.
+TEST_F(ScrollingPopupTest, APointerMovingOnTheDownButtonKeepsScrolling) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  ASSERT_FALSE(popupBar->m_rcScrollDown.IsRectEmpty());
+  const int nLastBefore = popupBar->m_nScrollLast;
+  const CRect rcDown = popupBar->m_rcScrollDown;
+  for (int n = 0; n < 15; ++n) {
+    CPoint pt(rcDown.left + 2 + n % 5, rcDown.CenterPoint().y);
+    ::SendMessageW(popupBar->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    PumpTestMessages(60);
+  }
+  EXPECT_GT(popupBar->m_nScrollLast, nLastBefore);
+}
+
+// Whatever the height, every shown control stays between the scroll
+// buttons (or the borders where a button is absent), one step at a time
+// down to the end and back up: the first and last controls included.
+TEST_F(ScrollingPopupTest, ShownControlsStayBetweenTheScrollButtonsAtEveryHeight) {
+  popupBar->m_nMaxHeight = 120;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->m_bScrolling);
+  const HWND hPopup = popupBar->GetSafeHwnd();
+  CRect rcWindow;
+  ::GetWindowRect(hPopup, &rcWindow);
+  const CRect rcBorders = popupBar->GetBorders();
+  auto expectInside = [&](const char* where) {
+    CRect rcClient;
+    ::GetClientRect(hPopup, &rcClient);
+    const int nTop = popupBar->m_rcScrollUp.IsRectEmpty() ? rcBorders.top
+                                                          : popupBar->m_rcScrollUp.bottom;
+    const int nBottom = popupBar->m_rcScrollDown.IsRectEmpty()
+                            ? rcClient.bottom - rcBorders.bottom
+                            : popupBar->m_rcScrollDown.top;
+    for (int i = 0; i < popupBar->GetControlCount(); ++i) {
+      CXTPControl* pControl = popupBar->GetControl(i);
+      if (!pControl->IsVisible()) continue;
+      EXPECT_GE(pControl->GetRect().top, nTop) << where << ", control " << i;
+      EXPECT_LE(pControl->GetRect().bottom, nBottom) << where << ", control " << i;
+    }
+  };
+  for (int nHeight = 80; nHeight <= 180; ++nHeight) {
+    SCOPED_TRACE(nHeight);
+    ::SetWindowPos(hPopup, nullptr, 0, 0, rcWindow.Width(), nHeight,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rcClient;
+    ::GetClientRect(hPopup, &rcClient);
+    popupBar->m_nScrollFirst = 0;
+    popupBar->UpdateScrollLayout(rcClient.Size());
+    expectInside("at the top");
+    for (int n = 0; n < 100 && popupBar->ScrollDown(); ++n) expectInside("scrolling down");
+    EXPECT_TRUE(popupBar->GetControl(popupBar->GetControlCount() - 1)->IsVisible());
+    for (int n = 0; n < 100 && popupBar->ScrollUp(); ++n) expectInside("scrolling up");
+    EXPECT_TRUE(popupBar->GetControl(0)->IsVisible());
+    if (HasFailure()) break;
+  }
+}
+
 // The expand button keeps the bottom of a scrolling popup and never
 // scrolls away; scrolling ends at the last control above it.
 TEST_F(ScrollingPopupTest, ACollapsedPopupScrollsAboveItsExpandButton) {

@@ -92,6 +92,23 @@ TEST_F(PopupTearOffTest, AGripperHotWhenThePopupClosedIsNotHotWhenItOpensAgain) 
   EXPECT_FALSE(pPopup->m_bTearOffSelected);
 }
 
+// Closed while its hover timer ran, the popup's next hover starts the
+// timer again, and the gripper cools once the pointer has left.
+TEST_F(PopupTearOffTest, AfterClosingWhileHotTheNextHoverStillCoolsDown) {
+  ASSERT_TRUE(pPopup->PopupAt(200, 200));
+  CPoint pt = pPopup->m_rcTearOffGripper.CenterPoint();
+  ::SendMessageW(pPopup->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  ASSERT_TRUE(pPopup->m_bTearOffSelected);
+  pPopup->SetTrackingMode(FALSE, TRUE, FALSE);
+
+  ASSERT_TRUE(pPopup->PopupAt(200, 200));
+  ::SendMessageW(pPopup->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+  ASSERT_TRUE(pPopup->m_bTearOffSelected);
+  ::SetCursorPos(0, 0);
+  for (int n = 0; n < 50 && pPopup->m_bTearOffSelected; ++n) PumpTestMessages(20);
+  EXPECT_FALSE(pPopup->m_bTearOffSelected);
+}
+
 TEST_F(PopupTearOffTest, MovesAreIgnoredWhileTheMouseIsLocked) {
   ASSERT_TRUE(pPopup->PopupAt(200, 200));
   pPopup->SetSelected(1, xtpSelectByKeyboard);
