@@ -518,3 +518,116 @@ TEST(Office2003Theme, AnActiveDialogBarsGripperIsDrawnChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The state boxes of a Windows XP scheme, each border told apart by a
+// custom colour of its own.
+TEST(Office2003Theme, StateBoxesByState) {
+  CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, xtpSystemThemeBlue);
+  CXTPCommandBarsOffice2003Theme* pTheme = f.theme();
+  ASSERT_TRUE(pTheme->m_bLunaScheme);
+  const int kBorders[] = {XPCOLOR_HIGHLIGHT_BORDER, XPCOLOR_HIGHLIGHT_PUSHED_BORDER,
+                          XPCOLOR_HIGHLIGHT_CHECKED_BORDER, 58, XPCOLOR_MENUBAR_BORDER};
+  for (int n : kBorders) pTheme->m_arrColor[n].SetCustomValue(RGB(n, 1, 2));
+
+  enum Fill { kNone, kHot, kPushed, kChecked, kExpanded, kIndeterminate, kFlatHot };
+  const struct {
+    const char* name;
+    int nSelected, nPressed;
+    BOOL bEnabled;
+    int nChecked;
+    BOOL bPopuped;
+    int barType, barPosition;
+    Fill fill;
+    int nBorder;
+  } cases[] = {
+      {"hot", 1, 0, TRUE, 0, FALSE, xtpBarTypeNormal, xtpBarTop, kHot, XPCOLOR_HIGHLIGHT_BORDER},
+      {"pressed, pointer outside", 0, 1, TRUE, 0, FALSE, xtpBarTypeNormal, xtpBarTop, kHot,
+       XPCOLOR_HIGHLIGHT_BORDER},
+      {"pressed", 1, 1, TRUE, 0, FALSE, xtpBarTypeNormal, xtpBarTop, kPushed,
+       XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
+      {"pressed from the keyboard", 0, 2, TRUE, 0, FALSE, xtpBarTypeNormal, xtpBarBottom, kPushed,
+       XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
+      {"normal", 0, 0, TRUE, 0, FALSE, xtpBarTypeNormal, xtpBarTop, kNone, -1},
+      {"checked", 0, 0, TRUE, 1, FALSE, xtpBarTypeNormal, xtpBarTop, kChecked,
+       XPCOLOR_HIGHLIGHT_CHECKED_BORDER},
+      {"checked and hot", 1, 0, TRUE, 1, FALSE, xtpBarTypeNormal, xtpBarTop, kPushed,
+       XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
+      {"checked, pressed outside", 0, 1, TRUE, 1, FALSE, xtpBarTypeNormal, xtpBarTop, kHot,
+       XPCOLOR_HIGHLIGHT_BORDER},
+      {"indeterminate", 0, 0, TRUE, 2, FALSE, xtpBarTypeNormal, xtpBarFloating, kIndeterminate,
+       XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
+      {"indeterminate and hot", 1, 0, TRUE, 2, FALSE, xtpBarTypeNormal, xtpBarTop, kPushed,
+       XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
+      {"disabled", 1, 0, FALSE, 0, FALSE, xtpBarTypeNormal, xtpBarTop, kNone, -1},
+      {"disabled and checked", 1, 0, FALSE, 1, FALSE, xtpBarTypeNormal, xtpBarTop, kChecked, 58},
+      {"disabled, keyboard selection", 2, 0, FALSE, 0, FALSE, xtpBarTypeNormal, xtpBarTop, kHot,
+       XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
+      {"disabled and checked, keyboard selection", 3, 0, FALSE, 1, FALSE, xtpBarTypeNormal,
+       xtpBarTop, kPushed, XPCOLOR_HIGHLIGHT_PUSHED_BORDER},
+      {"popped up", 1, 0, TRUE, 1, TRUE, xtpBarTypeNormal, xtpBarTop, kExpanded,
+       XPCOLOR_MENUBAR_BORDER},
+      {"hot in a popup bar", 1, 0, TRUE, 0, FALSE, xtpBarTypePopup, xtpBarFloating, kFlatHot,
+       XPCOLOR_HIGHLIGHT_BORDER},
+      {"hot at the popup position", 1, 0, TRUE, 0, FALSE, xtpBarTypeNormal, xtpBarPopup, kFlatHot,
+       XPCOLOR_HIGHLIGHT_BORDER},
+  };
+  const struct {
+    COLORREF clrLight, clrDark;
+  } kFills[] = {{RGB(255, 255, 255), RGB(255, 255, 255)},
+                {RGB(255, 242, 200), RGB(255, 212, 151)},
+                {RGB(254, 142, 75), RGB(255, 207, 139)},
+                {RGB(255, 213, 140), RGB(255, 173, 85)},
+                {RGB(227, 239, 255), RGB(147, 181, 231)},
+                {RGB(216, 231, 252), RGB(216, 231, 252)},
+                {RGB(255, 238, 194), RGB(255, 238, 194)}};
+  DibTarget target(50, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    target.Fill(0xFFFFFFFF);
+    pTheme->DrawStateBackground(pDC, CRect(10, 2, 34, 26), c.nSelected, c.nPressed, c.bEnabled,
+                                c.nChecked, c.bPopuped, c.barType, c.barPosition);
+    const COLORREF clrBorder = c.nBorder < 0 ? RGB(255, 255, 255) : RGB(c.nBorder, 1, 2);
+    EXPECT_EQ(target.Pixel(10, 2), clrBorder);
+    EXPECT_EQ(target.Pixel(33, 25), clrBorder);
+    EXPECT_TRUE(ColorNear(target.Pixel(20, 3), kFills[c.fill].clrLight, 14));
+    EXPECT_TRUE(ColorNear(target.Pixel(20, 24), kFills[c.fill].clrDark, 14));
+  }
+
+  // On a side bar the gradient runs across.
+  target.Fill(0xFFFFFFFF);
+  pTheme->DrawStateBackground(pDC, CRect(10, 2, 34, 26), TRUE, FALSE, TRUE, FALSE, FALSE,
+                              xtpBarTypeNormal, xtpBarLeft);
+  EXPECT_TRUE(ColorNear(target.Pixel(11, 14), RGB(255, 242, 200), 14));
+  EXPECT_TRUE(ColorNear(target.Pixel(32, 14), RGB(255, 212, 151), 14));
+  EXPECT_EQ(target.Pixel(20, 3), target.Pixel(20, 24));
+}
+
+// The expand button at the foot of a collapsed menu: 18 high whether
+// measured or drawn, the shaded glyph left of its centre under two black
+// chevrons.
+TEST(Office2003Theme, ExpandButtonOfACollapsedMenu) {
+  CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, xtpSystemThemeBlue);
+  CXTPCommandBarsOffice2003Theme* pTheme = f.theme();
+  CXTPControl* pButton = f.AddButton(1, CRect(0, 20, 100, 38));
+  EXPECT_EQ(pTheme->DrawSpecialButton(nullptr, 1, pButton, f.bed.pBar, FALSE, nullptr),
+            CSize(0, 18));
+  DibTarget target(100, 40);
+  target.Fill(0xFFFFFFFF);
+  EXPECT_EQ(pTheme->DrawSpecialButton(CDC::FromHandle(target.dc()), 1, pButton, f.bed.pBar, TRUE,
+                                      nullptr),
+            CSize(0, 18));
+  // The glyph at (50 - 7, 21): its darkest pixel (13, 12), a transparent
+  // corner.
+  EXPECT_EQ(target.Pixel(56, 33), RGB(129, 169, 226));
+  EXPECT_EQ(target.Pixel(43, 21), RGB(255, 255, 255));
+  for (int y : {25, 26, 29, 30}) {
+    EXPECT_EQ(target.Pixel(48, y), RGB(0, 0, 0)) << y;
+    EXPECT_EQ(target.Pixel(50, y + 2), RGB(0, 0, 0)) << y;
+    EXPECT_EQ(target.Pixel(52, y), RGB(0, 0, 0)) << y;
+  }
+}
+
+}  // namespace
