@@ -259,6 +259,64 @@ TEST_F(Office2000Theme, DisabledIconsAreEmbossedUnlessDisabledImagesAreUsed) {
   ::DestroyIcon(hIcon);
 }
 
+// Enabled icons: the state picks the variant and where it stands
+// (pressed ones one pixel lower right, hot ones over their shadow one
+// pixel upper left); an indeterminate one is a shadow silhouette.
+TEST_F(Office2000Theme, EnabledIconsTakeTheirStatesVariantAndPlace) {
+  constexpr COLORREF kNormal = RGB(200, 0, 0), kHot = RGB(0, 200, 0),
+                     kChecked = RGB(0, 0, 200), kPressed = RGB(200, 200, 0);
+  auto solid = [](COLORREF clr) {
+    return zel::testing::MakeIcon(16, 16, [clr](int, int) {
+      return zel::testing::Bgra{GetBValue(clr), GetGValue(clr), GetRValue(clr), 255};
+    });
+  };
+  const HICON icons[] = {solid(kNormal), solid(kHot), solid(kChecked), solid(kPressed)};
+  CXTPImageManagerIcon icon(1, 16, 16);
+  icon.m_hNormal.SetIcon(icons[0]);
+  icon.m_hHot.SetIcon(icons[1]);
+  icon.m_hChecked.SetIcon(icons[2]);
+  icon.m_hPressed.SetIcon(icons[3]);
+  enum Place { kAtPoint, kMoved, kUpLeft };
+  const struct {
+    const char* name;
+    BOOL bSelected, bPressed, bChecked, bPopuped, bFaded, bShadow;
+    COLORREF clr;  // kPaper: the faded variant
+    Place place;
+  } cases[] = {
+      {"idle", 0, 0, 0, 0, FALSE, FALSE, kNormal, kAtPoint},
+      {"idle, faded icons", 0, 0, 0, 0, TRUE, FALSE, kPaper, kAtPoint},
+      {"hot", 1, 0, 0, 0, TRUE, FALSE, kHot, kAtPoint},
+      {"hot over its shadow", 1, 0, 0, 0, FALSE, TRUE, kHot, kUpLeft},
+      {"pressed", 1, 1, 0, 0, FALSE, TRUE, kPressed, kMoved},
+      {"pressed from the keyboard", 0, 2, 0, 0, FALSE, FALSE, kPressed, kMoved},
+      {"pressed, pointer outside", 0, 1, 0, 0, FALSE, FALSE, kHot, kAtPoint},
+      {"checked", 0, 0, 1, 0, TRUE, FALSE, kChecked, kAtPoint},
+      {"checked and hot", 1, 0, 1, 0, FALSE, TRUE, kChecked, kAtPoint},
+      {"checked with its popup open", 0, 0, 1, 1, FALSE, FALSE, kChecked, kAtPoint},
+      {"popup open", 1, 0, 0, 1, TRUE, TRUE, kNormal, kAtPoint},
+      {"indeterminate", 0, 0, 2, 0, FALSE, FALSE, kShadow, kAtPoint},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_theme.m_bEnableFadedIcons = c.bFaded;
+    m_theme.m_bEnableIconsShadow = c.bShadow;
+    m_target.Fill(0xFFFFFFFF);
+    m_theme.DrawControlImage(&m_dc, CPoint(4, 4), CSize(16, 16), &icon, c.bSelected, c.bPressed,
+                             TRUE, c.bChecked, c.bPopuped, TRUE);
+    const COLORREF clrCentre = m_target.Pixel(12, 12);
+    if (c.clr == kPaper) {
+      EXPECT_NE(clrCentre, kNormal);
+      EXPECT_NE(clrCentre, kPaper);
+    } else {
+      EXPECT_EQ(clrCentre, c.clr);
+    }
+    EXPECT_EQ(m_target.Pixel(3, 3) != kPaper, c.place == kUpLeft);
+    EXPECT_EQ(m_target.Pixel(4, 4) != kPaper, c.place != kMoved);
+    EXPECT_EQ(m_target.Pixel(20, 20) != kPaper, c.place != kAtPoint) << "moved, or the shadow";
+  }
+  for (HICON hIcon : icons) ::DestroyIcon(hIcon);
+}
+
 // Icons as a manager stores them (in its strip, without icon handles):
 // masked ones are embossed or drawn as a silhouette; alpha pictures, which
 // have no silhouette, take the disabled image instead.
