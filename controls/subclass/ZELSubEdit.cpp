@@ -42,6 +42,8 @@ ON_MESSAGE(WM_PRINT, OnPrintMessage)
 ON_MESSAGE(WM_PRINTCLIENT, OnPrintClientMessage)
 ON_MESSAGE(WM_PAINT, OnPaintMessage)
 ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgndMessage)
+// Not the plain reflection: it would keep the change from the host form.
+ON_CONTROL_REFLECT_EX(EN_CHANGE, OnTextChanged)
 END_MESSAGE_MAP()
 
 CZELSubEdit::CZELSubEdit() {
@@ -102,7 +104,7 @@ void CZELSubEdit::SetTextInternal(LPCWSTR lpszText) {
   CheckTextLength();
 }
 
-// The host form reflects no EN_CHANGE: every text change is checked here.
+// Not every form reflects EN_CHANGE: every text change is checked here.
 LRESULT CZELSubEdit::OnSetTextMessage(WPARAM, LPARAM) {
   const LRESULT lResult = Default();
   CheckTextLength();
@@ -117,9 +119,9 @@ LRESULT CZELSubEdit::OnSetTextMessage(WPARAM, LPARAM) {
   return lResult;
 }
 
-LRESULT CZELSubEdit::OnTextChanged(WPARAM, LPARAM) {
+BOOL CZELSubEdit::OnTextChanged() {
   CheckTextLength();
-  return 0;
+  return FALSE;
 }
 
 // --- Keys and focus ---

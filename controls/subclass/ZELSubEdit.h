@@ -151,7 +151,8 @@ class CZELSubEdit : public CXTPMaskEditT<CZELSub> {
   afx_msg LRESULT OnPasteMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnClearMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnUndoMessage(WPARAM wParam, LPARAM lParam);
-  afx_msg LRESULT OnTextChanged(WPARAM wParam, LPARAM lParam);
+  // EN_CHANGE reflected back to the box; FALSE: the form hears of it too.
+  afx_msg BOOL OnTextChanged();
   // The list's own messages (ZELSubEditList.cpp).
   afx_msg LRESULT OnSysKeyDownMessage(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnListRowChosen(WPARAM wParam, LPARAM lParam);

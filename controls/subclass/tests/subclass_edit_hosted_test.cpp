@@ -288,6 +288,43 @@ TEST_F(SubclassEditHosted, APressEndsWhenItsCaptureIsTakenAway) {
   EXPECT_EQ(CountEvents(3), 1u);
 }
 
+// A form that hands its controls' notifications back to them (one with a
+// Panel on it) reflects the box's EN_CHANGE: a text emptied without a key
+// or WM_SETTEXT repaints the whole box, so that its prompt shows whole,
+// and the form still hears of the change.
+WNDPROC g_prevFormProc = nullptr;
+int g_formChanges = 0;
+LRESULT CALLBACK CountFormChanges(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) ++g_formChanges;
+  return ::CallWindowProcW(g_prevFormProc, hWnd, msg, wParam, lParam);
+}
+
+TEST_F(SubclassEditHosted, AReflectedChangeRepaintsTheWholeBoxForItsPrompt) {
+  HWND hForm = m_form.hwnd();
+  g_formChanges = 0;
+  g_prevFormProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountFormChanges)));
+  ASSERT_NE(AddControl(L"ZEL.Panel.1", RECT{300, 60, 400, 120}), nullptr);
+  HWND hEdit = Native(L"Edit", 10, ES_MULTILINE);
+  ::SetWindowPos(hEdit, nullptr, 0, 0, 150, 60, SWP_NOMOVE | SWP_NOZORDER);
+  Subclass(hEdit, L"CHANGE");
+  SetIndexed(L"Prompt", L"CHANGE", VariantArg(L"type here"));
+  ::ShowWindow(hForm, SW_SHOW);
+  ::SetWindowTextW(hEdit, L"abc");
+  ::UpdateWindow(hEdit);
+  ::ValidateRect(hEdit, nullptr);
+  ::SendMessageW(hEdit, EM_SETSEL, 0, -1);
+  ::SendMessageW(hEdit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+  ASSERT_EQ(WindowText(hEdit), L"");
+  RECT rcUpdate{}, rcClient{};
+  ::GetUpdateRect(hEdit, &rcUpdate, FALSE);
+  ::GetClientRect(hEdit, &rcClient);
+  EXPECT_TRUE(::EqualRect(&rcUpdate, &rcClient))
+      << rcUpdate.left << "," << rcUpdate.top << "," << rcUpdate.right << "," << rcUpdate.bottom;
+  EXPECT_GE(g_formChanges, 1);
+  Call(m_control, L"Unsubclass", {VariantArg(L"CHANGE")});
+}
+
 TEST_F(SubclassEditHosted, TheSpinButtonStepsTheNumberInItsRange) {
   HWND hEdit = Native(L"Edit", 10);
   Subclass(hEdit, L"SPIN");
