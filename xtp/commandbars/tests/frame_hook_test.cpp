@@ -649,9 +649,15 @@ TEST_F(FrameHookTest, AnswersItsQueriesAndKeepsTheMinimumTrackSize) {
   MINMAXINFO info = {};
   ::SendMessageW(hwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   const int h = kBorder + kCaption + kBorder;
-  EXPECT_GE(info.ptMinTrackSize.x,
-            3 * h + 2 * ::GetSystemMetrics(SM_CXEDGE) + ::GetSystemMetrics(SM_CYSIZE));
-  EXPECT_GE(info.ptMinTrackSize.y, h);
+  const int w = 3 * h + 2 * ::GetSystemMetrics(SM_CXEDGE) + ::GetSystemMetrics(SM_CYSIZE);
+  EXPECT_EQ(info.ptMinTrackSize.x, w);
+  EXPECT_EQ(info.ptMinTrackSize.y, h);
+  // A larger minimum the window already has is kept.
+  MINMAXINFO large = {};
+  large.ptMinTrackSize = {w + 50, h + 50};
+  ::SendMessageW(hwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&large));
+  EXPECT_EQ(large.ptMinTrackSize.x, w + 50);
+  EXPECT_EQ(large.ptMinTrackSize.y, h + 50);
 }
 
 TEST_F(FrameHookTest, RightClickOnTheCaptionOpensTheSystemMenuAndPrintingDrawsTheFrame) {
