@@ -258,4 +258,66 @@ TEST(Office2013Theme, FlatEditFieldAndSpinHalvesByState) {
   }
 }
 
+// A disabled field keeps its first column and is framed in the disabled
+// colour, or the hot border when reached from the keyboard; a spin arrow
+// is dark only on the enabled half the pointer names.
+TEST(Office2013Theme, DisabledEditFieldAndSpinArrows) {
+  CEditTestBed f(TRUE);
+  Theme theme;
+  theme.RefreshMetrics();
+  constexpr COLORREF kText = RGB(1, 2, 3), kGray = RGB(4, 5, 6);
+  theme.m_arrColor[COLOR_BTNTEXT].SetCustomValue(kText);
+  theme.m_arrColor[COLOR_GRAYTEXT].SetCustomValue(kGray);
+  DibTarget target(200, 30);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  theme.DrawEditControl(pDC, f.edit, FALSE);
+  const CRect rc = f.edit->GetRect();
+  const int xField = rc.left + f.edit->GetLabelWidth();
+  const CRect rcSpin = f.edit->GetSpinButtonsRect();
+  ASSERT_FALSE(rcSpin.IsRectEmpty());
+  const int nMiddle = (rcSpin.top + rcSpin.bottom) / 2;
+  const CPoint ptUp = CRect(rcSpin.left, rcSpin.top, rcSpin.right, nMiddle).CenterPoint();
+  const CPoint ptDown = CRect(rcSpin.left, nMiddle, rcSpin.right, rcSpin.bottom).CenterPoint();
+  const COLORREF kDisabled = theme.GetColor(XPCOLOR_DISABLED);
+  const COLORREF kKeyboard = RGB(213, 225, 242), kBorder = RGB(171, 171, 171);
+  const COLORREF kBlack = RGB(0, 0, 0);
+  const struct {
+    const char* name;
+    BOOL bEnabled;
+    int nSelected;
+    COLORREF clrFirstColumn, clrSecondColumn, clrUp, clrDown;
+  } cases[] = {
+      {"enabled", TRUE, 0, kBorder, XTP_COLOR_UNSET, kGray, kGray},
+      {"enabled, pointer on the up half", TRUE, xtpEditPartSpinUp, RGB(163, 189, 227),
+       XTP_COLOR_UNSET, kText, kGray},
+      {"enabled, pointer on the down half", TRUE, xtpEditPartSpinDown, RGB(163, 189, 227),
+       XTP_COLOR_UNSET, kGray, kText},
+      {"disabled", FALSE, 0, kBlack, kDisabled, kGray, kGray},
+      {"disabled, reached from the keyboard", FALSE, 2, kBlack, kKeyboard, kGray, kGray},
+      {"disabled, pointer on the up half", FALSE, xtpEditPartSpinUp, kBlack, kDisabled, kGray,
+       kGray},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.edit->m_bEnabled = c.bEnabled;
+    f.edit->m_bSelected = c.nSelected;
+    f.edit->m_bPressed = 0;
+    target.Fill(0xFF000000);
+    theme.DrawEditControl(pDC, f.edit, TRUE);
+    EXPECT_EQ(target.Pixel(xField, 12), c.clrFirstColumn);
+    if (c.clrSecondColumn != XTP_COLOR_UNSET) {
+      EXPECT_EQ(target.Pixel(xField + 1, 12), c.clrSecondColumn);
+    }
+    EXPECT_EQ(target.Pixel(ptUp.x, ptUp.y), c.clrUp);
+    EXPECT_EQ(target.Pixel(ptDown.x, ptDown.y), c.clrDown);
+    if (!c.bEnabled) {
+      const COLORREF clrField = theme.GetEditBackColor(f.edit);
+      EXPECT_EQ(target.Pixel(xField + 3, rc.bottom - 3), clrField);
+      EXPECT_EQ(target.Pixel(rcSpin.left + 1, rcSpin.top + 1), clrField) << "no hot or pressed half";
+    }
+  }
+  f.edit->m_bEnabled = TRUE;
+  f.edit->m_bSelected = 0;
+}
+
 }  // namespace
