@@ -571,4 +571,53 @@ TEST_F(OfficeXPTheme, ExcludeRectangleOverlapsTheControlByOnePixel) {
   bed.pBar->m_barPosition = xtpBarTop;
 }
 
+// With the disabled-icon-images switch off, an icon as a manager stores it
+// (in its strip, without an icon handle) is drawn disabled as a silhouette
+// in entry 40; an alpha picture, which has none, and every icon while the
+// switch is on take the disabled image.
+TEST_F(OfficeXPTheme, DisabledIconsAreSilhouettesUnlessDisabledImagesAreUsed) {
+  constexpr COLORREF kTile = RGB(220, 0, 0);
+  constexpr COLORREF kPaper = RGB(255, 255, 255);
+  CXTPImageManager manager;
+  HICON hTile = MakeTileIcon(kTile);
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(hTile, TRUE), 1, 0, CSize(16, 16)));
+  ::DestroyIcon(hTile);
+  zel::testing::Dib32 alpha(16, 16);
+  alpha.Fill([](int x, int y) {
+    return x >= 2 && x < 14 && y >= 2 && y < 14 ? zel::testing::Bgra{0, 0, 220, 255}
+                                                : zel::testing::Bgra{0, 0, 0, 0};
+  });
+  ASSERT_TRUE(manager.SetIcon(CXTPImageManagerImageHandle(alpha.bitmap()), 2, 0, CSize(16, 16)));
+  const struct {
+    const char* name;
+    UINT nId;
+    BOOL bUseDisabledIcons, bEnabled;
+    int nChecked;
+    bool bSilhouette;
+  } cases[] = {
+      {"disabled stored icon", 1, FALSE, FALSE, 0, true},
+      {"indeterminate stored icon", 1, FALSE, TRUE, 2, true},
+      {"disabled alpha picture", 2, FALSE, FALSE, 0, false},
+      {"disabled stored icon, disabled images used", 1, TRUE, FALSE, 0, false},
+  };
+  DibTarget target(40, 40);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CXTPImageManagerIcon* pIcon = manager.GetImage(c.nId, 16);
+    ASSERT_NE(pIcon, nullptr);
+    ASSERT_EQ(pIcon->GetIcon().GetIcon(), nullptr);
+    m_theme->m_bUseDisabledIcons = c.bUseDisabledIcons;
+    target.Fill(0xFFFFFFFF);
+    // The tile covers (12, 12) to (23, 23) when drawn at (10, 10).
+    m_theme->DrawControlImage(pDC, CPoint(10, 10), CSize(16, 16), pIcon, FALSE, FALSE, c.bEnabled,
+                              c.nChecked, FALSE, TRUE);
+    EXPECT_EQ(target.Pixel(11, 11), kPaper);
+    EXPECT_NE(target.Pixel(17, 17), kTile);
+    EXPECT_NE(target.Pixel(17, 17), kPaper);
+    EXPECT_EQ(target.Pixel(17, 17) == Entry(XPCOLOR_DISABLED), c.bSilhouette);
+    EXPECT_EQ(target.Pixel(12, 23) == Entry(XPCOLOR_DISABLED), c.bSilhouette);
+  }
+}
+
 }  // namespace
