@@ -365,6 +365,30 @@ TEST_F(SubclassEditHosted, TheSpinButtonStepsTheNumberInItsRange) {
   EXPECT_EQ(CountEvents(4), 0u);
 }
 
+// Held, the half pauses while the mouse is off it and, back on, steps again
+// from a new start: by one, not by the five it had reached.
+TEST_F(SubclassEditHosted, MovingOffAHeldHalfPausesItAndBackOnStartsAfresh) {
+  HWND hEdit = Native(L"Edit", 10);
+  Subclass(hEdit, L"HELD");
+  SetIndexed(L"SpinButton", L"HELD", VariantArg(1L));
+  SetIndexed(L"SpinRange", L"HELD", VariantArg(L"-100" + m_fm + L"100"));
+  ::SetWindowTextW(hEdit, L"0");
+  const POINT on = SpinPoint(hEdit, true);
+  POINT onClient = on, offClient{on.x + 200, on.y + 200};
+  ::ScreenToClient(hEdit, &onClient);
+  ::ScreenToClient(hEdit, &offClient);
+  Press(hEdit, on);
+  for (int i = 0; i < 15; ++i) ::SendMessageW(hEdit, WM_TIMER, 1, 0);
+  ASSERT_EQ(WindowText(hEdit), L"20");
+  ::SendMessageW(hEdit, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(offClient.x, offClient.y));
+  zel::testing::PumpFor(1000);
+  EXPECT_EQ(WindowText(hEdit), L"20");
+  ::SendMessageW(hEdit, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(onClient.x, onClient.y));
+  EXPECT_TRUE(zel::testing::PumpUntil([&] { return WindowText(hEdit) != L"20"; }, 2000));
+  EXPECT_EQ(WindowText(hEdit), L"21");
+  Release(hEdit, on);
+}
+
 TEST_F(SubclassEditHosted, WithoutARangeEachSpinStepIsAnEvent) {
   HWND hEdit = Native(L"Edit", 10);
   Subclass(hEdit, L"SPINEV");
