@@ -123,6 +123,12 @@ class CFrameSite : public CWnd {
   int nIdleUpdates = 0;
   std::vector<DWORD> ncCalcStyles;  // the style at each WM_NCCALCSIZE it sees
   int nStyleChanges = 0;
+  struct NcActivate {
+    WPARAM wParam;
+    LPARAM lParam;
+    BOOL bThickFrame;
+  };
+  std::vector<NcActivate> ncActivates;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -140,6 +146,9 @@ class CFrameSite : public CWnd {
     if (message == WM_NCCALCSIZE)
       ncCalcStyles.push_back(static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_STYLE)));
     if (message == WM_STYLECHANGED) ++nStyleChanges;
+    if (message == WM_NCACTIVATE)
+      ncActivates.push_back(
+          {wParam, lParam, (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_THICKFRAME) != 0});
     return CWnd::WindowProc(message, wParam, lParam);
   }
 };
@@ -567,25 +576,35 @@ TEST_F(FrameHookTest, PaintingActivationAndTheSkippedPaintAfterAResize) {
   ::SetWindowPos(hwnd(), nullptr, 0, 0, kWidth + 20, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(hook->GetRegionSize(), CSize(kWidth + 20, kHeight));
 
+  // The window's own handling sees the new state with lParam 0, but a
+  // disabled window gets the message as it came; never a sizing frame.
+  const LPARAM kUpdate = 0x1234;
   const struct {
     const char* name;
     WPARAM wParam;
     BOOL bDisable;
     BOOL bStayActive;
     BOOL bActive;
+    WPARAM wSeen;
+    LPARAM lSeen;
   } cases[] = {
-      {"deactivated", FALSE, FALSE, FALSE, FALSE},
-      {"activated", TRUE, FALSE, FALSE, TRUE},
-      {"stays active", FALSE, FALSE, TRUE, TRUE},
-      {"disabled", TRUE, TRUE, FALSE, FALSE},
+      {"deactivated", FALSE, FALSE, FALSE, FALSE, FALSE, 0},
+      {"activated", TRUE, FALSE, FALSE, TRUE, TRUE, 0},
+      {"stays active", FALSE, FALSE, TRUE, TRUE, TRUE, 0},
+      {"disabled", TRUE, TRUE, FALSE, FALSE, TRUE, kUpdate},
   };
   for (const auto& c : cases) {
     site.m_nFlags = c.bStayActive ? (site.m_nFlags | WF_STAYACTIVE) : (site.m_nFlags & ~WF_STAYACTIVE);
     ::EnableWindow(hwnd(), !c.bDisable);
-    ::SendMessageW(hwnd(), WM_NCACTIVATE, c.wParam, 0);
+    site.ncActivates.clear();
+    ::SendMessageW(hwnd(), WM_NCACTIVATE, c.wParam, kUpdate);
     EXPECT_EQ(hook->IsFrameActive(), c.bActive) << c.name;
     EXPECT_EQ(painter->bLastActive, c.bActive) << c.name;
     EXPECT_TRUE(::GetWindowLongW(hwnd(), GWL_STYLE) & WS_THICKFRAME) << "restored: " << c.name;
+    ASSERT_EQ(site.ncActivates.size(), 1u) << c.name;
+    EXPECT_EQ(site.ncActivates[0].wParam, c.wSeen) << c.name;
+    EXPECT_EQ(site.ncActivates[0].lParam, c.lSeen) << c.name;
+    EXPECT_FALSE(site.ncActivates[0].bThickFrame) << c.name;
   }
   ::EnableWindow(hwnd(), TRUE);
 
