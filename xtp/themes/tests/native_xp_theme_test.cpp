@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,59 @@ TEST_F(NativeXPTheme, FlatMenuBarTitlesTakeTheHighlight) {
   }
   pTitle->m_bPopup = FALSE;
   bed.pBar->m_barType = xtpBarTypeNormal;
+}
+
+// A floating bar: the toolbar face (a menu face for popup-type bars)
+// inside the active window's 3-pixel left, right and bottom edges, and
+// the small caption as high as the caption font's line plus 3.
+TEST_F(NativeXPTheme, FloatingBarsTakeTheWindowFrameAndSmallCaption) {
+  constexpr COLORREF kFace = RGB(10, 20, 30), kMenu = RGB(40, 50, 60);
+  m_pTheme->m_arrColor[COLOR_BTNFACE].SetCustomValue(kFace);
+  m_pTheme->m_arrColor[COLOR_MENU].SetCustomValue(kMenu);
+  bed.pBar->m_barPosition = xtpBarFloating;
+  CRect rcClient;
+  bed.pBar->GetClientRect(&rcClient);
+  const int w = rcClient.Width(), h = rcClient.Height();
+  DibTarget target(w, h);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  for (XTPBarType barType : {xtpBarTypeNormal, xtpBarTypePopup}) {
+    SCOPED_TRACE(barType);
+    bed.pBar->m_barType = barType;
+    target.Fill(0xFFFFFFFF);
+    m_binding.Clear();
+    m_pTheme->FillBarBackground(pDC, bed.pBar);
+    EXPECT_EQ(target.Pixel(w / 2, h / 2), barType == xtpBarTypePopup ? kMenu : kFace);
+    const std::vector<ThemeCall> toolbar = CallsOf(L"TOOLBAR");
+    if (barType == xtpBarTypePopup) {
+      EXPECT_TRUE(toolbar.empty());
+    } else {
+      ASSERT_EQ(toolbar.size(), 1u);
+      EXPECT_EQ(toolbar[0].part, 0);
+      EXPECT_EQ(CRect(toolbar[0].rect), rcClient);
+    }
+    const std::vector<ThemeCall> window = CallsOf(L"WINDOW");
+    ASSERT_EQ(window.size(), 3u);
+    const CRect edges[] = {CRect(0, 0, 3, h), CRect(w - 3, 0, w, h), CRect(0, h - 3, w, h)};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(window[i].part, 10 + i);
+      EXPECT_EQ(window[i].state, 1);
+      EXPECT_EQ(CRect(window[i].rect), edges[i]);
+    }
+  }
+  bed.pBar->m_barType = xtpBarTypeNormal;
+
+  CDC* pMeasure = CDC::FromHandle(target.dc());
+  CFont* pOld = pMeasure->SelectObject(&m_pTheme->m_fontSmCaption);
+  const int nCaption = std::max(15, static_cast<int>(pMeasure->GetTextExtent(L" ").cy));
+  pMeasure->SelectObject(pOld);
+  m_binding.Clear();
+  EXPECT_EQ(m_pTheme->DrawFloatingCaption(pDC, bed.pBar, TRUE), CSize(w, nCaption));
+  const std::vector<ThemeCall> caption = CallsOf(L"WINDOW");
+  ASSERT_EQ(caption.size(), 1u);
+  EXPECT_EQ(caption[0].part, 2);
+  EXPECT_EQ(caption[0].state, 1);
+  EXPECT_EQ(CRect(caption[0].rect), CRect(0, 0, w, nCaption + 3));
+  bed.pBar->m_barPosition = xtpBarTop;
 }
 
 TEST_F(NativeXPTheme, GrippersAndSeparatorsByPosition) {
