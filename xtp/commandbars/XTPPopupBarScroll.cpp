@@ -150,7 +150,9 @@ BOOL CXTPPopupBar::SetSelected(int nSelected, int nMethod) {
       UpdateScrollLayout(rc.Size(), TRUE, TRUE);
     }
   }
-  if (HWND hWnd = GetSafeHwnd()) {
+  // Every mouse move selects again: only a change of selection starts or
+  // stops the delay, or moving on the expand button put it off.
+  if (HWND hWnd = GetSafeHwnd(); hWnd && nSelected != m_nSelected) {
     // Only the mouse resting on the expand button runs the delay.
     CXTPCommandBars* pCommandBars = GetCommandBars();
     if (pControl && pControl == GetExpandButton() && nMethod == xtpSelectByMouse &&

@@ -334,6 +334,22 @@ TEST_F(CollapsedPopupTest, RestingOnTheExpandButtonExpandsAfterTheDelay) {
   bed.pCommandBars->GetOptions()->bShowFullAfterDelay = TRUE;
 }
 
+// Every mouse move selects the control under the pointer again: moving
+// about on the expand button must not put the delay off.
+TEST_F(CollapsedPopupTest, MovingOnTheExpandButtonExpandsAfterTheDelayFromTheFirstMove) {
+  Collapse({503});
+  bed.pCommandBars->GetOptions()->bShowFullAfterDelay = TRUE;
+  XTPMouseManager()->m_bForceExpanded = FALSE;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  const int nExpand = popupBar->GetExpandButton()->GetIndex();
+  for (int n = 0; n < 16 && !popupBar->IsExpanded(); ++n) {
+    popupBar->SetSelected(nExpand, xtpSelectByMouse);
+    PumpTestMessages(100);
+  }
+  EXPECT_TRUE(popupBar->IsExpanded());
+}
+
 // Counts the expansions it animates.
 class CExpansionCountingTheme : public CXTPCommandBarsOffice2000Theme {
  public:
