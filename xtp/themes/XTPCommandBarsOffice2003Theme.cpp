@@ -70,7 +70,7 @@ void CXTPCommandBarsOffice2003Theme::RefreshMetrics() {
   m_clrFloatingGripper.SetStandardValue(GetColor(COLOR_BTNSHADOW));
   m_grcExpandedButton.SetStandardValue(GetColor(XPCOLOR_MENUBAR_FACE),
                                        Mix(COLOR_WINDOW, COLOR_BTNFACE, 550));
-  m_grcMenu = m_grcExpandedButton;
+  m_grcMenu.SetStandardValue(GetColor(XPCOLOR_MENUBAR_FACE), Mix(COLOR_WINDOW, COLOR_BTNFACE, 550));
   m_grcExpandButton.SetStandardValue(Mix(XPCOLOR_3DFACE, COLOR_BTNSHADOW, 51),
                                      GetColor(COLOR_BTNSHADOW));
   m_clrLightGray.SetStandardValue(Mix(COLOR_BTNFACE, COLOR_WINDOW, 70));

@@ -631,3 +631,22 @@ TEST(Office2003Theme, ExpandButtonOfACollapsedMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Menu gradient A, which shades the menu expand glyph, keeps a custom
+// value across a refresh, as the other gradients do.
+TEST(Office2003Theme, MenuGradientKeepsItsCustomValueAcrossARefresh) {
+  for (int nScheme : {xtpSystemThemeUnknown, xtpSystemThemeBlue}) {
+    SCOPED_TRACE(nScheme);
+    CSchemeBed<CXTPCommandBarsOffice2003Theme> f(xtpThemeOffice2003, nScheme);
+    CXTPCommandBarsOffice2003Theme* pTheme = f.theme();
+    pTheme->m_grcMenu.SetCustomValue(RGB(10, 20, 30), RGB(40, 50, 60));
+    pTheme->RefreshMetrics();
+    EXPECT_EQ(pTheme->m_grcMenu.clrLight_.GetColor(), RGB(10, 20, 30));
+    EXPECT_EQ(pTheme->m_grcMenu.clrDark_.GetColor(), RGB(40, 50, 60));
+    EXPECT_FALSE(pTheme->m_grcExpandedButton.clrLight_.IsCustomValue());
+  }
+}
+
+}  // namespace
