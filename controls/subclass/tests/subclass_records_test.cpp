@@ -1,7 +1,8 @@
 // The subclass records in the test process, on real edit and combo boxes of
 // a top-level form: the registry's rules, lookups, window types, the texts
 // with their robustness, the frame, the wheel block, notifications (a
-// release from inside one included), balloons and foreign windows.
+// release from inside one included), balloons, foreign windows, and the
+// edit mask on the box: the caret on focus and the keys with modifiers.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,7 +14,9 @@
 
 #include "controls/subclass/ZELSub.h"
 #include "controls/subclass/ZELSubCombo.h"
+#include "controls/subclass/ZELSubEdit.h"
 #include "core/helpers/ZELDelimiters.h"
+#include "zel/testing/Clipboard.h"
 #include "zel/testing/Fuzz.h"
 #include "zel/testing/MessagePump.h"
 #include "zel/testing/SplitText.h"
@@ -603,6 +606,129 @@ TEST_F(Records, BalloonTimesOutAndHidesByProgram) {
   p->ShowBalloon(Fields({L"again"}, g_chFM).c_str(), rc.left + 5, rc.top + 5);
   ReleaseSubclass(&m_owner, L"t");
   EXPECT_FALSE(g_mapBalloonSubs.PLookup(m_form));
+}
+
+// --- The edit mask on the box ---
+
+std::wstring BoxText(HWND hWnd) {
+  WCHAR sz[64] = {};
+  ::GetWindowTextW(hWnd, sz, 64);
+  return sz;
+}
+
+std::pair<DWORD, DWORD> BoxSel(HWND hWnd) {
+  DWORD s = 0, e = 0;
+  ::SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  return {s, e};
+}
+
+// The keys GetKeyState reports down for the thread, for one step.
+class HeldKeys {
+ public:
+  explicit HeldKeys(const std::vector<int>& keys) {
+    ::GetKeyboardState(m_saved);
+    BYTE state[256];
+    memcpy(state, m_saved, sizeof(state));
+    for (int k : {VK_SHIFT, VK_CONTROL, VK_SUBTRACT, VK_ADD}) state[k] = 0;
+    for (int k : keys) state[k] = 0x80;
+    ::SetKeyboardState(state);
+  }
+  ~HeldKeys() { ::SetKeyboardState(m_saved); }
+
+ private:
+  BYTE m_saved[256];
+};
+
+TEST_F(Records, AMaskedBoxTakesTheFocusOnAnInputPositionWithTheSelectionCollapsed) {
+  HWND hEdit = Child(L"Edit", 10, 10, ES_AUTOHSCROLL);
+  HWND hOther = Child(L"Edit", 10, 50, ES_AUTOHSCROLL);
+  AttachSubclass(&m_owner, hEdit, L"focus");
+  auto* p = static_cast<CZELSubEdit*>(Named(L"focus"));
+  ASSERT_NE(p, nullptr);
+  const WCHAR fm = g_chFM;
+  p->SetEditMaskSpec(Fields({L"(000) 000", L"(___) ___"}, fm).c_str(), fm);
+  ASSERT_EQ(BoxText(hEdit), L"(___) ___");
+  ::SetActiveWindow(m_form);
+  const struct {
+    int nStart, nEnd;
+    BOOL bReadOnly;
+    DWORD nStartAfter, nEndAfter;
+  } cases[] = {
+      {0, -1, FALSE, 1, 1},  // the selection from a literal: onto the first input
+      {4, 9, FALSE, 6, 6},   // from the literals between the groups: onto the next
+      {2, 7, FALSE, 2, 2},   // already on one: the selection collapses there
+      {0, -1, TRUE, 0, 9},   // read-only: no mask, the box's own focus
+  };
+  for (const auto& c : cases) {
+    ::SendMessageW(hEdit, EM_SETREADONLY, c.bReadOnly, 0);
+    ::SetFocus(hOther);
+    ::SendMessageW(hEdit, EM_SETSEL, c.nStart, c.nEnd);
+    ::SetFocus(hEdit);
+    ASSERT_EQ(::GetFocus(), hEdit);
+    EXPECT_EQ(BoxSel(hEdit), std::make_pair(c.nStartAfter, c.nEndAfter))
+        << c.nStart << ".." << c.nEnd << (c.bReadOnly ? " read-only" : "");
+  }
+  ::SetFocus(nullptr);
+}
+
+TEST_F(Records, KeysWithModifiersCopyPasteUndoAndTypeTheKeypadSigns) {
+  HWND hEdit = Child(L"Edit", 10, 10, ES_AUTOHSCROLL);
+  AttachSubclass(&m_owner, hEdit, L"keys");
+  auto* p = static_cast<CZELSubEdit*>(Named(L"keys"));
+  ASSERT_NE(p, nullptr);
+  const WCHAR fm = g_chFM;
+  p->SetEditMaskSpec(Fields({L"#000", L"____"}, fm).c_str(), fm);
+  for (WPARAM ch : {WPARAM('1'), WPARAM('2')}) ::SendMessageW(hEdit, WM_CHAR, ch, 0);
+  ASSERT_EQ(BoxText(hEdit), L"12__");
+  ASSERT_TRUE(zel::testing::PutClipboardText(L"", m_form));
+
+  // Each step: the selection, the keys held, the key pressed (through the
+  // box, or through pre-translation), then the box and the clipboard.
+  enum Route { kKeyDown, kPreTranslate };
+  const struct {
+    const char* name;
+    int nStart, nEnd;
+    std::vector<int> held;
+    Route route;
+    WPARAM vk;
+    const wchar_t* text;
+    const wchar_t* clipboard;
+    BOOL bOverwrite;
+  } steps[] = {
+      {"Ctrl+Insert copies the input characters", 0, 2, {VK_CONTROL}, kKeyDown, VK_INSERT, L"12__", L"12", FALSE},
+      {"Shift+Insert pastes", 2, 2, {VK_SHIFT}, kKeyDown, VK_INSERT, L"1212", L"12", FALSE},
+      {"Insert alone switches to overwrite", 0, 0, {}, kKeyDown, VK_INSERT, L"1212", L"12", TRUE},
+      {"and back", 0, 0, {}, kKeyDown, VK_INSERT, L"1212", L"12", FALSE},
+      {"the keypad's minus types '-' where the mask takes it", 0, 0, {VK_SUBTRACT}, kPreTranslate, VK_SUBTRACT,
+       L"-121", L"12", FALSE},
+      {"the keypad's plus is refused by a digit", 1, 1, {VK_ADD}, kPreTranslate, VK_ADD, L"-121", L"12", FALSE},
+      {"Ctrl+Z undoes the typed sign", 0, 0, {VK_CONTROL}, kPreTranslate, 'Z', L"1212", L"12", FALSE},
+      {"Ctrl+X cuts", 0, 2, {VK_CONTROL}, kPreTranslate, 'X', L"12__", L"12", FALSE},
+      {"Ctrl+V pastes", 0, 0, {VK_CONTROL}, kPreTranslate, 'V', L"1212", L"12", FALSE},
+      {"Ctrl+C copies", 1, 3, {VK_CONTROL}, kPreTranslate, 'C', L"1212", L"21", FALSE},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    ::SendMessageW(hEdit, EM_SETSEL, s.nStart, s.nEnd);
+    {
+      HeldKeys held(s.held);
+      if (s.route == kKeyDown) {
+        ::SendMessageW(hEdit, WM_KEYDOWN, s.vk, 0);
+      } else {
+        MSG msg{hEdit, WM_KEYDOWN, s.vk, 0, 0, {0, 0}};
+        EXPECT_TRUE(p->PreTranslateMessage(&msg));
+      }
+    }
+    EXPECT_EQ(BoxText(hEdit), s.text);
+    EXPECT_EQ(zel::testing::ClipboardText(m_form), s.clipboard);
+    EXPECT_EQ(p->m_bOverwrite, s.bOverwrite);
+  }
+  // Without a mask in force pre-translation leaves every key alone.
+  ::SendMessageW(hEdit, EM_SETREADONLY, TRUE, 0);
+  HeldKeys held(std::vector<int>{VK_SUBTRACT, VK_CONTROL});
+  MSG msg{hEdit, WM_KEYDOWN, 'V', 0, 0, {0, 0}};
+  EXPECT_FALSE(p->PreTranslateMessage(&msg));
+  EXPECT_EQ(BoxText(hEdit), L"1212");
 }
 
 }  // namespace
