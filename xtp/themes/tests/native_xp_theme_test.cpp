@@ -479,6 +479,47 @@ TEST_F(NativeXPWithoutThemedMenus, PopupsGetTheMenuFillAndAFlatFrame) {
   EXPECT_EQ(target.Pixel(50, 15), m_pTheme->GetColor(COLOR_MENUHILIGHT));
 }
 
+// The style's colours: the toolbar text becomes the button text colour,
+// the hot and pressed texts and the band's edges come from the style, and
+// a style without colours leaves the system's.
+class NativeXPStyleColours : public NativeXPTheme {
+ protected:
+  static constexpr COLORREF kStyle = RGB(11, 22, 33);
+  static RecordingTheme::Options WithColours() {
+    RecordingTheme::Options options = XpOptions();
+    options.themeColor = kStyle;
+    return options;
+  }
+  NativeXPStyleColours() : NativeXPTheme(WithColours()) {}
+};
+
+TEST_F(NativeXPStyleColours, TextAndEdgeColoursComeFromTheStyle) {
+  EXPECT_EQ(m_pTheme->m_arrColor[COLOR_BTNTEXT].GetStandardColor(), kStyle);
+  EXPECT_EQ(m_pTheme->m_clrHotToolBarText, kStyle);
+  EXPECT_EQ(m_pTheme->m_clrPressedToolBarText, kStyle);
+  EXPECT_EQ(m_pTheme->m_clrEdgeShadow, kStyle);
+  EXPECT_EQ(m_pTheme->m_clrEdgeHighlight, kStyle);
+  EXPECT_EQ(m_pTheme->GetStateTextColor(TRUE, TRUE, TRUE, FALSE, FALSE, xtpBarTypeNormal, xtpBarTop),
+            kStyle);
+  // The docked band's raised edge in the style's colours, none when flat.
+  DibTarget target(300, 30);
+  for (BOOL bFlat : {FALSE, TRUE}) {
+    SCOPED_TRACE(bFlat);
+    m_pTheme->m_bFlatToolBar = bFlat;
+    target.Fill(0xFFFFFFFF);
+    m_pTheme->FillBarBackground(CDC::FromHandle(target.dc()), bed.pBar);
+    EXPECT_EQ(target.Pixel(0, 15) == kStyle, !bFlat);
+    EXPECT_EQ(target.Pixel(299, 15) == kStyle, !bFlat);
+  }
+}
+
+TEST_F(NativeXPTheme, WithoutStyleColoursTheSystemColoursStay) {
+  EXPECT_EQ(m_pTheme->m_clrEdgeShadow, m_pTheme->GetColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(m_pTheme->m_clrEdgeHighlight, m_pTheme->GetColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(m_pTheme->m_clrHotToolBarText, m_pTheme->GetColor(COLOR_BTNTEXT));
+  EXPECT_EQ(m_pTheme->m_clrPressedToolBarText, m_pTheme->GetColor(COLOR_BTNTEXT));
+}
+
 TEST_F(NativeXPTheme, WithoutFlatMenusTheMenuHighlightIsTheHighlight) {
   BOOL bSystemFlat = FALSE;
   ::SystemParametersInfoW(SPI_GETFLATMENU, 0, &bSystemFlat, 0);
