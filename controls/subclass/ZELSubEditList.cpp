@@ -111,6 +111,8 @@ void CZELSubEdit::SetListDefinition(LPCWSTR lpszValue) {
     m_pListData = nullptr;
     return;
   }
+  // The last list's row is none of the new one's: kept, leaving the box
+  // put the new row of that number into it.
   m_nSel = -1;
   if (!(m_btnOption.m_nState & kSubBtnShown)) {
     m_btnOption.m_nState |= kSubBtnShown;

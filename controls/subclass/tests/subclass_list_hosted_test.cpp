@@ -371,6 +371,21 @@ TEST_F(SubclassListHosted, TheListsTextsReadBackAndItsRemovalTakesTheButton) {
   EXPECT_EQ(Number(L"OptionButton", L"LISTED"), 1);
 }
 
+// The row chosen in the last list is none of the new one's: leaving the
+// box keeps its text.
+TEST_F(SubclassListHosted, ANewListForgetsTheRowChosenInTheLast) {
+  HWND hOther = Native(L"Edit", 200);
+  HWND hEdit = ListEdit(L"NEW", Definition({}), Fruits());
+  ::SetFocus(hEdit);
+  SetIndexed(L"ComboSelPos", L"NEW", VariantArg(2L));
+  ASSERT_EQ(WindowText(hEdit), L"Apricot");
+  const std::wstring rows = Rows({{L"Cherry"}, {L"Damson"}});
+  SetIndexed(L"Combo", L"NEW", VariantArg(L"1" + m_fm + Definition({{2, rows.c_str()}})));
+  EXPECT_EQ(Number(L"ComboSelPos", L"NEW"), 0);
+  ::SetFocus(hOther);
+  EXPECT_EQ(WindowText(hEdit), L"Apricot");
+}
+
 TEST_F(SubclassListHosted, TheOptionButtonOpensTheListUnlessField7Says) {
   HWND hEdit = ListEdit(L"DROP", Definition({}), Fruits());
   m_control->ClearEvents();
