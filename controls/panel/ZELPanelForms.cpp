@@ -50,8 +50,22 @@ void CZELPanelCtrl::ForgetDescendants(HWND hWndForm) {
 CZELPanelForm CZELPanelCtrl::PrepareForm(HWND hWndForm, BOOL bFitWidth, BOOL bFitHeight, BOOL bAsIs) {
   CZELPanelForm form;
   form.m_hWnd = hWndForm;
-  form.m_dwStyle = static_cast<DWORD>(::GetWindowLongW(hWndForm, GWL_STYLE));
-  form.m_dwExStyle = static_cast<DWORD>(::GetWindowLongW(hWndForm, GWL_EXSTYLE));
+  const DWORD dwStyleNow = static_cast<DWORD>(::GetWindowLongW(hWndForm, GWL_STYLE));
+  const DWORD dwExStyleNow = static_cast<DWORD>(::GetWindowLongW(hWndForm, GWL_EXSTYLE));
+  form.m_dwStyle = dwStyleNow;
+  form.m_dwExStyle = dwExStyleNow;
+  // A form taken in again keeps the styles from before it was first taken:
+  // its present ones are the Panel's, and giving it back would leave it a
+  // frameless child window on the desktop.
+  for (POSITION pos = m_forms.GetStartPosition(); pos;) {
+    CString strKey;
+    CZELPanelForm held;
+    m_forms.GetNextAssoc(pos, strKey, held);
+    if (held.m_hWnd != hWndForm) continue;
+    form.m_dwStyle = held.m_dwStyle;
+    form.m_dwExStyle = held.m_dwExStyle;
+    break;
+  }
   form.m_bFitWidth = bFitWidth ? 1 : 0;
   form.m_bFitHeight = bFitHeight ? 1 : 0;
   RECT rcClient;
@@ -59,8 +73,8 @@ CZELPanelForm CZELPanelCtrl::PrepareForm(HWND hWndForm, BOOL bFitWidth, BOOL bFi
   ::SetParent(hWndForm, GetSafeHwnd());
   const DWORD dwStyle = ZELPanelFormStyle(form.m_dwStyle, bAsIs);
   const DWORD dwExStyle = ZELPanelFormExStyle(form.m_dwExStyle, bAsIs);
-  if (dwStyle != form.m_dwStyle) ::SetWindowLongW(hWndForm, GWL_STYLE, static_cast<LONG>(dwStyle));
-  if (dwExStyle != form.m_dwExStyle) ::SetWindowLongW(hWndForm, GWL_EXSTYLE, static_cast<LONG>(dwExStyle));
+  if (dwStyle != dwStyleNow) ::SetWindowLongW(hWndForm, GWL_STYLE, static_cast<LONG>(dwStyle));
+  if (dwExStyle != dwExStyleNow) ::SetWindowLongW(hWndForm, GWL_EXSTYLE, static_cast<LONG>(dwExStyle));
   ::SetWindowPos(hWndForm, nullptr, 0, 0, rcClient.right - rcClient.left, rcClient.bottom - rcClient.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED);
   EnterDescendants(hWndForm);

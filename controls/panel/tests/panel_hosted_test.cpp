@@ -438,6 +438,22 @@ TEST_F(PanelHosted, NamedFormsShowOneAtATimeByNameWithoutRegardToCase) {
   EXPECT_EQ(Long(L"Width"), 0);
 }
 
+TEST_F(PanelHosted, AFormAddedAgainUnderItsNameGoesBackWithItsOwnFrame) {
+  HostForm form;
+  ASSERT_TRUE(form.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{120, 80}, L"Again"));
+  HWND hForm = form.hwnd();
+  const LONG style = ::GetWindowLongW(hForm, GWL_STYLE);
+  const LONG exStyle = ::GetWindowLongW(hForm, GWL_EXSTYLE);
+  ASSERT_TRUE(style & WS_CAPTION);
+  for (const wchar_t* name : {L"Orders", L"ORDERS"})
+    Call(L"AddNamedForm", {VariantArg(Handle(hForm)), VariantArg(name), VariantArg(0L), VariantArg(0L)});
+  EXPECT_EQ(::GetWindowLongW(hForm, GWL_STYLE) & WS_CAPTION, 0);
+  Call(L"RemoveNamedForm", {VariantArg(L"orders"), VariantArg(0L)});
+  EXPECT_EQ(::GetParent(hForm), nullptr);
+  EXPECT_EQ(::GetWindowLongW(hForm, GWL_STYLE) & ~WS_VISIBLE, style & ~WS_VISIBLE);
+  EXPECT_EQ(::GetWindowLongW(hForm, GWL_EXSTYLE), exStyle);
+}
+
 TEST_F(PanelHosted, TheFocusOnThePanelGoesOnToTheActiveForm) {
   HostForm named;
   ASSERT_TRUE(named.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{120, 80}, L"Named"));
