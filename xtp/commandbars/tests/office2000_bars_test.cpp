@@ -353,6 +353,61 @@ TEST_F(Office2000BarsTest, MenuRowsHighlightCheckCellsAndArrows) {
   pPopup->OnClick(FALSE, CPoint(20, 10));
 }
 
+// A split row of a menu: a line 20 pixels from the right edge before the
+// arrow part, in the menu text colour, the shadow when hot, the row's
+// text colour when disabled; open and hot, the arrow part is sunken, the
+// highlight stops before it and the arrow takes the menu text colour.
+TEST_F(Office2000BarsTest, SplitRowsOfAMenuByState) {
+  CXTPControlPopup* pPopup = AddMenu(1);
+  auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
+  auto* pSplit = static_cast<CXTPControlPopup*>(pMenu->GetControls()->AddControl(
+      CXTPControlPopup::CreatePopupControl(xtpControlSplitButtonPopup), 610));
+  pSplit->SetCaption(L"Split");
+  bed.site.AddCommandHandler(610);
+  constexpr COLORREF kMenuText = RGB(120, 10, 200);
+  theme->m_nMenuTextColor = static_cast<int>(kMenuText);
+  pPopup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(pPopup->IsPopupOpen());
+  CRect rcClient;
+  pMenu->GetClientRect(&rcClient);
+  DibTarget menu(rcClient.Width(), rcClient.Height());
+  const CRect rc = pSplit->GetRect();
+  const int y = rc.top + rc.Height() / 2;
+  const struct {
+    const char* name;
+    BOOL bSelected, bOpen, bEnabled;
+    COLORREF clrLine, clrArrow;
+    bool bSunken;
+  } cases[] = {
+      {"idle", FALSE, FALSE, TRUE, kMenuText, kMenuText, false},
+      {"hot", TRUE, FALSE, TRUE, kShadow, kSelectText, false},
+      {"disabled", FALSE, FALSE, FALSE, kGray, kGray, false},
+      {"open, not hot", FALSE, TRUE, TRUE, kMenuText, kMenuText, false},
+      {"open and hot", TRUE, TRUE, TRUE, kShadow, kMenuText, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pSplit->m_bSelected = c.bSelected;
+    pSplit->m_bPopup = c.bOpen;
+    pSplit->m_bEnabled = c.bEnabled;
+    menu.Fill(0xFFFFFFFF);
+    pMenu->DrawCommandBar(CDC::FromHandle(menu.dc()), rcClient);
+    EXPECT_EQ(menu.Pixel(rc.right - 20, y), c.clrLine);
+    EXPECT_EQ(menu.Pixel(rc.right - 10, y), c.clrArrow);
+    if (c.bSunken) {
+      EXPECT_EQ(menu.Pixel(rc.right - 20, rc.top), kShadow);
+      EXPECT_EQ(menu.Pixel(rc.right - 1, rc.bottom - 1), kLight);
+      EXPECT_EQ(menu.Pixel(rc.right - 21, rc.top), kSelect) << "the highlight ends before it";
+      EXPECT_EQ(menu.Pixel(rc.right - 18, rc.top + 2), kFace);
+    } else {
+      EXPECT_EQ(menu.Pixel(rc.right - 20, rc.top), c.bSelected ? kSelect : kFace);
+      EXPECT_EQ(menu.Pixel(rc.right - 18, rc.top + 2), c.bSelected ? kSelect : kFace);
+    }
+  }
+  pSplit->m_bPopup = FALSE;
+  pPopup->OnClick(FALSE, CPoint(20, 10));
+}
+
 TEST_F(Office2000BarsTest, MenuIconsStandInRaisedOrSunkenCells) {
   std::vector<BYTE> andMask(32, 0x00), xorMask(32, 0x00);
   HICON hIcon = ::CreateIcon(nullptr, 16, 16, 1, 1, andMask.data(), xorMask.data());
