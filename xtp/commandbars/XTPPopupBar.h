@@ -29,6 +29,9 @@ class CXTPPopupBar : public CXTPCommandBar {
   class CControlExpandButton : public CXTPControlButton {
    public:
     CControlExpandButton();
+    // Measured and drawn as the look's popup expand button.
+    CSize GetSize(CDC* pDC) override;
+    void Draw(CDC* pDC) override;
     void OnExecute() override;
   };
 

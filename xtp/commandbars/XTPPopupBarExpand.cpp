@@ -13,12 +13,22 @@
 namespace {
 
 constexpr DWORD kExpandButtonFlags = 0x5A;
+constexpr int kPopupExpandKind = 1;  // the special button of a popup's rarely used items
 
 }  // namespace
 
 CXTPPopupBar::CControlExpandButton::CControlExpandButton() {
   m_controlType = xtpControlButton;
   m_dwFlags = kExpandButtonFlags;
+}
+
+CSize CXTPPopupBar::CControlExpandButton::GetSize(CDC* pDC) {
+  return GetPaintManager()->DrawSpecialButton(pDC, kPopupExpandKind, this, m_pParent, FALSE,
+                                              nullptr);
+}
+
+void CXTPPopupBar::CControlExpandButton::Draw(CDC* pDC) {
+  GetPaintManager()->DrawSpecialButton(pDC, kPopupExpandKind, this, m_pParent, TRUE, nullptr);
 }
 
 void CXTPPopupBar::CControlExpandButton::OnExecute() {

@@ -350,6 +350,40 @@ TEST_F(CollapsedPopupTest, MovingOnTheExpandButtonExpandsAfterTheDelayFromTheFir
   EXPECT_TRUE(popupBar->IsExpanded());
 }
 
+// Counts what it measures and draws of the popup expand-button kind (1),
+// which it gives a height of its own.
+class CExpandButtonRecordingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  CSize DrawSpecialButton(CDC* pDC, int nKind, CXTPControl* pControl, CXTPCommandBar* pBar,
+                          BOOL bDraw, void* pParam) override {
+    CSize sz = CXTPCommandBarsOffice2000Theme::DrawSpecialButton(pDC, nKind, pControl, pBar,
+                                                                 bDraw, pParam);
+    if (nKind != 1) return sz;
+    ++(bDraw ? m_nDrawn : m_nMeasured);
+    return CSize(sz.cx, 15);
+  }
+  int m_nMeasured = 0;
+  int m_nDrawn = 0;
+};
+
+TEST_F(CollapsedPopupTest, TheExpandButtonIsMeasuredAndDrawnAsTheLooksPopupExpandButton) {
+  Collapse({503});
+  auto* pTheme = new CExpandButtonRecordingTheme;
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popupBar->HasHiddenItems());
+  CXTPControl* pExpand = popupBar->GetExpandButton();
+  ASSERT_NE(pExpand, nullptr);
+  EXPECT_GT(pTheme->m_nMeasured, 0);
+  EXPECT_EQ(pExpand->GetRect().Height(), 15);
+  CRect rcClient;
+  ::GetClientRect(popupBar->GetSafeHwnd(), &rcClient);
+  CClientDC dc(popupBar);
+  pTheme->m_nDrawn = 0;
+  popupBar->DrawCommandBar(&dc, rcClient);
+  EXPECT_EQ(pTheme->m_nDrawn, 1);
+}
+
 // Counts the expansions it animates.
 class CExpansionCountingTheme : public CXTPCommandBarsOffice2000Theme {
  public:
