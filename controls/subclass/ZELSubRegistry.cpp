@@ -12,7 +12,8 @@ CString g_strCurrentWindow;
 namespace {
 // Which record subclasses a window: filled when a record subclasses it,
 // emptied when it gives the window back or the window goes. A window's own
-// answer to 0x929/0x92B is never trusted.
+// answer to 0x929/0x92B is never trusted: any window may answer them, and
+// the answer to 0x92B would be used as a record's address.
 CMap<HWND, HWND, CZELSub*, CZELSub*> g_mapSubsByWindow;
 
 BOOL IsLiveOwner(CWnd* pOwner) { return pOwner && ::IsWindow(pOwner->GetSafeHwnd()); }
