@@ -194,7 +194,7 @@ void CZELSubEdit::DrawFrameBackground(CZELTheme* pTheme, CDC* pDC, int nPart, in
                                       CRect rect) {
   CBrush* pBrush = CBrush::FromHandle(GetEditBrush(pDC));
   if (DrawFrame(pDC, nLook, pBrush, rect)) return;
-  if (nPart && CZELTheme::IsThemed() && pTheme && pTheme->GetHandle()) {
+  if (CZELTheme::IsThemed() && pTheme && pTheme->GetHandle()) {
     pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_3DFACE));
     pTheme->DrawBackground(pDC, nPart, nLook, rect, nullptr);
     return;

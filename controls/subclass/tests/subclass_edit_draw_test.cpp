@@ -95,6 +95,25 @@ TEST_F(EditDraw, ThemedOptionButtonAndFrameUseTheirParts) {
   EXPECT_EQ(dib->Pixel(rcOption.CenterPoint().x, rcOption.CenterPoint().y), FaceOfPart(6, 4));
 }
 
+// Before Vista the painting asks for no Vista parts, but visual styles
+// still draw: the frame as the class's own part 0 over the face colour,
+// the button as the plain drop-down button, part 1.
+TEST_F(EditDraw, BeforeVistaVisualStylesDrawTheFrameAndButtonParts) {
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"COMBOBOX", L"SPIN"};
+  options.paint = &PaintPart;
+  zel::testing::RecordingTheme theme(std::move(options));
+  CZELTheme::OverrideVistaOrGreater(FALSE);
+  m_pEdit->SetOptionButton(TRUE);
+  auto dib = Draw(FALSE, FALSE);
+  ASSERT_EQ(theme.Calls().size(), 2u);
+  EXPECT_EQ(theme.Calls()[0].part, 0);
+  EXPECT_EQ(theme.Calls()[1].part, 1);
+  EXPECT_EQ(dib->Pixel(0, 0), FaceOfPart(0, 1));
+  const CRect rcOption = m_pEdit->GetOptionRect(FALSE);
+  EXPECT_EQ(dib->Pixel(rcOption.CenterPoint().x, rcOption.CenterPoint().y), FaceOfPart(1, 1));
+}
+
 TEST_F(EditDraw, ThemedSpinHalvesSplitTheButton) {
   zel::testing::RecordingTheme::Options options;
   options.classes = {L"COMBOBOX", L"SPIN"};
