@@ -11,8 +11,10 @@
 #include "xtp/commandbars/XTPFramePaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
+#include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPGdiObjectDC.h"
 #include "xtp/common/XTPImageManagerIcon.h"
+#include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/markup/XTPMarkupEntryFunctions.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
@@ -244,7 +246,7 @@ void CXTPRibbonMarkupTheme::FillGroupsArea(CDC* pDC, CXTPRibbonTab*, CRect rcGro
 void CXTPRibbonMarkupTheme::DrawGroup(CDC* pDC, CXTPRibbonGroup* pGroup) {
   if (pGroup->IsReduced()) return;
   CString strCaption = pGroup->GetCaption();
-  strCaption.Remove(L'&');
+  CXTPDrawHelpers::RemoveAmpersands(strCaption);
   CXTPRibbonMarkupThemePartGroup* pPart =
       m_pGroupParts[pGroup->IsHighlighted() ? kGroupHighlighted : kGroupNormal];
   if (!pPart) return;
@@ -283,7 +285,8 @@ CSize CXTPRibbonMarkupTheme::DrawGroupPopupButton(CDC* pDC, CXTPControl* pContro
       const CSize sz(pImage->GetWidth(), pImage->GetHeight());
       const CPoint pt(rc.CenterPoint().x - sz.cx / 2, rc.top + (sz.cx < 20 ? 9 : 4));
       pPaintManager->DrawControlImage(pDC, pt, sz, pImage, pControl->GetSelected(),
-                                      pControl->GetPressed(), TRUE, FALSE, bOpen, FALSE);
+                                      pControl->GetPressed(), pControl->GetEnabled(), FALSE,
+                                      bOpen, FALSE);
     }
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(pPaintManager->GetControlStateTextColor(pControl));
@@ -516,9 +519,12 @@ void CXTPRibbonMarkupTheme::DrawSystemButton(CDC* pDC, CXTPControl* pControl, CR
   if (CXTPImageManagerIcon* pImage = pControl->GetImage(32)) {
     const CSize sz(pImage->GetWidth(), pImage->GetHeight());
     const CPoint pt((rc.left + rc.right - sz.cx) / 2, (rc.top + 1 + rc.bottom - sz.cy) / 2 - nShift);
-    if (m_pPaintManager)
-      m_pPaintManager->DrawControlImage(pDC, pt, sz, pImage, bSelected, bPopuped, TRUE, FALSE,
-                                        bPopuped, FALSE);
+    CXTPImageManagerImageHandle& image = bPopuped    ? pImage->GetPressedIcon()
+                                         : bSelected ? pImage->GetHotIcon()
+                                                     : pImage->GetIcon();
+    pImage->m_bComposited = pControl->HasDwmCompositedRect();
+    pImage->Draw(pDC, pt, image, sz);
+    pImage->m_bComposited = FALSE;
     return;
   }
   CWnd* pSite = pRibbonBar->GetSite();

@@ -26,7 +26,11 @@
 #include "xtp/markup/XTPMarkupValues.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/common/XTPImageManagerImageHandle.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/markup/XTPMarkupBrush.h"
+#include "xtp/markup/XTPMarkupTextElement.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/TestImages.h"
 
 namespace {
 
@@ -551,4 +555,159 @@ TEST(RibbonMarkupTheme, ThePartsAreLoadedOnlyOnce) {
   EXPECT_TRUE(pRibbon->m_partSystemPopupEntry.HasElement());
   pTheme->InternalRelease();
   XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+}
+
+namespace {
+
+// Records the states every image is drawn in.
+class CImageStateRecorder : public CXTPTestPaintManager {
+ public:
+  struct States {
+    BOOL bSelected, bPressed, bEnabled, bChecked, bPopuped;
+  };
+  void DrawControlImage(CDC* pDC, CPoint pt, CSize sz, CXTPImageManagerIcon* pIcon,
+                        BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                        BOOL bPopuped, BOOL bToolBarImage) override {
+    states.push_back({bSelected, bPressed, bEnabled, bChecked, bPopuped});
+    CXTPTestPaintManager::DrawControlImage(pDC, pt, sz, pIcon, bSelected, bPressed, bEnabled,
+                                           bChecked, bPopuped, bToolBarImage);
+  }
+  std::vector<States> states;
+};
+
+HICON SolidIcon(int nSize, COLORREF clr) {
+  return zel::testing::MakeIcon(nSize, nSize, [clr](int, int) {
+    return zel::testing::Bgra{GetBValue(clr), GetGValue(clr), GetRValue(clr), 255};
+  });
+}
+
+}  // namespace
+
+// A collapsed group's button draws its icon in the button's own selected,
+// pressed, enabled and open states, never checked.
+TEST(RibbonMarkupTheme, CollapsedGroupIconsTakeTheButtonsStates) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddGroup(bed.AddTab(L"Home"), L"Font", 100, 1);
+  auto* pPopup = dynamic_cast<CXTPControlPopup*>(pGroup->GetControlGroupPopup());
+  ASSERT_NE(pPopup, nullptr);
+  HICON hIcon = SolidIcon(16, RGB(200, 0, 0));
+  bed.pRibbon->GetImageManager()->SetIcon(CXTPImageManagerImageHandle(hIcon, FALSE), 716, 0,
+                                          CSize(16, 16));
+  pPopup->SetIconId(716);
+  pPopup->SetRect(CRect(10, 5, 60, 71));
+  auto* pOwner = new CImageStateRecorder;
+  pOwner->RefreshMetrics();
+  auto* pLook = new CXTPRibbonThemeOffice2007System(pOwner);
+  pLook->RefreshMetrics();
+  zel::testing::DibTarget target(80, 90);
+  const struct {
+    const char* name;
+    BOOL bSelected, bPressed, bEnabled, bOpen;
+  } cases[] = {
+      {"idle", FALSE, FALSE, TRUE, FALSE},
+      {"disabled", FALSE, FALSE, FALSE, FALSE},
+      {"hot and pressed", TRUE, TRUE, TRUE, FALSE},
+      {"open", TRUE, FALSE, TRUE, TRUE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pPopup->m_bSelected = c.bSelected;
+    pPopup->m_bPressed = c.bPressed;
+    pPopup->SetEnabled(c.bEnabled);
+    pPopup->m_bPopup = c.bOpen;
+    pOwner->states.clear();
+    pLook->DrawGroupPopupButton(CDC::FromHandle(target.dc()), pPopup, TRUE);
+    ASSERT_EQ(pOwner->states.size(), 1u);
+    const CImageStateRecorder::States& s = pOwner->states[0];
+    EXPECT_EQ(!!s.bSelected, !!c.bSelected);
+    EXPECT_EQ(!!s.bPressed, !!c.bPressed);
+    EXPECT_EQ(!!s.bEnabled, !!c.bEnabled);
+    EXPECT_FALSE(s.bChecked);
+    EXPECT_EQ(!!s.bPopuped, !!c.bOpen);
+  }
+  pPopup->m_bPopup = FALSE;
+  pLook->InternalRelease();
+  pOwner->InternalRelease();
+  ::DestroyIcon(hIcon);
+}
+
+// The round system button's icon: the pressed image while its menu is
+// open, the hot one while it is selected, else the normal one.
+TEST(RibbonMarkupTheme, TheRoundSystemButtonsIconIsTheImageOfItsState) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonControlSystemButton* pButton = bed.pRibbon->AddSystemButton();
+  ASSERT_NE(pButton, nullptr);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  constexpr COLORREF kNormal = RGB(200, 0, 0), kHot = RGB(0, 200, 0), kPressed = RGB(0, 0, 200);
+  const HICON icons[] = {SolidIcon(32, kNormal), SolidIcon(32, kHot), SolidIcon(32, kPressed)};
+  CXTPImageManager* pImages = bed.pRibbon->GetImageManager();
+  pImages->SetIcon(CXTPImageManagerImageHandle(icons[0], FALSE), 732, xtpImageNormal, CSize(32, 32));
+  pImages->SetIcon(CXTPImageManagerImageHandle(icons[1], FALSE), 732, xtpImageHot, CSize(32, 32));
+  pImages->SetIcon(CXTPImageManagerImageHandle(icons[2], FALSE), 732, xtpImagePressed, CSize(32, 32));
+  pButton->SetIconId(732);
+  ASSERT_NE(pButton->GetImage(32), nullptr);
+  LookScope<CXTPRibbonThemeOffice2007System> look(bed.pRibbon);
+  const struct {
+    BOOL bSelected, bPopuped;
+    COLORREF clr;
+  } cases[] = {{FALSE, FALSE, kNormal}, {TRUE, FALSE, kHot}, {TRUE, TRUE, kPressed},
+               {FALSE, TRUE, kPressed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "selected " << c.bSelected << ", open " << c.bPopuped);
+    zel::testing::DibTarget target(100, 60);
+    pButton->m_bSelected = c.bSelected;
+    pButton->m_bPopup = c.bPopuped;
+    // The icon stands at ((0 + 54 - 32) / 2, (0 + 1 + 50 - 32) / 2) = (11, 9).
+    look.pLook->DrawSystemButton(CDC::FromHandle(target.dc()), pButton, CRect(0, 0, 54, 50));
+    EXPECT_EQ(target.Pixel(11, 9), c.clr);
+    EXPECT_EQ(target.Pixel(42, 40), c.clr);
+  }
+  pButton->m_bSelected = FALSE;
+  pButton->m_bPopup = FALSE;
+
+  // On glass the icon is drawn composited: its pixels come out opaque in
+  // the alpha channel, which plain GDI drawing leaves alone.
+  bed.pRibbon->m_barPosition = xtpBarTop;
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  for (BOOL bGlass : {FALSE, TRUE}) {
+    SCOPED_TRACE(bGlass ? "on glass" : "off glass");
+    pHook->m_bDwmEnabled = bGlass;
+    pHook->m_bCaptionComposited = bGlass;
+    ASSERT_EQ(!!pButton->HasDwmCompositedRect(), !!bGlass);
+    zel::testing::DibTarget target(100, 60);
+    target.Fill(0x00808080);
+    look.pLook->DrawSystemButton(CDC::FromHandle(target.dc()), pButton, CRect(0, 0, 54, 50));
+    EXPECT_EQ(target.Pixel(20, 20), kNormal);
+    EXPECT_EQ(target.Argb(20, 20) >> 24, bGlass ? 0xFFu : 0u);
+  }
+  pHook->m_bDwmEnabled = FALSE;
+  pHook->m_bCaptionComposited = FALSE;
+  bed.pRibbon->EnableFrameTheme(FALSE);
+  for (HICON hIcon : icons) ::DestroyIcon(hIcon);
+}
+
+// A group's caption loses its mnemonic ampersands; a doubled one stands
+// for one ampersand. The caption takes the group caption colour.
+TEST(RibbonMarkupTheme, AGroupsCaptionIsShownWithoutItsMnemonics) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddGroup(bed.AddTab(L"Home"), L"R&&D &Tools", 100, 1);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  LookScope<CXTPRibbonThemeOffice2007System> look(bed.pRibbon);
+  look.pLook->m_clrGroupCaption = RGB(10, 20, 30);
+  zel::testing::DibTarget target(600, 150);
+  look.pLook->DrawGroup(CDC::FromHandle(target.dc()), pGroup);
+  CXTPMarkupThemePart* pPart = look.pLook->m_pGroupParts[CXTPRibbonMarkupTheme::kGroupNormal];
+  ASSERT_TRUE(pPart && pPart->HasElement());
+  auto* pText = MarkupDynamicCast<CXTPMarkupTextBlock>(pPart->GetElement()->FindName(L"CaptionText"));
+  ASSERT_NE(pText, nullptr);
+  auto* pValue = MarkupDynamicCast<CXTPMarkupString>(pText->GetValue(CXTPMarkupTextBlock::m_pTextProperty));
+  ASSERT_NE(pValue, nullptr);
+  EXPECT_STREQ(static_cast<LPCWSTR>(*pValue), L"R&D Tools");
+  auto* pBrush = MarkupDynamicCast<CXTPMarkupSolidColorBrush>(
+      pText->GetValue(CXTPMarkupTextElement::m_pForegroundProperty));
+  ASSERT_NE(pBrush, nullptr);
+  EXPECT_EQ(pBrush->GetColor() & 0xFFFFFF, RGB(10, 20, 30));
 }
