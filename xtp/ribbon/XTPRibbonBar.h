@@ -115,6 +115,11 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   // active MDI child, updates and re-lays out.
   void Reset(BOOL bShowWarningMessage) override;
   BOOL IsResettable() const override { return TRUE; }
+  // A loaded layout's ribbon is copied as it is, without the toolbar's
+  // comparison of remembered controls.
+  void MergeLoadedToolBar(CXTPToolBar* pToolBar, BOOL /*bSilent*/) override {
+    Copy(pToolBar, FALSE);
+  }
   // The menu bar's update; with the themed frame on, a site title other
   // than the one measured last marks the bar for a re-layout.
   void UpdateMdiChildControls() override;

@@ -154,6 +154,7 @@ void CXTPRibbonBar::CreateKeyboardTips() {
     }
   }
   if (CXTPRibbonControlSystemButton* pButton = m_pControlSystemButton) {
+    // A hidden button would get a tip over nothing that opens it unseen.
     if (pButton->IsVisible())
       AddTip(pCommandBars, pButton, pButton->GetCaption(), pButton->GetRect().CenterPoint(),
              xtpKeyboardTipAlignCenterX | xtpKeyboardTipAlignCenterY, pButton->GetEnabled(),

@@ -163,6 +163,28 @@ TEST(RibbonExchange, LoadingAdoptsTheCommandBarsTheLayoutNames) {
   pRibbon->InternalRelease();
 }
 
+// A ribbon read from a saved layout is copied over the existing one as it
+// is, though the two remember different built-in controls.
+TEST(RibbonExchange, ALoadedRibbonIsCopiedWithoutTheToolbarsChecks) {
+  RibbonTestBed bed;
+  bed.pRibbon->m_bCustomizable = TRUE;
+  bed.pRibbon->GetControls()->CreateSnapshot();
+  // The bar a layout read: of the same command bars, with other controls.
+  auto* pLoaded = new CXTPRibbonBar;
+  pLoaded->SetCommandBars(bed.pCommandBars);
+  pLoaded->m_bCustomizable = TRUE;
+  pLoaded->AddTab(L"Home");
+  pLoaded->AddTab(L"View");
+  pLoaded->GetQuickAccessControls()->Add(xtpControlButton, 300);
+  pLoaded->GetControls()->CreateSnapshot();
+  ASSERT_FALSE(
+      pLoaded->GetControls()->GetSnapshot()->IsEqual(bed.pRibbon->GetControls()->GetSnapshot()));
+  bed.pRibbon->MergeLoadedToolBar(pLoaded, FALSE);
+  EXPECT_EQ(bed.pRibbon->GetTabCount(), 2);
+  EXPECT_EQ(bed.pRibbon->GetQuickAccessControls()->GetCount(), 1);
+  pLoaded->InternalRelease();
+}
+
 TEST(RibbonExchange, NoSystemButtonStoredKeepsTheOneTheBarHas) {
   RibbonTestBed source;
   source.pRibbon->m_bCustomizable = TRUE;
