@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "xtp/common/XTPImageManager.h"
@@ -463,6 +464,53 @@ TEST_F(Office2000Theme, CommandListRowSizeAndHighlight) {
 }
 
 // --- The deterministic paint manager --------------------------------------------
+
+// Combo boxes and edits in a command list: a field from 9 pixels past the
+// caption to the right end, framed in the highlight when selected; combo
+// boxes add a face-coloured button as wide as a line of the font plus 2.
+TEST_F(Office2000Theme, CommandListFieldsOfCombosAndEdits) {
+  constexpr COLORREF kWindow = RGB(250, 250, 240);
+  m_theme.m_arrColor[COLOR_WINDOW].SetCustomValue(kWindow);
+  CXTPCommandBars* pCommandBars = new CXTPCommandBars;
+  DibTarget target(240, 40);
+  zel::testing::DibDC dc(target);
+  const CRect rc(0, 8, 240, 32);
+  CXTPControlButton row;
+  row.SetCaption(L"&Font");
+  CFont* pOld = dc.SelectObject(m_theme.GetRegularFont());
+  const int nCaption = dc.GetTextExtent(CString(L"Font")).cx;
+  const int nButton = dc.GetTextExtent(CString(L" ")).cy + 2;
+  dc.SelectObject(pOld);
+  const int W = std::max(m_theme.GetTextHeight(), 20);
+  const int xField = rc.left + W + 9 + nCaption, xButton = rc.right - nButton;
+  const int y = rc.top + 2;
+  for (XTPControlType type : {xtpControlComboBox, xtpControlEdit}) {
+    for (BOOL bSelected : {FALSE, TRUE}) {
+      SCOPED_TRACE(type * 10 + bSelected);
+      row.m_controlType = type;
+      target.Fill(0xFFFFFFFF);
+      m_theme.DrawCommandListItem(&dc, &row, rc, bSelected, TRUE, pCommandBars);
+      const COLORREF clrFrame = bSelected ? kSelection : kFace;
+      EXPECT_EQ(target.Pixel(xField, y), clrFrame);
+      EXPECT_EQ(target.Pixel(xField, rc.bottom - 1), clrFrame);
+      EXPECT_EQ(target.Pixel(xField + 1, y), kWindow);
+      EXPECT_EQ(target.Pixel(rc.right - 1, y), clrFrame);
+      if (type == xtpControlEdit) {
+        EXPECT_EQ(target.Pixel(rc.right - 3, y), kWindow) << "no button";
+      } else if (bSelected) {
+        EXPECT_EQ(target.Pixel(xButton, y), kSelection);
+        EXPECT_EQ(target.Pixel(xButton + 1, y), kFace);
+        EXPECT_EQ(target.Pixel(xButton - 1, y), kWindow);
+      } else {
+        EXPECT_EQ(target.Pixel(xButton + 1, y), kWindow);
+        EXPECT_EQ(target.Pixel(xButton + 2, y), kFace);
+        EXPECT_EQ(target.Pixel(rc.right - 3, y), kFace);
+        EXPECT_EQ(target.Pixel(rc.right - 2, y), kWindow);
+      }
+    }
+  }
+  pCommandBars->InternalRelease();
+}
 
 TEST(TestPaintManager, FixedMetricsAndRecordedCalls) {
   CXTPTestPaintManager pm;
