@@ -63,7 +63,8 @@ void CXTPPopupBar::UpdateExpandingState() {
     else
       bCommonVisible = TRUE;
   }
-  // A popup of rare items only shows them all.
+  // A popup of rare items only shows them all; with none rare there is
+  // nothing to hide, and an expand button would expand nothing.
   if (m_bExpanded || !bCommonVisible || candidates.IsEmpty()) return;
   for (INT_PTR i = 0; i < candidates.GetSize(); ++i) candidates[i]->m_dwHideFlags |= xtpHideExpand;
   m_bCollapsed = TRUE;

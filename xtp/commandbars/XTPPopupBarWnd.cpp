@@ -292,6 +292,8 @@ BOOL CXTPPopupBar::Popup(CXTPControl* pControl, BOOL bSelectFirst) {
   }
 
   DelayLayout();
+  // Closed again while opening (an update handler may end the tracking):
+  // reported as not open, or the opener would wait on a popup that is gone.
   BOOL bShown = GetSafeHwnd() != nullptr;
   ReleaseRedrawLock();
   InternalRelease();
@@ -313,6 +315,8 @@ BOOL CXTPPopupBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard)
       if (pPaintManager->GetShadowManager()) pPaintManager->GetShadowManager()->RemoveShadow(this);
     if (hWnd) DestroyWindow();
     CXTPCommandBar* pParent = m_pControlPopup ? m_pControlPopup->GetParent() : nullptr;
+    // Only while the parent still selects this popup's control: a move to
+    // another item closes this popup, and that item stays selected.
     if (pParent && pParent->GetSelected() == m_pControlPopup->GetIndex() &&
         pParent->GetPosition() == xtpBarPopup)
       pParent->SetSelected(-1, xtpSelectByMouse);
