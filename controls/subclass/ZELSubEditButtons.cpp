@@ -322,12 +322,14 @@ LRESULT CZELSubEdit::OnNcLButtonDownMessage(WPARAM, LPARAM) {
   const BOOL bUpHot = IsSpinShown() && (m_btnSpinUp.m_nState & kSubBtnHot);
   const BOOL bDownHot = IsSpinShown() && (m_btnSpinDown.m_nState & kSubBtnHot);
   if (!((bInActive && bOptionHot) || bUpHot || bDownHot)) return Default();
+  // A disabled button takes no press: the box handles it as its own, and
+  // the leave of the frame stays tracked (cancelled, with no capture to
+  // follow, the frame and button kept their hot look after the mouse left).
+  if (bOptionHot && !m_bOptionEnabled) return Default();
   TRACKMOUSEEVENT tme{sizeof(tme), TME_CANCEL | TME_NONCLIENT | TME_LEAVE, m_hWnd, 0};
   ::TrackMouseEvent(&tme);
   const HWND hWnd = m_hWnd;
   if (bOptionHot) {
-    // A disabled button takes no press: the box handles it as its own.
-    if (!m_bOptionEnabled) return Default();
     m_bFocusFromOption = 1;
     ::SetFocus(hWnd);
     m_bFocusFromOption = 0;

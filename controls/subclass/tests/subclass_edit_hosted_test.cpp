@@ -245,9 +245,17 @@ TEST_F(SubclassEditHosted, APressOnADisabledOptionButtonGetsDefaultHandling) {
   Release(hEdit, over);
   EXPECT_EQ(g_ncPresses, 0) << "an enabled button takes the press itself";
   SetIndexed(L"OptionEnabled", L"OPTION", VariantArg(0L));
+  // The pointer over the button: the record tracks its leaving the frame,
+  // and a press it does not take leaves that tracking alone.
+  ASSERT_TRUE(zel::testing::MovePointer(over));
   Press(hEdit, over);
   EXPECT_EQ(g_ncPresses, 1);
   EXPECT_EQ(::GetCapture(), nullptr);
+  TRACKMOUSEEVENT tme{sizeof(tme), TME_QUERY};
+  ASSERT_TRUE(::TrackMouseEvent(&tme));
+  zel::testing::ParkPointer();
+  EXPECT_EQ(tme.hwndTrack, hEdit);
+  EXPECT_EQ(tme.dwFlags & (TME_LEAVE | TME_NONCLIENT), static_cast<DWORD>(TME_LEAVE | TME_NONCLIENT));
   Release(hEdit, over);
   Call(m_control, L"Unsubclass", {VariantArg(L"OPTION")});
   ::SetWindowLongPtrW(hEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_prevEditProc));
