@@ -254,6 +254,8 @@ void CXTPRibbonBar::OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) {
   if (auto* pControl = dynamic_cast<CXTPControl*>(pTip->m_pOwner)) {
     CXTPRibbonGroup* pGroup = pControl->m_pRibbonGroup;
     CXTPControl* pPopupButton = pGroup ? pGroup->GetControlGroupPopup() : nullptr;
+    // Only a control of this bar: the steps below select and open by this
+    // bar's indexes.
     if (!pTip->m_bVisible && pControl->GetHideFlags() == xtpHideWrap && pPopupButton &&
         pControl->GetParent() == this) {
       EnsureVisible(pPopupButton);
