@@ -271,6 +271,56 @@ TEST_F(Office2000BarsTest, SplitButtonCommandAndDropParts) {
   EXPECT_GT(dib.CountColor(CRect(nDrop, rc.top, rc.right, rc.bottom), kGray), 0);
 }
 
+// A large split button (caption below its icon): the drop-down part is
+// the caption band at the bottom, 2 x max(22, text height + 3) - 17 high
+// (2 x text height - 17 with a control height set); on a vertical bar the
+// band at the left. It gets no submenu arrow.
+TEST_F(Office2000BarsTest, LargeSplitButtonsDropTheirCaptionBand) {
+  CXTPControl* pSplit = bed.Add(
+      1, CRect(30, 0, 80, 30), CXTPControlPopup::CreatePopupControl(xtpControlSplitButtonPopup));
+  pSplit->SetStyle(xtpButtonIconAndCaptionBelow);
+  pSplit->m_bSelected = TRUE;
+  const CRect rc(10, 2, 60, 70);
+  DibTarget target(80, 80);
+  const struct {
+    const char* name;
+    XTPBarPosition position;
+    int nEditHeight;
+  } cases[] = {{"horizontal", xtpBarTop, 0},
+               {"control height set", xtpBarTop, 20},
+               {"vertical", xtpBarLeft, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bed.pBar->m_barPosition = c.position;
+    theme->m_nEditHeight = c.nEditHeight;
+    const int th = theme->GetTextHeight();
+    const int s = c.nEditHeight > 0 ? 2 * th - 17 : 2 * std::max(22, th + 3) - 17;
+    target.Fill(0xFFFFFFFF);
+    theme->DrawSplitButtonBackground(CDC::FromHandle(target.dc()), pSplit, rc);
+    // Both parts raised: each part's top-left light, bottom-right shadow.
+    const CRect rcDrop = c.position == xtpBarLeft ? CRect(rc.left, rc.top, rc.left + s, rc.bottom)
+                                                  : CRect(rc.left, rc.bottom - s, rc.right, rc.bottom);
+    const CRect rcCommand = c.position == xtpBarLeft
+                                ? CRect(rc.left + s, rc.top, rc.right, rc.bottom)
+                                : CRect(rc.left, rc.top, rc.right, rc.bottom - s);
+    for (const CRect& part : {rcDrop, rcCommand}) {
+      EXPECT_EQ(target.Pixel(part.left, part.top), kLight);
+      EXPECT_EQ(target.Pixel(part.right - 1, part.bottom - 1), kShadow);
+    }
+    // Where the two parts meet: one's shadow edge beside the other's light.
+    if (c.position == xtpBarLeft) {
+      EXPECT_EQ(target.Pixel(rcDrop.right - 1, rc.top + 5), kShadow);
+      EXPECT_EQ(target.Pixel(rcDrop.right, rc.top + 5), kLight);
+    } else {
+      EXPECT_EQ(target.Pixel(rc.left + 5, rcDrop.top - 1), kShadow);
+      EXPECT_EQ(target.Pixel(rc.left + 5, rcDrop.top), kLight);
+    }
+    EXPECT_EQ(target.CountColor(rc, kText), 0) << "no arrow";
+  }
+  theme->m_nEditHeight = 0;
+  bed.pBar->m_barPosition = xtpBarTop;
+}
+
 TEST_F(Office2000BarsTest, BordersComeFromTheBarType) {
   CXTPControlPopup* pPopup = AddMenu(2);
   auto* pMenu = static_cast<CXTPPopupBar*>(pPopup->GetCommandBar());
