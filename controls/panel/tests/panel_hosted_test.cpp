@@ -593,6 +593,60 @@ TEST_F(PanelHosted, FocusBeyondTheRightEdgeScrollsAcross) {
   EXPECT_EQ(RectInParent(hRight).right, cx);
 }
 
+TEST_F(PanelHosted, AControlTallerThanTheViewIsScrolledToItsTop) {
+  HWND hTop = Native(L"Edit", RECT{0, 0, 80, 24});
+  HWND hTall = Native(L"Edit", RECT{0, 30, 80, 54}, ES_MULTILINE);
+  Set(L"Height", 1200L);
+  const int cy = ClientSize(Panel()).cy;
+  Call(L"AddCtrls", {VariantArg(Entry(hTop, 10, 10, 80, 24) + kFM + Entry(hTall, 10, 300, 80, cy + 50))});
+  ::ShowWindow(m_form.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(m_form.hwnd());
+  ::SetFocus(hTop);
+  m_control->ClearEvents();
+  // Its bottom lies below the view, but it does not fit: by the tops.
+  ::SetFocus(hTall);
+  const auto events = ScrollEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].first, kOnVScroll);
+  EXPECT_EQ(events[0].second, 300);
+  EXPECT_EQ(RectInParent(hTall).top, 0);
+}
+
+// A window whose control or form left the Panel is no longer followed:
+// its focus moves the Panel no more.
+TEST_F(PanelHosted, WindowsThatLeftThePanelNoLongerScrollIt) {
+  HWND hControl = Native(L"Edit", RECT{0, 0, 80, 24});
+  HostForm named;
+  ASSERT_TRUE(named.Create(::GetModuleHandleW(nullptr), zel::host::FormMode::Run, SIZE{120, 80}, L"Named"));
+  HWND hInner = named.AddNativeControl(L"Edit", L"inner", WS_TABSTOP, 0, RECT{10, 10, 90, 34});
+  ASSERT_NE(hInner, nullptr);
+  Set(L"Height", 800L);
+  Call(L"AddCtrls", {VariantArg(Entry(hControl, 10, 600, 80, 24))});
+  Call(L"RemoveCtrls", {VariantArg(std::to_wstring(Handle(hControl)))});
+  ASSERT_EQ(::GetParent(hControl), m_source.hwnd());
+  Call(L"AddNamedForm", {VariantArg(Handle(named.hwnd())), VariantArg(L"N"), VariantArg(0L), VariantArg(0L)});
+  Call(L"RemoveNamedForm", {VariantArg(L"N"), VariantArg(0L)});
+  ASSERT_EQ(::GetParent(named.hwnd()), nullptr);
+  Set(L"Height", 800L);
+  ASSERT_TRUE(::GetWindowLongW(Panel(), GWL_STYLE) & WS_VSCROLL);
+  // Both forms below the Panel on the screen, where a window of the Panel
+  // would be scrolled up into view.
+  RECT rcPanel;
+  ::GetWindowRect(Panel(), &rcPanel);
+  for (HWND hForm : {m_source.hwnd(), named.hwnd()}) {
+    ::SetWindowPos(hForm, nullptr, rcPanel.left, rcPanel.bottom + 100, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+  }
+  m_control->ClearEvents();
+  for (HWND hWnd : {hControl, hInner}) {
+    ::SetForegroundWindow(::GetAncestor(hWnd, GA_ROOT));
+    ::SetFocus(hWnd);
+    EXPECT_EQ(::GetFocus(), hWnd);
+    EXPECT_TRUE(ScrollEvents().empty()) << Handle(hWnd);
+    EXPECT_EQ(Long(L"Top"), 0);
+  }
+}
+
 // --- Persistence ---
 
 TEST_F(PanelHosted, ASavedStreamRestoresBorderBackgroundPositionsAndSize) {
