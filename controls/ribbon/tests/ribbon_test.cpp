@@ -735,6 +735,9 @@ TEST_F(RibbonOnForm, ControlNotificationsThroughTheBarBecomeEvents) {
   CXTPControl* pLoose = AddGroupControl(pGroup, xtpControlButton, nullptr, nullptr);
   auto* pCombo = static_cast<CXTPControlComboBox*>(
       AddGroupControl(pGroup, xtpControlComboBox, nullptr, L"combo.key"));
+  pCombo->AddString(L"Small");
+  pCombo->AddString(L"Large");
+  pCombo->SetCurSel(1);
   Events();
 
   Notify(pButton, CBN_XTP_EXECUTE);
@@ -751,11 +754,14 @@ TEST_F(RibbonOnForm, ControlNotificationsThroughTheBarBecomeEvents) {
   pCombo->SetEditText(L"typed");
   Notify(pCombo, CBN_XTP_EXECUTE);
   Notify(pCombo, CBN_DROPDOWN);
+  // A selection change gives the selected item's text, not the edit's.
+  Notify(pCombo, CBN_SELCHANGE);
   EXPECT_EQ(Events(), (std::vector<Fired>{{kOnCommand, L"PASTE|"},
                                           {kOnGroupOptionClick, L"CLIP"},
                                           {kOnCheckBoxCheck, L"CHK.KEY|1"},
                                           {kOnEditFieldLostFocus, L"EDIT.KEY|"},
-                                          {kOnComboSelChange, L"COMBO.KEY|typed"}}));
+                                          {kOnComboSelChange, L"COMBO.KEY|typed"},
+                                          {kOnComboSelChange, L"COMBO.KEY|Large"}}));
   EXPECT_TRUE(pCheck->GetChecked());
 
   // A record from another thread is not read.
