@@ -427,7 +427,14 @@ BOOL CXTPPopupBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
         return TRUE;
       }
       if (wParam == kScrollDownTimer || wParam == kScrollUpTimer) {
-        if (!(wParam == kScrollDownTimer ? ScrollDown() : ScrollUp())) {
+        // The pointer may leave the window straight from the button, and
+        // no move inside tells of it: each tick looks where it is.
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        ::ScreenToClient(GetSafeHwnd(), &pt);
+        const BOOL bOnButton =
+            (wParam == kScrollDownTimer ? m_rcScrollDown : m_rcScrollUp).PtInRect(pt);
+        if (!bOnButton || !(wParam == kScrollDownTimer ? ScrollDown() : ScrollUp())) {
           ::KillTimer(GetSafeHwnd(), wParam);
           if (m_nScrollTimer == wParam) m_nScrollTimer = 0;
         }

@@ -535,21 +535,39 @@ TEST_F(ScrollingPopupTest, AFirstIndexOfOneCountsAsZero) {
   EXPECT_FALSE(popupBar->m_rcScrollUp.IsRectEmpty());
 }
 
-// The pointer moving about on the down button scrolls all the same: the
-// button's timer runs from the first move, every 200 ms.
-TEST_F(ScrollingPopupTest, APointerMovingOnTheDownButtonKeepsScrolling) {
+// The pointer on the down button scrolls, moving about or not: the
+// button's timer runs from the first move, every 200 ms. Leaving the
+// window straight from the button stops it, though no move inside tells.
+TEST_F(ScrollingPopupTest, TheDownButtonScrollsWhileThePointerIsOnIt) {
   popupBar->m_nMaxHeight = 120;
-  popup->OnClick(FALSE, CPoint(20, 10));
-  ASSERT_TRUE(popupBar->m_bScrolling);
-  ASSERT_FALSE(popupBar->m_rcScrollDown.IsRectEmpty());
-  const int nLastBefore = popupBar->m_nScrollLast;
-  const CRect rcDown = popupBar->m_rcScrollDown;
-  for (int n = 0; n < 15; ++n) {
-    CPoint pt(rcDown.left + 2 + n % 5, rcDown.CenterPoint().y);
-    ::SendMessageW(popupBar->GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-    PumpTestMessages(60);
+  for (BOOL bLeave : {FALSE, TRUE}) {
+    SCOPED_TRACE(bLeave ? "leaving the window" : "moving on the button");
+    popup->OnClick(FALSE, CPoint(20, 10));
+    ASSERT_TRUE(popupBar->m_bScrolling);
+    const HWND hPopup = popupBar->GetSafeHwnd();
+    const CRect rcDown = popupBar->m_rcScrollDown;
+    ASSERT_FALSE(rcDown.IsRectEmpty());
+    CRect rcWindow;
+    ::GetWindowRect(hPopup, &rcWindow);
+    const int nLastBefore = popupBar->m_nScrollLast;
+    for (int n = 0; n < 15; ++n) {
+      if (!bLeave || n == 0) {
+        CPoint pt(rcDown.left + 2 + n % 5, rcDown.CenterPoint().y);
+        CPoint ptScreen = pt;
+        ::ClientToScreen(hPopup, &ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        ::SendMessageW(hPopup, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        if (bLeave) ::SetCursorPos(rcWindow.left + 5, rcWindow.bottom + 30);
+      }
+      PumpTestMessages(60);
+    }
+    if (bLeave) {
+      EXPECT_EQ(popupBar->m_nScrollLast, nLastBefore);
+    } else {
+      EXPECT_GT(popupBar->m_nScrollLast, nLastBefore);
+    }
+    bed.pBar->SetTrackingMode(FALSE, TRUE, FALSE);
   }
-  EXPECT_GT(popupBar->m_nScrollLast, nLastBefore);
 }
 
 // Whatever the height, every shown control stays between the scroll
