@@ -285,6 +285,35 @@ TEST_F(NativeXPTheme, FloatingBarsTakeTheWindowFrameAndSmallCaption) {
   bed.pBar->m_barPosition = xtpBarTop;
 }
 
+// The rectangle a popup leaves free: in popup bars 3 pixels narrower on
+// each side and 3 taller; on other bars, and for combo boxes, as it is.
+TEST_F(NativeXPTheme, ExcludeRectangleOfPopupsInMenus) {
+  CXTPControl* pButton = bed.Add(1, CRect(10, 2, 40, 24));
+  CXTPControl* pCombo = bed.pBar->GetControls()->Add(xtpControlComboBox, 2);
+  const CRect rc(10, 20, 110, 40);
+  const struct {
+    const char* name;
+    CXTPControl* pControl;
+    XTPBarType barType;
+    BOOL bVertical;
+    CRect expected;
+  } cases[] = {
+      {"menu row", pButton, xtpBarTypePopup, FALSE, CRect(13, 17, 107, 43)},
+      {"menu row, vertical", pButton, xtpBarTypePopup, TRUE, CRect(13, 17, 107, 43)},
+      {"toolbar button", pButton, xtpBarTypeNormal, FALSE, rc},
+      {"toolbar button, vertical", pButton, xtpBarTypeNormal, TRUE, rc},
+      {"combo box in a menu", pCombo, xtpBarTypePopup, FALSE, rc},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bed.pBar->m_barType = c.barType;
+    CRect r = rc;
+    m_pTheme->AdjustExcludeRect(r, c.pControl, c.bVertical);
+    EXPECT_EQ(r, c.expected);
+  }
+  bed.pBar->m_barType = xtpBarTypeNormal;
+}
+
 TEST_F(NativeXPTheme, GrippersAndSeparatorsByPosition) {
   const struct {
     XTPBarPosition position;
