@@ -522,6 +522,23 @@ class NativeXPStyleColours : public NativeXPTheme {
   NativeXPStyleColours() : NativeXPTheme(WithColours()) {}
 };
 
+// Without themed menus a radio row's bullet is a 6 x 6 dot in the given
+// colour, centred in the check box.
+TEST_F(NativeXPWithoutThemedMenus, RadioBulletIsASixPixelDot) {
+  constexpr COLORREF kDot = RGB(200, 30, 60);
+  DibTarget target(40, 40);
+  target.Fill(0xFFFFFFFF);
+  m_binding.Clear();
+  m_pTheme->DrawRadioDotGlyph(CDC::FromHandle(target.dc()), CRect(10, 10, 30, 30), 1, kDot);
+  EXPECT_TRUE(CallsOf(L"MENU").empty());
+  const int nDot = target.CountColor(CRect(17, 17, 23, 23), kDot);
+  EXPECT_GE(nDot, 20) << "filled, its corners rounded";
+  EXPECT_EQ(target.CountColor(CRect(0, 0, 40, 40), kDot), nDot) << "nothing outside 6 x 6";
+  EXPECT_EQ(target.Pixel(20, 20), kDot);
+  EXPECT_EQ(target.Pixel(17, 20), kDot);
+  EXPECT_EQ(target.Pixel(22, 20), kDot);
+}
+
 TEST_F(NativeXPStyleColours, TextAndEdgeColoursComeFromTheStyle) {
   EXPECT_EQ(m_pTheme->m_arrColor[COLOR_BTNTEXT].GetStandardColor(), kStyle);
   EXPECT_EQ(m_pTheme->m_clrHotToolBarText, kStyle);
