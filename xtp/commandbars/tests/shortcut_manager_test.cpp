@@ -266,6 +266,40 @@ class CPromptFrame : public CFrameWnd {
   }
 };
 
+// With an empty table and no kept defaults, a frame site's own accelerator
+// table gives the menu texts by the same rules; kept defaults end that,
+// and a site that is no frame gives none.
+TEST_F(ShortcutManagerTest, WithoutATableTheFramesOwnAcceleratorsGiveTheTexts) {
+  auto* pFrame = new CFrameWnd;
+  ASSERT_TRUE(pFrame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW, CRect(100, 100, 400, 300)));
+  ACCEL accels[] = {{FVIRTKEY | FSHIFT, VK_DELETE, 57635}, {kVirtCtrl, 'X', 57635}};
+  pFrame->m_hAccelTable = ::CreateAcceleratorTableW(accels, 2);
+  auto* pCommandBars = new CXTPCommandBars;
+  pCommandBars->SetSite(pFrame);
+  CXTPShortcutManager* pManager = pCommandBars->GetShortcutManager();
+
+  CString str;
+  EXPECT_TRUE(pManager->FindDefaultAccelerator(57635, str));
+  EXPECT_STREQ(str, L"Ctrl+X");
+  str = L"Shift+Del";
+  EXPECT_TRUE(pManager->FindDefaultAccelerator(57635, str));
+  EXPECT_STREQ(str, L"Shift+Del");
+  str = L"F9";
+  EXPECT_FALSE(pManager->FindDefaultAccelerator(57636, str));
+  EXPECT_STREQ(str, L"");
+  pManager->SaveDefaultAccelerators();
+  str = L"";
+  EXPECT_FALSE(pManager->FindDefaultAccelerator(57635, str));
+  EXPECT_STREQ(str, L"");
+  str = L"";
+  EXPECT_FALSE(manager->FindDefaultAccelerator(57635, str));
+
+  pCommandBars->InternalRelease();
+  ::DestroyAcceleratorTable(pFrame->m_hAccelTable);
+  pFrame->m_hAccelTable = nullptr;
+  pFrame->DestroyWindow();
+}
+
 TEST_F(ShortcutManagerTest, AFramesMessageLinePromptsForTheSecondKey) {
   CString strFormat;
   ASSERT_TRUE(strFormat.LoadString(XTP_IDS_SHORTCUT_SECONDKEY)) << "the library's own string";
