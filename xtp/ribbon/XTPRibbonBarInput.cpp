@@ -89,8 +89,13 @@ void CXTPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
   if (nHit == 0) {
     if (m_rcTabControl.PtInRect(point)) {
       const BOOL bWasOpen = m_pControlTab->IsPopupOpen();
+      // Asked first: closing the popups ends the tracking that closes it.
+      const BOOL bBackstage = IsBackstageViewVisible();
       if (pCommandBars) pCommandBars->ClosePopups();
-      if (IsBackstageViewVisible()) SetTrackingMode(FALSE, TRUE, FALSE);
+      if (bBackstage) {
+        SetTrackingMode(FALSE, TRUE, FALSE);
+        if (m_bMinimized) return;
+      }
       // A click on the tab whose popup was open only closes it: the base
       // handling below would open the popup again at once.
       if (m_bMinimized && bWasOpen && m_bTabClickedOnSelected) return;

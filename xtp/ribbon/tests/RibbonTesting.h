@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPControlPopup.h"
+#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
 #include "xtp/ribbon/XTPRibbonControlTab.h"
@@ -40,6 +42,32 @@ class RibbonCreatorsRegistration : public ::testing::Environment {
 };
 inline ::testing::Environment* const g_ribbonCreatorsRegistration =
     ::testing::AddGlobalTestEnvironment(new RibbonCreatorsRegistration);
+
+// Stands for the backstage view, whose library stands above the ribbon's:
+// a popup bar whose run-time class bears the view's name, shown while it
+// is tracked.
+class CBackstageStandIn : public CXTPPopupBar {
+ public:
+  CRuntimeClass* GetRuntimeClass() const override {
+    static CRuntimeClass record = {"CXTPRibbonBackstageView", sizeof(CBackstageStandIn), 0xFFFF,
+                                   nullptr, RUNTIME_CLASS(CXTPPopupBar), nullptr};
+    return &record;
+  }
+  BOOL SetTrackingMode(int bMode, BOOL, BOOL) override {
+    if (!m_bTracking == !bMode) return FALSE;
+    m_bTracking = bMode;
+    return TRUE;
+  }
+  // Shown as the button's open popup; the button holds it.
+  static CBackstageStandIn* OpenOn(CXTPControlPopup* pButton) {
+    auto* pView = new CBackstageStandIn;
+    pButton->SetCommandBar(pView);
+    pView->InternalRelease();
+    pView->m_bTracking = TRUE;
+    pButton->m_bPopup = TRUE;
+    return pView;
+  }
+};
 
 // The command bars' test site, also counting the ribbon's minimise
 // notification and answering the tab-change notifications by code.

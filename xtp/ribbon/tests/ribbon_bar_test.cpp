@@ -8,7 +8,6 @@
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControls.h"
-#include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
@@ -309,21 +308,6 @@ TEST(RibbonBar, KeyboardCuesGiveWayToKeyboardTips) {
   EXPECT_FALSE(bed.pRibbon->IsBackstageViewVisible());
 }
 
-namespace {
-
-// Stands for the backstage view, whose library stands above this one: a
-// popup bar whose run-time class bears the view's name.
-class CBackstageStandIn : public CXTPPopupBar {
- public:
-  CRuntimeClass* GetRuntimeClass() const override {
-    static CRuntimeClass record = {"CXTPRibbonBackstageView", sizeof(CBackstageStandIn), 0xFFFF,
-                                   nullptr, RUNTIME_CLASS(CXTPPopupBar), nullptr};
-    return &record;
-  }
-};
-
-}  // namespace
-
 // While the backstage view shows, the ribbon disables its controls but the
 // system button, the caption buttons and those updated by hand.
 TEST(RibbonBar, TheBackstageViewDisablesMostControls) {
@@ -336,10 +320,7 @@ TEST(RibbonBar, TheBackstageViewDisablesMostControls) {
   // A plain button that happens to carry a system command id.
   CXTPControl* pCloseId = pGroup->Add(xtpControlButton, SC_CLOSE);
   CXTPRibbonControlSystemButton* pButton = pRibbon->AddSystemButton();
-  auto* pView = new CBackstageStandIn;
-  pButton->SetCommandBar(pView);
-  pView->InternalRelease();
-  pView->m_bTracking = TRUE;
+  CBackstageStandIn* pView = CBackstageStandIn::OpenOn(pButton);
   ASSERT_TRUE(pRibbon->IsBackstageViewVisible());
   auto* pCaption = new CXTPRibbonBarControlCaptionButton(nullptr, SC_MINIMIZE);
   pRibbon->GetControls()->AddControl(pCaption, SC_MINIMIZE, nullptr, -1, TRUE);

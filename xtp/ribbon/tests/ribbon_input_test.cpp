@@ -285,6 +285,33 @@ TEST(RibbonInput, ClicksOnAMinimisedTabOpenAndCloseItsPopup) {
   PumpTestMessages();
 }
 
+// A click on the tab row of a minimised ribbon that closes the backstage
+// view does nothing more; on a ribbon that is not minimised it goes on to
+// select the tab.
+TEST(RibbonInput, ATabClickThatClosesTheBackstageViewOfAMinimisedRibbonEndsThere) {
+  for (BOOL bMinimized : {TRUE, FALSE}) {
+    SCOPED_TRACE(bMinimized);
+    LayoutTestBed bed;
+    CXTPRibbonBar* pRibbon = bed.pRibbon;
+    bed.AddTab(L"Home");
+    CXTPRibbonTab* pInsert = bed.AddTab(L"Insert");
+    AddDescribedGroup(bed, pInsert, "LL", 100, L"One");
+    pRibbon->SetRibbonMinimized(bMinimized);
+    pRibbon->CalcDockingLayout(600, kCommit);
+    CBackstageStandIn* pView = CBackstageStandIn::OpenOn(pRibbon->AddSystemButton());
+    pRibbon->SetTrackingMode(TRUE, FALSE, FALSE);
+    ASSERT_TRUE(pRibbon->IsBackstageViewVisible());
+    const LPARAM lInsert = ClientPoint(pInsert->GetRect().CenterPoint());
+    pRibbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lInsert);
+    pRibbon->SendMessage(WM_LBUTTONUP, 0, lInsert);
+    EXPECT_FALSE(pView->IsTrackingMode());
+    EXPECT_FALSE(pRibbon->GetControlTab()->IsPopupOpen());
+    EXPECT_EQ(pRibbon->GetSelectedTab() == pInsert, !bMinimized);
+    bed.pCommandBars->ClosePopups();
+    PumpTestMessages();
+  }
+}
+
 TEST(RibbonInput, RightClicksOpenTheMenuOfWhatIsUnderThePoint) {
   LayoutTestBed bed;
   CXTPRibbonBar* pRibbon = bed.pRibbon;
