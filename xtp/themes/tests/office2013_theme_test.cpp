@@ -223,6 +223,39 @@ TEST(Office2013Theme, FlatFillsStatesAndSeparators) {
   EXPECT_TRUE(ColorNear(target.Pixel(100, 29), RGB(240, 240, 240), 2));
 }
 
+// Popups: the menu face in the menu border; docked bars: the toolbar face
+// in a one-pixel face-coloured outline unless the bar is flat.
+TEST(Office2013Theme, PopupAndDockedBarFills) {
+  CSchemeBed<Theme> f(xtpThemeOffice2013, xtpSystemThemeUnknown);
+  Theme* pTheme = f.theme();
+  ASSERT_NE(pTheme, nullptr);
+  constexpr COLORREF kFace = RGB(12, 34, 56);
+  pTheme->m_arrColor[COLOR_BTNFACE].SetCustomValue(kFace);
+  CRect rcClient;
+  f.bed.pBar->GetClientRect(&rcClient);
+  DibTarget target(rcClient.Width(), rcClient.Height());
+  CDC* pDC = CDC::FromHandle(target.dc());
+  const int y = rcClient.Height() / 2, xRight = rcClient.Width() - 1;
+
+  f.bed.pBar->m_barPosition = xtpBarPopup;
+  target.Fill(0xFF000000);
+  pTheme->FillBarBackground(pDC, f.bed.pBar);
+  EXPECT_EQ(target.Pixel(0, y), RGB(198, 198, 198));
+  EXPECT_EQ(target.Pixel(xRight, y), RGB(198, 198, 198));
+  EXPECT_EQ(target.Pixel(1, y), RGB(255, 255, 255));
+
+  f.bed.pBar->m_barPosition = xtpBarTop;
+  for (BOOL bFlat : {FALSE, TRUE}) {
+    SCOPED_TRACE(bFlat);
+    pTheme->m_bFlatToolBar = bFlat;
+    target.Fill(0xFF000000);
+    pTheme->FillBarBackground(pDC, f.bed.pBar);
+    EXPECT_EQ(target.Pixel(0, y), bFlat ? RGB(255, 255, 255) : kFace);
+    EXPECT_EQ(target.Pixel(xRight, y), bFlat ? RGB(255, 255, 255) : kFace);
+    EXPECT_EQ(target.Pixel(1, y), RGB(255, 255, 255));
+  }
+}
+
 TEST(Office2013Theme, FlatEditFieldAndSpinHalvesByState) {
   CEditTestBed f(TRUE);
   Theme theme;
