@@ -314,6 +314,27 @@ TEST_F(NativeXPTheme, ExcludeRectangleOfPopupsInMenus) {
   bed.pBar->m_barType = xtpBarTypeNormal;
 }
 
+// The floating bar's close and customize buttons stand on the themed
+// caption: no face under them while hot, as the classic look puts there.
+TEST_F(NativeXPTheme, FloatingBarButtonsGetNoFaceWhileHot) {
+  constexpr COLORREF kFace = RGB(10, 200, 30);
+  m_pTheme->m_arrColor[COLOR_BTNFACE].SetCustomValue(kFace);
+  bed.pBar->m_barPosition = xtpBarFloating;
+  CXTPControlButton button;
+  button.SetParent(bed.pBar);
+  button.SetRect(CRect(100, 5, 116, 21));
+  button.m_bSelected = TRUE;
+  DibTarget target(300, 30);
+  for (int nKind : {2, 3}) {
+    SCOPED_TRACE(nKind);
+    target.Fill(0xFFFFFFFF);
+    m_pTheme->DrawSpecialButton(CDC::FromHandle(target.dc()), nKind, &button, bed.pBar, TRUE,
+                                nullptr);
+    EXPECT_NE(target.Pixel(101, 6), kFace);
+  }
+  bed.pBar->m_barPosition = xtpBarTop;
+}
+
 TEST_F(NativeXPTheme, GrippersAndSeparatorsByPosition) {
   const struct {
     XTPBarPosition position;
