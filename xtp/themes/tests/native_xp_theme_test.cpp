@@ -12,6 +12,7 @@
 
 #include "xtp/base/XTPWinThemeWrapper.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPDockBar.h"
 #include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
@@ -333,6 +334,37 @@ TEST_F(NativeXPTheme, FloatingBarButtonsGetNoFaceWhileHot) {
     EXPECT_NE(target.Pixel(101, 6), kFace);
   }
   bed.pBar->m_barPosition = xtpBarTop;
+}
+
+// The top dock bar carries the rebar background over its own window, so
+// that the bars on it continue it; the other dock bars are face-filled.
+TEST_F(NativeXPTheme, OnlyTheTopDockBarTakesTheRebarBackground) {
+  constexpr COLORREF kFace = RGB(10, 200, 30);
+  m_pTheme->m_arrColor[COLOR_BTNFACE].SetCustomValue(kFace);
+  bed.pCommandBars->CreateDockBars();
+  DibTarget target(60, 60);
+  for (int nPosition : {xtpBarTop, xtpBarBottom, xtpBarLeft, xtpBarRight}) {
+    SCOPED_TRACE(nPosition);
+    CXTPDockBar* pDock = bed.pCommandBars->GetDockBar(nPosition);
+    ASSERT_NE(pDock, nullptr);
+    ASSERT_NE(pDock->GetSafeHwnd(), nullptr);
+    pDock->SetWindowPos(nullptr, 5, 5, 40, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rcClient;
+    pDock->GetClientRect(&rcClient);
+    ASSERT_FALSE(rcClient.IsRectEmpty());
+    target.Fill(0xFFFFFFFF);
+    m_binding.Clear();
+    m_pTheme->FillDockBarBackground(CDC::FromHandle(target.dc()), pDock);
+    const std::vector<ThemeCall> rebar = CallsOf(L"REBAR");
+    if (nPosition == xtpBarTop) {
+      ASSERT_EQ(rebar.size(), 1u);
+      EXPECT_EQ(rebar[0].part, 0);
+      EXPECT_EQ(CRect(rebar[0].rect), rcClient) << "its window, in its client coordinates";
+    } else {
+      EXPECT_TRUE(rebar.empty());
+      EXPECT_TRUE(target.IsUniform(rcClient, kFace));
+    }
+  }
 }
 
 TEST_F(NativeXPTheme, GrippersAndSeparatorsByPosition) {
