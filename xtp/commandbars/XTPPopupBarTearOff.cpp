@@ -74,6 +74,9 @@ BOOL CXTPPopupBar::TrackTearOff() {
   CRect rcIn = m_rcTearOffGripper;
   ::ClientToScreen(hWnd, reinterpret_cast<POINT*>(&rcIn.left));
   ::ClientToScreen(hWnd, reinterpret_cast<POINT*>(&rcIn.right));
+  // A mirrored window swaps the sides on screen: unordered, no point was
+  // ever inside and the first move tore the popup off.
+  rcIn.NormalizeRect();
   rcIn.InflateRect(kTearOffSlack, kTearOffSlack);
 
   m_bTearOffTracking = TRUE;

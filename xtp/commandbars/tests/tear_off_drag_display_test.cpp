@@ -94,4 +94,26 @@ TEST_F(TearOffDragDisplayTest, ComingBackOntoTheGripperShowsThePopupAgain) {
   EXPECT_TRUE(::IsWindowVisible(pPopup->GetSafeHwnd()));
 }
 
+// A press and a small move on the gripper tears nothing off, mirrored or
+// not: the pointer stays within the gripper's surroundings.
+TEST_F(TearOffDragDisplayTest, ASmallMoveOnTheGripperTearsNothingOffMirroredOrNot) {
+  for (BOOL bMirrored : {FALSE, TRUE}) {
+    SCOPED_TRACE(bMirrored ? "mirrored" : "left to right");
+    bed->pCommandBars->ClosePopups();
+    pPopup->m_bRightToLeft = bMirrored;
+    ASSERT_TRUE(pPopup->PopupAt(300, 300));
+    PumpTestMessages(100);
+    ASSERT_EQ(::GetWindowLongW(pPopup->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL,
+              bMirrored ? WS_EX_LAYOUTRTL : 0);
+    CPoint pt = pPopup->m_rcTearOffGripper.CenterPoint();
+    ::ClientToScreen(pPopup->GetSafeHwnd(), &pt);
+    const POINT ptNear = {pt.x + 3, pt.y + 1};
+    Play({{InputStep::MoveTo, pt}, {InputStep::Press, pt}, {InputStep::MoveTo, ptNear},
+          {InputStep::Release, ptNear}});
+    EXPECT_EQ(bed->pCommandBars->GetToolBar(kToolsId), nullptr);
+    ASSERT_NE(pPopup->GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(pPopup->GetSafeHwnd()));
+  }
+}
+
 }  // namespace
