@@ -317,8 +317,7 @@ BOOL CXTPPopupBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL bKeyboard)
     CXTPCommandBar* pParent = m_pControlPopup ? m_pControlPopup->GetParent() : nullptr;
     // Only while the parent still selects this popup's control: a move to
     // another item closes this popup, and that item stays selected.
-    if (pParent && pParent->GetSelected() == m_pControlPopup->GetIndex() &&
-        pParent->GetPosition() == xtpBarPopup)
+    if (pParent && pParent->GetSelected() == m_pControlPopup->GetIndex())
       pParent->SetSelected(-1, xtpSelectByMouse);
     if (CWnd* pSite = GetSite(); pSite && pSite->GetSafeHwnd())
       ::SendMessageW(pSite->GetSafeHwnd(), kPopupTrackingEnded, 0, reinterpret_cast<LPARAM>(this));

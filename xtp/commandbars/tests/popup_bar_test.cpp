@@ -86,6 +86,16 @@ TEST_F(PopupBarTest, OpensBelowItsControlWithoutActivatingAndClosesAgain) {
   EXPECT_NE(popupBar->GetSafeHwnd(), nullptr);
 }
 
+TEST_F(PopupBarTest, ItsEndDeselectsTheOpeningControlInAnyBar) {
+  ASSERT_NE(bed.pBar->GetPosition(), xtpBarPopup);
+  popup->OnClick(FALSE, CPoint(20, 10));
+  ASSERT_TRUE(popup->IsPopupOpen());
+  bed.pBar->SetSelected(popup->GetIndex(), xtpSelectByMouse);
+  popupBar->SetTrackingMode(FALSE, FALSE, FALSE);
+  EXPECT_FALSE(popup->IsPopupOpen());
+  EXPECT_EQ(bed.pBar->GetSelected(), -1);
+}
+
 // The sounds the player's worker asked for.
 std::mutex g_soundLock;
 std::vector<std::wstring> g_sounds;
