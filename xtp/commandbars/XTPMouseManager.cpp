@@ -115,10 +115,10 @@ CXTPCommandBar* CXTPMouseManager::HitTestTrackedBar(POINT ptScreen) const {
   for (INT_PTR i = m_arrTracked.GetSize() - 1; i >= 0; --i) {
     CXTPCommandBar* pBar = m_arrTracked[i];
     HWND hWnd = pBar->GetSafeHwnd();
-    if (!hWnd || pBar->HitTestTracking(CPoint(ptScreen)) == -2) continue;
-    LRESULT nHit = ::SendMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
-    if (nHit == HTERROR) continue;
-    if (nHit == HTCLIENT) return pBar;
+    if (!hWnd) continue;
+    const int nHit = pBar->HitTestTracking(CPoint(ptScreen));
+    if (nHit == -2) continue;
+    if (nHit == 1) return pBar;
     if (hWndPoint && (hWndPoint == hWnd || ::IsChild(hWnd, hWndPoint))) return pBar;
   }
   return nullptr;

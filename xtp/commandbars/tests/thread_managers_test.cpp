@@ -167,6 +167,36 @@ TEST_F(MouseManagerTest, TheSwallowFlagEatsOneButtonRelease) {
   EXPECT_EQ(Mouse(WM_LBUTTONUP, bed.ScreenPoint(10, 10)), 0);
 }
 
+// A toolbar whose own tracking hit test gives a fixed answer.
+class CAnsweringBar : public CXTPToolBar {
+ public:
+  explicit CAnsweringBar(int nAnswer) : m_nAnswer(nAnswer) {}
+  int HitTestTracking(CPoint) const override { return m_nAnswer; }
+  int m_nAnswer;
+};
+
+TEST(MouseManagerHitTest, TheBarsOwnAnswerTakesOrSkipsItBeforeItsWindow) {
+  // 1 takes the bar wherever the point lies, -2 skips it even over its
+  // window, 0 leaves it to the window under the point.
+  const struct {
+    int nAnswer;
+    bool bOverBar;
+    int nTrackingAfterClick;
+  } cases[] = {{1, false, 1}, {1, true, 1}, {-2, true, 0}, {0, true, 1}, {0, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nAnswer << " " << c.bOverBar);
+    CCommandBarsTestBed bed(FALSE, new CAnsweringBar(c.nAnswer));
+    bed.Add(1, CRect(0, 0, 30, 30));
+    bed.pBar->SetTrackingMode(1, FALSE, FALSE);
+    ASSERT_EQ(XTPMouseManager()->GetTrackedCount(), 1);
+    const POINT pt = c.bOverBar ? bed.ScreenPoint(10, 10) : POINT{5, 5};
+    EXPECT_EQ(XTPMouseManager()->HitTestTrackedBar(pt) != nullptr, c.nTrackingAfterClick == 1);
+    Mouse(WM_LBUTTONDOWN, pt);
+    EXPECT_EQ(bed.pBar->GetTrackingMode(), c.nTrackingAfterClick);
+    bed.pBar->SetTrackingMode(0, TRUE, FALSE);
+  }
+}
+
 TEST(MouseManagerClickTest, OnlyTheMenuButtonDownsCountAsAClickOutside) {
   // Nothing tracked: every menu button-down is outside, nothing else is.
   ASSERT_EQ(XTPMouseManager()->GetTrackedCount(), 0);
