@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPImageManagerIcon.h"
@@ -49,6 +50,11 @@ void CXTPTabToolBar::UpdateTabs(CXTPControl* pOnly) {
   for (int i = 0; i < m_pControls->GetCount(); ++i) {
     CXTPControl* pControl = m_pControls->GetAt(i);
     if (pOnly && pControl != pOnly) continue;
+    // The bar's own expand and close buttons belong to no tab: filtered, a
+    // tab toolbar never showed them.
+    if (pControl->GetID() == static_cast<int>(XTP_ID_TOOLBAR_EXPAND) ||
+        pControl->GetID() == static_cast<int>(XTP_ID_TOOLBAR_HIDE))
+      continue;
     DWORD dwHide = pControl->GetHideFlags();
     // Exact case: "edit" is not the "Edit" tab's.
     if (pControl->GetCategory() == strCategory)
@@ -102,6 +108,12 @@ CSize CXTPTabToolBar::CalcDockingLayout(int nLength, DWORD dwMode, int nWidth) {
     sz.cy = std::max(sz.cy, static_cast<LONG>(m_nMinLength));
   else
     sz.cx = std::max(sz.cx, static_cast<LONG>(m_nMinLength));
+  // The expand button ends the bar at its lengthened size.
+  CXTPControl* pExpand = GetExpandButton();
+  if (pExpand && pExpand->IsVisible()) {
+    CClientDC dc(GetSafeHwnd() ? this : nullptr);
+    CXTPToolBar::GetPaintManager()->DrawSpecialButton(&dc, 0, pExpand, this, FALSE, &sz);
+  }
   if (dwMode & LM_COMMIT) {
     const CRect rcBorders = CXTPToolBar::GetBorders();
     LayoutTabRow(CRect(kTabRowInset, rcBorders.top, sz.cx - rcBorders.right,
@@ -114,7 +126,14 @@ CSize CXTPTabToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
   SetVerticalTabs(FALSE);
   if (nLength >= 0) nLength = std::max(nLength, m_nMinLength);
   CSize sz = CXTPToolBar::CalcDynamicLayout(nLength, dwMode);
-  sz.cx = std::max(sz.cx, static_cast<LONG>(m_nMinLength));
+  if (sz.cx < m_nMinLength) {
+    // The caption line's buttons keep their place at the lengthened bar's
+    // right edge (they stood where the few controls ended).
+    const int dx = m_nMinLength - sz.cx;
+    sz.cx = m_nMinLength;
+    for (CXTPControl* pButton : {GetHideButton(), GetExpandButton()})
+      if (pButton && pButton->IsVisible()) pButton->SetRect(pButton->GetRect() + CPoint(dx, 0));
+  }
   if (dwMode & LM_COMMIT) {
     const CRect rcBorders = CXTPToolBar::GetBorders();
     LayoutTabRow(CRect(kTabRowInset, rcBorders.top, sz.cx - kTabRowInset,

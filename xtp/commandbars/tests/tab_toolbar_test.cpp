@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "xtp/commandbars/XTPCommandBarsIds.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPTabToolBar.h"
 #include "xtp/commandbars/tests/DockingTestBed.h"
@@ -83,6 +84,33 @@ TEST_F(TabToolBarTest, IsNeverShorterThanItsMinimumAndRoomsTheTabs) {
   sz = bar->CalcDynamicLayout(10, LM_HORZ | LM_COMMIT);
   EXPECT_GE(sz.cx, 100);
   EXPECT_EQ(bar->GetTabRowRect().right, sz.cx - 3);
+}
+
+// The expand button stands at the end of the lengthened bar, not where the
+// few controls alone would have ended it.
+TEST_F(TabToolBarTest, TheExpandButtonEndsTheBarLengthenedToItsMinimum) {
+  pCut->SetHideFlags(xtpHideGeneric);
+  CSize sz = bar->CalcDockingLayout(32000, LM_HORZ | LM_HORZDOCK | LM_COMMIT);
+  ASSERT_EQ(sz.cx, 100);
+  CXTPControl* pExpand = bar->GetExpandButton();
+  ASSERT_NE(pExpand, nullptr);
+  ASSERT_TRUE(pExpand->IsVisible());
+  EXPECT_EQ(pExpand->GetRect().right, sz.cx - 2);
+}
+
+// Floating, the close button stands 3 pixels inside the bar's right edge.
+TEST_F(TabToolBarTest, FloatingItsCloseButtonEndsTheBar) {
+  pCut->SetHideFlags(xtpHideGeneric);
+  bar->m_bCloseable = TRUE;
+  for (int nLength : {10, 100, 300}) {
+    const CSize sz = bar->CalcDynamicLayout(nLength, LM_HORZ | LM_COMMIT);
+    EXPECT_GE(sz.cx, 100) << nLength;
+    CXTPControl* pHide = bar->GetControls()->FindTemporaryControl(XTP_ID_TOOLBAR_HIDE);
+    ASSERT_NE(pHide, nullptr);
+    EXPECT_TRUE(pHide->IsVisible()) << nLength;
+    EXPECT_EQ(pHide->GetRect().right, sz.cx - 3) << nLength;
+    EXPECT_EQ(pHide->GetRect().top, 3) << nLength;
+  }
 }
 
 TEST_F(TabToolBarTest, AVerticallyDockedBarRoomsItsTabsOnTheLeft) {
