@@ -380,6 +380,41 @@ TEST_F(PaintManagerDrawingTest, CustomizeButtonTakesTheStateColourOnlyWhenHotOrO
   }
 }
 
+TEST_F(PaintManagerDrawingTest, ExpandButtonsDrawTheirArrowAndChevrons) {
+  // Bounds of the glyph in the state text colour, by dock side and whether
+  // the bar hides controls: the arrow alone, or with two chevron pairs
+  // (down at the right end on horizontal bars, right at the left end else).
+  struct Case {
+    XTPBarPosition position;
+    CRect rcButton;
+    BOOL bHidden;
+    CRect rcGlyph;
+  } cases[] = {
+      {xtpBarTop, CRect(20, 2, 31, 24), FALSE, CRect(23, 17, 28, 20)},
+      {xtpBarTop, CRect(20, 2, 31, 24), TRUE, CRect(23, 4, 28, 20)},
+      {xtpBarFloating, CRect(20, 2, 31, 24), FALSE, CRect(23, 17, 28, 20)},
+      {xtpBarLeft, CRect(2, 20, 24, 31), FALSE, CRect(6, 23, 9, 28)},
+      {xtpBarRight, CRect(2, 20, 24, 31), TRUE, CRect(4, 23, 12, 29)},
+      {xtpBarPopup, CRect(2, 20, 24, 31), FALSE, CRect(6, 23, 9, 28)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.position << "," << c.bHidden);
+    Clear();
+    m_pBar->m_barPosition = c.position;
+    m_pControl->SetRect(c.rcButton);
+    const COLORREF clr = m_theme.GetControlStateTextColor(m_pControl);
+    BOOL bHidden = c.bHidden;
+    m_theme.DrawSpecialButton(&m_dc, 0, m_pControl, m_pBar, TRUE, &bHidden);
+    EXPECT_EQ(ColorBounds(m_target, clr), c.rcGlyph);
+  }
+  // The popup bar's expand button: two black chevron pairs, centred.
+  Clear();
+  m_pBar->m_barPosition = xtpBarPopup;
+  m_pControl->SetRect(CRect(10, 5, 41, 17));
+  EXPECT_EQ(m_theme.DrawSpecialButton(&m_dc, 1, m_pControl, m_pBar, TRUE, nullptr), CSize(0, 12));
+  EXPECT_EQ(ColorBounds(m_target, kBlack), CRect(23, 7, 28, 15));
+}
+
 TEST_F(PaintManagerDrawingTest, PopupAnimationsFrames) {
   DibTarget source(20, 10);
   source.Fill(0xFFFF0000);  // red
