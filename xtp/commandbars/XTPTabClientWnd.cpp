@@ -351,6 +351,8 @@ void CXTPTabClientWnd::MoveToGroup(CXTPTabManagerItem* pItem, CWorkspace* pTarge
     // for stacked groups, else the width.
     m_bHorizSplitting = nAction == 3;
     UpdateGroupSizes();
+    // The group split is the one whose half the drag showed, which need not
+    // be the tab's own: the new group lands where the feedback drew it.
     CWorkspace* pSplit = pTarget;
     pTarget = AddWorkspace(IndexOf(pSplit) + 1);
     const double dHalf = pSplit->m_dHeight / 2;

@@ -88,6 +88,41 @@ TEST(CommandBarTest, LargeIconsOfABarWithoutCommandBarsFollowTheFont) {
   }
 }
 
+// The popup and large icon size options; an own button size keeps the
+// large option away.
+TEST(CommandBarTest, PopupAndLargeIconSizeOptions) {
+  const struct {
+    const char* name;
+    XTPBarType type;
+    BOOL largeIcons;
+    CSize ownButtons;
+    CSize expectedSmall;
+    CSize expectedLarge;
+  } cases[] = {
+      {"popup option", xtpBarTypePopup, FALSE, CSize(0, 0), CSize(20, 20), CSize(40, 40)},
+      {"large option", xtpBarTypeNormal, TRUE, CSize(0, 0), CSize(40, 40), CSize(40, 40)},
+      {"large option, small icons", xtpBarTypeNormal, FALSE, CSize(0, 0), CSize(24, 24),
+       CSize(40, 40)},
+      {"own buttons", xtpBarTypeNormal, TRUE, CSize(50, 50), CSize(24, 24), CSize(48, 48)},
+  };
+  for (const auto& c : cases) {
+    CXTPCommandBars commandBars;
+    auto* pPaintManager = new CXTPTestPaintManager;
+    pPaintManager->m_bAutoResizeIcons = TRUE;
+    pPaintManager->m_nTextHeight = 30;
+    commandBars.m_pPaintManager = pPaintManager;
+    commandBars.GetOptions()->bLargeIcons = c.largeIcons;
+    commandBars.GetOptions()->szPopupIcons = CSize(20, 20);
+    commandBars.GetOptions()->szLargeIcons = CSize(40, 40);
+    CXTPTestCommandBar bar;
+    bar.SetCommandBars(&commandBars);
+    bar.m_barType = c.type;
+    bar.SetButtonSize(c.ownButtons);
+    EXPECT_EQ(bar.GetControlIconSize(), c.expectedSmall) << c.name;
+    EXPECT_EQ(bar.GetIconSize(TRUE), c.expectedLarge) << c.name;
+  }
+}
+
 TEST(CommandBarTest, OwnButtonSizeAndTextBelowIcons) {
   CXTPCommandBars commandBars;
   CXTPTestCommandBar bar;
