@@ -361,7 +361,9 @@ int CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, in
   int yBar = rcPopup.top - kContextMenuGap;
   DWORD dwBarFlags = xtpPopupUp;
   if (yBar - szBar.cy < rcWork.top) {
-    // No room above the menu: below it, else above the point.
+    // No room above the menu: below it, else above the point. Below it
+    // always hangs down: with its bottom edge there it would cover the
+    // menu's lower part.
     yBar = rcPopup.bottom + kContextMenuGap;
     dwBarFlags = 0;
     if (yBar + szBar.cy > rcWork.bottom) {

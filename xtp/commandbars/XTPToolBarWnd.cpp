@@ -130,11 +130,14 @@ void CXTPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 void CXTPToolBar::OnRButtonDown(UINT nFlags, CPoint point) {
-  CXTPControl* pControl = m_pControls->HitTest(point);
-  if (IsCustomizeMode() || (pControl && pControl->OnRButtonDown(point))) {
+  // The base bar gives the control its handler first; outside customize
+  // mode a control that took the button is done (it was run twice).
+  if (IsCustomizeMode()) {
     CXTPCommandBar::OnRButtonDown(nFlags, point);
     return;
   }
+  CXTPControl* pControl = m_pControls->HitTest(point);
+  if (pControl && pControl->OnRButtonDown(point)) return;
   SetTrackingMode(FALSE, TRUE, FALSE);
   SetSelected(-1, xtpSelectByMouse);
   Redraw(nullptr, FALSE);

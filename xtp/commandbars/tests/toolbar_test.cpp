@@ -791,6 +791,32 @@ TEST_F(ToolBarTest, ARightClickOffTheControlsEndsTrackingAndClearsTheSelection) 
   EXPECT_EQ(pBar->GetSelected(), -1);
 }
 
+// A button that takes the right button itself and counts how often.
+class CRightButtonControl : public CXTPControlButton {
+ public:
+  BOOL OnRButtonDown(CPoint) override {
+    ++m_nCalls;
+    return TRUE;
+  }
+  int m_nCalls = 0;
+};
+
+TEST_F(ToolBarTest, AControlThatTakesTheRightButtonGetsItOnceAndNoMenuOpens) {
+  auto* pControl = new CRightButtonControl;
+  pBar->GetControls()->AddControl(pControl, 100);
+  pControl->SetRect(CRect(0, 0, 23, 22));
+  int nMenus = 0;
+  site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != 0x285C) return;
+    ++nMenus;
+    reinterpret_cast<CXTPPopupBar*>(m.lParam)->GetControls()->RemoveAll();
+  };
+  ::SendMessageW(pBar->GetSafeHwnd(), WM_RBUTTONDOWN, 0, MAKELPARAM(10, 10));
+  site.onMessage = nullptr;
+  EXPECT_EQ(pControl->m_nCalls, 1);
+  EXPECT_EQ(nMenus, 0);
+}
+
 // --- Tooltips ---------------------------------------------------------------------------------
 
 TEST_F(ToolBarTest, TooltipsGetTheShortcutOnlyWithAccelTipsAndNeverForMarkup) {
