@@ -326,9 +326,13 @@ CSize CXTPCommandBarsVisualStudio2012Theme::DrawBarSeparator(CDC* pDC, CXTPComma
     const int y = rc.top - 4;
     Line(pDC, rcClient.left, y, rcClient.right, y, clr);
     Line(pDC, rcClient.left, y + 1, rcClient.right, y + 1, clrLight);
-  } else {
+  } else if (bSide) {
     Line(pDC, rc.left - 4, rc.top + 2, rc.left - 4, rc.bottom, clr);
     Line(pDC, rc.left - 3, rc.top + 2, rc.left - 3, rc.bottom, clrLight);
+  } else {
+    const CRect& rcRow = pControl->m_rcRow;
+    Line(pDC, rc.left - 4, rcRow.top + 2, rc.left - 4, rcRow.bottom, clr);
+    Line(pDC, rc.left - 3, rcRow.top + 2, rc.left - 3, rcRow.bottom, clrLight);
   }
   return CSize(0, 0);
 }

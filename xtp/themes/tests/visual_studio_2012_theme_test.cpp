@@ -431,6 +431,14 @@ TEST(VisualStudio2012Theme, DottedGripperAndSeparators) {
   EXPECT_EQ(target.Pixel(37, 10), pTheme->GetColorSet()->m_clrSeparatorHighlight);
   EXPECT_EQ(target.Pixel(36, 3), RGB(255, 255, 255));  // from 2 below the row top
   EXPECT_EQ(target.Pixel(36, 4), pTheme->GetColorSet()->m_clrSeparator);
+  // A control shorter than its row: the lines span the row, not the control.
+  CXTPControl* pShort = f.AddButton(101, CRect(80, 10, 100, 18));
+  target.Fill(0xFFFFFFFF);
+  pTheme->DrawBarSeparator(pDC, pBar, pShort, TRUE);
+  EXPECT_EQ(target.Pixel(76, 3), RGB(255, 255, 255));
+  EXPECT_EQ(target.Pixel(76, 4), pTheme->GetColorSet()->m_clrSeparator);
+  EXPECT_EQ(target.Pixel(77, 25), pTheme->GetColorSet()->m_clrSeparatorHighlight);
+  EXPECT_EQ(target.Pixel(76, 26), RGB(255, 255, 255));
 }
 
 TEST(VisualStudio2012Theme, ThemedBackgroundsOfTheToolbarButtons) {
