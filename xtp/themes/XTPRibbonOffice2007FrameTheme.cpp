@@ -92,7 +92,9 @@ void CXTPRibbonOffice2007FrameTheme::RefreshMetrics() {
   CXTPPaintManager* pPaintManager = m_pPaintManager;
   if (pPaintManager && pPaintManager->m_bClearTypeTextQuality && XTPOSVersion().IsWinXPOrLater())
     lf.lfQuality = CLEARTYPE_QUALITY;
-  if (pPaintManager && pPaintManager->m_bUseOfficeFont && !pPaintManager->m_strOfficeFont.IsEmpty() &&
+  // The configured face whenever it is installed, whether or not the
+  // paint manager's own fonts took it.
+  if (pPaintManager && !pPaintManager->m_strOfficeFont.IsEmpty() &&
       pPaintManager->m_strOfficeFont.GetLength() < LF_FACESIZE &&
       CXTPDrawHelpers::FontExists(pPaintManager->m_strOfficeFont))
     lstrcpynW(lf.lfFaceName, pPaintManager->m_strOfficeFont, LF_FACESIZE);

@@ -10,6 +10,7 @@
 
 #include "mfc/Core.h"
 #include "mfc/Win.h"
+#include "xtp/common/XTPDrawHelpers.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
@@ -216,6 +217,36 @@ TEST_F(Office2007FrameTheme, RefreshReadsTheWindowSectionAndNothingWithoutATheme
   theme->RefreshMetrics();
   EXPECT_EQ(theme->GetCaptionHeight(), 5);
   EXPECT_EQ(theme->m_clrFrameBorderActive[3], kActive[3]);
+}
+
+// Only the test face is installed.
+BOOL OnlyTestFace(LPCTSTR lpszFace) { return lstrcmpiW(lpszFace, L"ZelFrameFace") == 0; }
+
+TEST_F(Office2007FrameTheme, CaptionFontTakesTheConfiguredFaceWhenInstalled) {
+  NONCLIENTMETRICSW ncm = {};
+  ncm.cbSize = 504;
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, ncm.cbSize, &ncm, 0);
+  const CXTPDrawHelpers::PFNFONTEXISTS pfnOld = CXTPDrawHelpers::SetFontExistsSource(OnlyTestFace);
+  const struct {
+    const wchar_t* face;
+    BOOL bFaceUsed;  // the paint manager's own fonts took the face
+    const wchar_t* expected;
+  } cases[] = {
+      {L"ZelFrameFace", FALSE, L"ZelFrameFace"},
+      {L"ZelFrameFace", TRUE, L"ZelFrameFace"},
+      {L"NotInstalledFace", TRUE, ncm.lfCaptionFont.lfFaceName},
+      {L"", TRUE, ncm.lfCaptionFont.lfFaceName},
+  };
+  for (const auto& c : cases) {
+    paint->m_strOfficeFont = c.face;
+    paint->m_bUseOfficeFont = c.bFaceUsed;
+    theme->RefreshMetrics();
+    LOGFONTW lf = {};
+    ASSERT_TRUE(::GetObjectW(theme->m_fntFrameCaption.GetSafeHandle(), sizeof(lf), &lf));
+    EXPECT_STREQ(lf.lfFaceName, c.expected) << "configured " << CStringA(c.face).GetString()
+                                            << ", used " << c.bFaceUsed;
+  }
+  CXTPDrawHelpers::SetFontExistsSource(pfnOld);
 }
 
 TEST_F(Office2007FrameTheme, GlyphSizeChangesAtTheButtonWidthBoundaries) {
