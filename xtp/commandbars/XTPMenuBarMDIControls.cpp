@@ -117,7 +117,8 @@ void CXTPMenuBar::CControlMDISysMenuPopup::SetMDISysMenu(HWND hWndChild, HMENU h
   pControls->RemoveAll();
 
   CMenu* pMenu = CMenu::FromHandle(hSysMenu);
-  const UINT nDefault = ::GetMenuDefaultItem(hSysMenu, FALSE, 0);
+  // A greyed default item is still the menu's default.
+  const UINT nDefault = ::GetMenuDefaultItem(hSysMenu, FALSE, GMDI_USEDISABLED);
   BOOL bBeginGroup = FALSE;
   const int nCount = ::GetMenuItemCount(hSysMenu);
   for (int i = 0; i < nCount; ++i) {

@@ -399,6 +399,26 @@ TEST_F(MenuBarTest, TheSysMenuPopupHoldsTheChildsSystemCommands) {
   EXPECT_FALSE(::IsWindow(hChild));
 }
 
+// A greyed item the menu marks as its default is still the default one.
+TEST_F(MenuBarTest, TheSysMenuPopupsDefaultFollowsTheMenuEvenWhenGreyed) {
+  menu->m_dwFlags |= 0x2000;
+  CMenuBarTestChild* pChild = AddChild();
+  HMENU hSysMenu = ::GetSystemMenu(pChild->GetSafeHwnd(), FALSE);
+  ASSERT_NE(hSysMenu, nullptr);
+  ASSERT_NE(::EnableMenuItem(hSysMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED), -1);
+  ASSERT_TRUE(::SetMenuDefaultItem(hSysMenu, SC_SIZE, FALSE));
+  Maximize(pChild);
+  ASSERT_NE(SysMenuPopup(), nullptr);
+  ASSERT_EQ(SysMenuPopup()->m_hSysMenu, hSysMenu);
+  CXTPControl* pSize = SysMenuPopup()->GetCommandBar()->GetControls()->FindControl(SC_SIZE);
+  ASSERT_NE(pSize, nullptr);
+  EXPECT_FALSE(pSize->GetEnabled());
+  EXPECT_TRUE(pSize->IsItemDefault());
+  CXTPControl* pClose = SysMenuPopup()->GetCommandBar()->GetControls()->FindControl(SC_CLOSE);
+  ASSERT_NE(pClose, nullptr);
+  EXPECT_FALSE(pClose->IsItemDefault());
+}
+
 TEST_F(MenuBarTest, AltPressedAloneEntersKeyboardTracking) {
   struct Row {
     const char* name;
