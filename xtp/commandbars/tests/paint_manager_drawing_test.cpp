@@ -415,6 +415,17 @@ TEST_F(PaintManagerDrawingTest, ExpandButtonsDrawTheirArrowAndChevrons) {
   EXPECT_EQ(ColorBounds(m_target, kBlack), CRect(23, 7, 28, 15));
 }
 
+TEST_F(PaintManagerDrawingTest, SubmenuArrowPointsLeftOrDown) {
+  const COLORREF clr = m_theme.GetStateTextColor(FALSE, FALSE, TRUE, FALSE, FALSE, 1, 0);
+  // Left: (x + 2, y - 2), (x + 2, y + 2), (x, y); down: (x - 2, y - 1),
+  // (x + 2, y - 1), (x, y + 1).
+  m_theme.DrawSubmenuArrow(&m_dc, m_pControl, 20, 20, FALSE, FALSE, TRUE, TRUE);
+  EXPECT_EQ(ColorBounds(m_target, clr), CRect(20, 18, 23, 23));
+  Clear();
+  m_theme.DrawSubmenuArrow(&m_dc, m_pControl, 20, 20, FALSE, FALSE, TRUE, FALSE);
+  EXPECT_EQ(ColorBounds(m_target, clr), CRect(18, 19, 23, 22));
+}
+
 TEST_F(PaintManagerDrawingTest, PopupAnimationsFrames) {
   DibTarget source(20, 10);
   source.Fill(0xFFFF0000);  // red
