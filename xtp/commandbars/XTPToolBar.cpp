@@ -42,8 +42,11 @@ LPCWSTR CXTPToolBar::RegisterToolBarClass() {
 BOOL CXTPToolBar::CreateToolBarWindow(CWnd* pParentWnd, BOOL bFloating) {
   if (!GetSafeHwnd()) {
     CWnd* pSite = GetSite();
+    CXTPCommandBars* pCommandBars = GetCommandBars();
     DWORD dwExStyle = 0;
-    if ((pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)) || IsLayoutRTL())
+    // The command bars' direction, not the bar's own window: it has none yet.
+    if ((pSite && pSite->GetSafeHwnd() && (pSite->GetExStyle() & WS_EX_LAYOUTRTL)) ||
+        (pCommandBars && pCommandBars->IsLayoutRTL()))
       dwExStyle |= WS_EX_LAYOUTRTL;
     CSize sz(100, 100);
     if (m_pDockContext && !m_pDockContext->m_rectDragFloat.IsRectEmpty())

@@ -106,6 +106,27 @@ TEST_F(ToolBarTest, TheDockedWindowIsAChildOfItsClassWithIdZero) {
   EXPECT_STREQ(szText, L"Standard");
 }
 
+TEST_F(ToolBarTest, TheWindowIsMirroredWhenTheSiteOrTheCommandBarsAre) {
+  const struct {
+    const char* name;
+    BOOL bSiteRTL;
+    BOOL bCommandBarsRTL;
+  } cases[] = {{"neither", FALSE, FALSE}, {"site", TRUE, FALSE}, {"command bars", FALSE, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LONG lSiteEx = ::GetWindowLongW(site.GetSafeHwnd(), GWL_EXSTYLE);
+    ::SetWindowLongW(site.GetSafeHwnd(), GWL_EXSTYLE,
+                     c.bSiteRTL ? lSiteEx | WS_EX_LAYOUTRTL : lSiteEx & ~WS_EX_LAYOUTRTL);
+    pCommandBars->m_bRightToLeft = c.bCommandBarsRTL;
+    CXTPToolBar* pToolBar = AddBar(L"Other");
+    const BOOL bMirrored =
+        (::GetWindowLongW(pToolBar->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    EXPECT_EQ(bMirrored, c.bSiteRTL || c.bCommandBarsRTL);
+    ::SetWindowLongW(site.GetSafeHwnd(), GWL_EXSTYLE, lSiteEx);
+  }
+  pCommandBars->m_bRightToLeft = FALSE;
+}
+
 TEST_F(ToolBarTest, CreateFloatingMakesAnOwnedPopupAtTheFloatingPosition) {
   auto* pFloating = new CXTPToolBar;
   pFloating->SetCommandBars(pCommandBars);
