@@ -213,6 +213,28 @@ TEST_F(PaintManagerDrawingTest, CheckMarkThickAndMirrored) {
   EXPECT_EQ(m_target.Pixel(6, 9), kWhite);
 }
 
+TEST_F(PaintManagerDrawingTest, CheckMarkTakesTheMirroredShapeOnRightToLeftDCs) {
+  auto snapshot = [this] {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < m_target.height(); y++)
+      for (int x = 0; x < m_target.width(); x++) pixels.push_back(m_target.Pixel(x, y));
+    return pixels;
+  };
+  const CRect rc(0, 0, 20, 20);
+  ASSERT_NE(::SetLayout(m_target.dc(), LAYOUT_RTL), GDI_ERROR);
+  m_theme.DrawCheckGlyph(&m_dc, rc, 0, kBlack);
+  const std::vector<COLORREF> glyph = snapshot();
+  Clear();
+  CXTPPaintManager::DrawCheckMarkLines(&m_dc, kBlack, TRUE, rc);
+  const std::vector<COLORREF> mirrored = snapshot();
+  Clear();
+  CXTPPaintManager::DrawCheckMarkLines(&m_dc, kBlack, FALSE, rc);
+  const std::vector<COLORREF> normal = snapshot();
+  ::SetLayout(m_target.dc(), 0);
+  EXPECT_TRUE(glyph == mirrored);
+  EXPECT_FALSE(glyph == normal);
+}
+
 TEST_F(PaintManagerDrawingTest, SmoothDiscOnlyInSquares) {
   CXTPPaintManager::FillSmoothDisc(&m_dc, kRed, kRed, CRect(0, 0, 10, 8));
   EXPECT_EQ(CountNot(m_target, kWhite), 0);
@@ -959,6 +981,101 @@ TEST_F(PaintManagerDrawingTest, CaptionArrowShowsThePopupOpen) {
   }
   static_cast<CXTPControlPopup*>(pPopup)->m_bPopup = FALSE;
   EXPECT_EQ(theme.popuped, (std::vector<BOOL>{FALSE, FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, TRUE}));
+}
+
+// One line: centred on the text's width plus 5 for the arrow (rounding
+// toward zero when the text is wider than the room), the arrow after that
+// width; down a bar, centred across on the text height and along on its
+// width, the arrow in the middle of the given rectangle.
+TEST_F(PaintManagerDrawingTest, OneLineCaptionsCentredWithTheArrowsRoom) {
+  struct ArrowRecorder : CXTPCommandBarsOffice2000Theme {
+    std::vector<CPoint> points;
+    std::vector<BOOL> left;
+    void DrawSubmenuArrow(CDC*, CXTPControl*, int x, int y, BOOL, BOOL, BOOL,
+                          BOOL bPointLeft) override {
+      points.push_back(CPoint(x, y));
+      left.push_back(bPointLeft);
+    }
+  } theme;
+  theme.RefreshMetrics();
+  m_pControl->SetCaption(L"Open");
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlack);
+  const int w = m_dc.GetTextExtent(L"Open").cx + 5;
+  for (const CRect& rc : {CRect(0, 0, 60, 40), CRect(10, 0, 20, 40)}) {
+    SCOPED_TRACE(rc.Width());
+    const int nLeft = rc.left + (rc.Width() - w) / 2;
+    Clear();
+    m_dc.DrawText(L"Open", -1, CRect(nLeft, rc.top, rc.right, rc.bottom),
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    const CRect rcExpected = ColorBounds(m_target, kBlack);
+    Clear();
+    theme.points.clear();
+    theme.left.clear();
+    EXPECT_EQ(theme.DrawControlText(&m_dc, m_pControl, TRUE, FALSE, TRUE, TRUE, rc), CSize(0, 0));
+    EXPECT_EQ(ColorBounds(m_target, kBlack), rcExpected);
+    EXPECT_EQ(theme.points, (std::vector<CPoint>{CPoint(nLeft + w, 20)}));
+    EXPECT_EQ(theme.left, (std::vector<BOOL>{FALSE}));
+  }
+  m_dc.SelectObject(pOld);
+
+  LOGFONT lf = {};
+  m_theme.GetRegularFont()->GetLogFont(&lf);
+  lf.lfEscapement = 2700;
+  lf.lfOrientation = 2700;
+  lf.lfQuality = NONANTIALIASED_QUALITY;
+  CFont fontVert;
+  fontVert.CreateFontIndirect(&lf);
+  DibTarget target(40, 100);
+  CDC dc;
+  dc.Attach(target.dc());
+  pOld = dc.SelectObject(&fontVert);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kBlack);
+  const CSize szText = dc.GetTextExtent(L"Open");
+  const int wv = szText.cx + 5;
+  const CRect rc(0, 0, 40, 100);
+  const CRect rcText(rc.right - (rc.Width() - szText.cy + 1) / 2,
+                     rc.top + (rc.Height() - wv + 1) / 2, rc.right, rc.bottom);
+  target.Fill(0xFFFFFFFF);
+  dc.DrawText(L"Open", -1, rcText, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  const CRect rcExpected = ColorBounds(target, kBlack);
+  ASSERT_LT(rcExpected.left, rcExpected.right);
+  target.Fill(0xFFFFFFFF);
+  theme.points.clear();
+  theme.left.clear();
+  theme.DrawControlText(&dc, m_pControl, TRUE, TRUE, TRUE, TRUE, rc);
+  EXPECT_EQ(ColorBounds(target, kBlack), rcExpected);
+  EXPECT_EQ(theme.points, (std::vector<CPoint>{CPoint(20, rcText.top + wv - 1)}));
+  EXPECT_EQ(theme.left, (std::vector<BOOL>{TRUE}));
+  dc.SelectObject(pOld);
+  dc.Detach();
+}
+
+// The embossed copy is the plain text even where keyboard cues underline
+// the mnemonic.
+TEST_F(PaintManagerDrawingTest, TheEmbossedCopyIsNeverUnderlined) {
+  m_theme.m_arrColor[COLOR_3DHIGHLIGHT].SetCustomValue(kRed);
+  CFont* pOld = m_dc.SelectObject(SharpFont());
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlue);
+  const CRect rc(0, 0, 60, 40);
+  m_dc.DrawText(L"W", -1, CRect(1, 1, 61, 41), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  const CRect rcPlain = ColorBounds(m_target, kBlue);
+  Clear();
+  CString strCaption = L"&W", strPlain = L"W";
+  m_pControl->m_bEnabled = FALSE;
+  m_theme.m_bShowKeyboardCues = 1;
+  m_theme.DrawControlCaption(&m_dc, m_pControl, &strCaption, &strPlain, FALSE, FALSE, rc);
+  m_theme.m_bShowKeyboardCues = -1;
+  const CRect rcBlue = ColorBounds(m_target, kBlue);
+  EXPECT_GT(rcBlue.bottom + 1, rcPlain.bottom) << "the caption itself is underlined";
+  // The red copy's lowest pixels lie under the blue underline or are hidden
+  // by it; what shows of the copy above must be the plain letter's shape.
+  const CRect rcRed = ColorBounds(m_target, kRed);
+  EXPECT_LE(rcRed.bottom, rcPlain.bottom);
+  m_dc.SelectObject(pOld);
 }
 
 }  // namespace
