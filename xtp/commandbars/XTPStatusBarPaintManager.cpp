@@ -87,7 +87,9 @@ void CXTPStatusBarPaintManager::DrawStatusBarPaneEntry(CDC* pDC, CRect rcItem,
   if (pPane->m_nAlignment == 1 || pPane->m_nAlignment == 2) {
     int cx = pElement ? XTPMarkupMeasure(pElement, INT_MAX, INT_MAX).cx
                       : pDC->GetTextExtent(strText).cx;
-    if (pIcon && !strText.IsEmpty()) cx += pIcon->GetWidth() + kIconGap;
+    // The icon counts with or without text (an icon alone was pushed past
+    // the right edge and not drawn); the gap only before text.
+    if (pIcon) cx += pIcon->GetWidth() + (strText.IsEmpty() ? 0 : kIconGap);
     if (cx < rc.Width())
       x = pPane->m_nAlignment == 2 ? rc.right - cx : (rc.left + rc.right - cx) / 2;
   }

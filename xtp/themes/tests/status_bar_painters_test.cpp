@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "xtp/base/XTPColorManager.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/commandbars/XTPCommandBars.h"
 #include "xtp/commandbars/XTPMessageBarPaintManager.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPStatusBar.h"
@@ -144,6 +146,44 @@ TEST_F(PaneText, RightAlignedTextEndsAtTheRightUnlessItIsTooWide) {
   painter.DrawStatusBarPaneEntry(CDC::FromHandle(centred.dc()), CRect(0, 0, 200, 20), pane);
   const CRect rc = Painted(centred);
   EXPECT_NEAR(rc.left, 200 - rc.right, 3);
+}
+
+TEST_F(PaneText, AnIconWithoutTextTakesItsPlaceByTheAlignment) {
+  // A green 16 x 16 icon of the bar's own image manager.
+  CXTPCommandBars* pCommandBars = new CXTPCommandBars;
+  pCommandBars->m_pImageManager = new CXTPImageManager;
+  pCommandBars->m_pImageManager->m_clrTransparent = RGB(255, 0, 255);
+  {
+    DibTarget src(16, 16);
+    src.Fill(0xFF00C000);
+    CDC* pScreen = CDC::FromHandle(src.dc());
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.CreateCompatibleBitmap(pScreen, 16, 16));
+    CDC dc;
+    dc.CreateCompatibleDC(pScreen);
+    CBitmap* pOld = dc.SelectObject(&bmp);
+    ::BitBlt(dc.GetSafeHdc(), 0, 0, 16, 16, src.dc(), 0, 0, SRCCOPY);
+    dc.SelectObject(pOld);
+    const UINT ids[] = {7};
+    ASSERT_TRUE(pCommandBars->m_pImageManager->SetIcons(bmp, ids, 1, CSize(16, 16)));
+  }
+  bar.m_pCommandBars = pCommandBars;
+  pane->m_strText.Empty();
+  pane->m_nIconId = 7;
+  const struct {
+    int nAlignment;
+    int nLeft;
+  } cases[] = {{0, 0}, {1, 92}, {2, 184}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nAlignment);
+    pane->m_nAlignment = c.nAlignment;
+    DibTarget dib(200, 20);
+    dib.Fill(kPaperArgb);
+    painter.DrawStatusBarPaneEntry(CDC::FromHandle(dib.dc()), CRect(0, 0, 200, 20), pane);
+    EXPECT_EQ(Painted(dib), CRect(c.nLeft, 2, c.nLeft + 16, 18));
+  }
+  bar.m_pCommandBars = nullptr;
+  pCommandBars->InternalRelease();
 }
 
 TEST(StatusBarPainters, PaneBordersAndSeparatorsByLook) {
