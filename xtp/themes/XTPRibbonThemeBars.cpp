@@ -67,7 +67,8 @@ CSize CXTPRibbonTheme::DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPCont
     if (!bDraw) return CSize(2, 2);
     const CRect rc = pControl->GetRect();
     if (pControl->m_bWrap) {
-      pDC->FillSolidRect(rc.left - 2, rc.top - 1, 1, rc.bottom - rc.top + 2, m_clrMenuSeparator);
+      const CRect rr = pControl->m_rcRow;
+      pDC->FillSolidRect(rc.left - 2, rr.top - 1, 1, rr.bottom - rr.top + 2, m_clrMenuSeparator);
     } else {
       const int x = rc.left - 1 + GetPopupGutterWidth(pBar) + m_nPopupBarTextPadding;
       pDC->FillSolidRect(x, rc.top - 2, rc.right - x, 1, m_clrMenuSeparator);
@@ -79,9 +80,10 @@ CSize CXTPRibbonTheme::DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPCont
     if (bDraw && m_pImages->IsLoaded()) {
       if (CXTPResourceImage* pImage = m_pImages->GetImage(L"SYSTEMICONSEPARATOR")) {
         const CRect rc = pControl->GetRect();
+        const CRect rr = pControl->m_rcRow;
         pImage->DrawImage(pDC,
-                          CRect(rc.left - 4, rc.top + m_nSeparatorInset + 1, rc.left - 1,
-                                rc.bottom - m_nSeparatorInset + 1),
+                          CRect(rc.left - 4, rr.top + m_nSeparatorInset + 1, rc.left - 1,
+                                rr.bottom - m_nSeparatorInset + 1),
                           pImage->GetSource(0, 1));
       }
     }

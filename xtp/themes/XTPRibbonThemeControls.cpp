@@ -39,19 +39,20 @@ void CXTPRibbonTheme::DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected, BO
                                           BOOL bEnabled, BOOL bChecked, BOOL bPopuped,
                                           int barType, int barPosition) {
   if (barType == xtpBarTypePopup) {
-    if (barPosition != xtpBarPopup) {
+    // Only checked and selected menu rows are the pictures'; every other
+    // popup case keeps the Office 2003 drawing, with or without an INI.
+    if (barPosition != xtpBarPopup || (!bChecked && !bSelected)) {
       CXTPResourceTheme::DrawStateBackground(pDC, rc, bSelected, bPressed, bEnabled, bChecked,
                                              bPopuped, barType, barPosition);
       return;
     }
-    if (!m_pImages->IsLoaded()) return;
     const BOOL bTall = rc.Height() > 32;
     if (bChecked) {
       DrawTransparent(pDC, GetThemeImage(L"MENUCHECKEDITEM"), rc, bEnabled ? 0 : 1, 2,
                       CRect(2, 2, 2, 2));
       return;
     }
-    if (!bSelected || (!bEnabled && !RtIsKeyboardValue(bSelected))) return;
+    if (!bEnabled && !RtIsKeyboardValue(bSelected)) return;
     LPCWSTR lpszName = bEnabled ? (bTall ? L"MENUSELECTEDITEM54" : L"MENUSELECTEDITEM22")
                                 : (bTall ? L"MENUSELECTEDDISABLEDITEM54" : L"MENUSELECTEDDISABLEDITEM22");
     DrawTransparent(pDC, GetThemeImage(lpszName), rc, 0, 1, CRect(4, 4, 4, 4));

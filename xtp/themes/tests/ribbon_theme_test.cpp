@@ -9,6 +9,7 @@
 
 #include "xtp/commandbars/XTPCommandBar.h"
 #include "xtp/commandbars/XTPCommandBars.h"
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPControlEdit.h"
 #include "xtp/commandbars/XTPControlGallery.h"
@@ -397,6 +398,78 @@ TEST_F(RibbonTheme, TheStatusBarsLightPartEndsBeforeTheFirstShownPaneAfterIt) {
     EXPECT_EQ(ReadDrawn(dib.Pixel(xDivider + 4, 11)).nTag, 43) << "dark, " << c.nLastLight;
   }
   bar.DestroyWindow();
+  p->InternalRelease();
+}
+
+// A menu row neither checked nor selected, pressed or open, is drawn as the
+// Office 2003 look draws it, with the theme's INI and without one.
+TEST_F(RibbonTheme, OtherMenuRowStatesKeepTheOffice2003Drawing) {
+  const struct {
+    BOOL bIni, bPressed, bPopuped;
+  } cases[] = {{TRUE, TRUE, FALSE}, {TRUE, FALSE, TRUE}, {FALSE, TRUE, FALSE}, {FALSE, FALSE, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.bIni ? "with" : "without") << " an INI, pressed "
+                                    << c.bPressed << ", open " << c.bPopuped);
+    LoadTestThemeIni(c.bIni ? L"RIBBONTEST_INI" : L"NO_SUCH_THEME_INI");
+    CXTPRibbonTheme* p = Make();
+    ASSERT_NE(p, nullptr);
+    DibTarget office(40, 22), dib(40, 22);
+    office.Fill(0xFFFFFFFF);
+    dib.Fill(0xFFFFFFFF);
+    p->CXTPResourceTheme::DrawStateBackground(CDC::FromHandle(office.dc()), CRect(0, 0, 40, 22), FALSE,
+                                              c.bPressed, TRUE, FALSE, c.bPopuped, xtpBarTypePopup,
+                                              xtpBarPopup);
+    p->DrawStateBackground(CDC::FromHandle(dib.dc()), CRect(0, 0, 40, 22), FALSE, c.bPressed, TRUE, FALSE,
+                           c.bPopuped, xtpBarTypePopup, xtpBarPopup);
+    EXPECT_NE(office.Pixel(20, 11), kPaper);
+    for (const POINT pt : {POINT{0, 0}, POINT{20, 11}})
+      EXPECT_EQ(dib.Pixel(pt.x, pt.y), office.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
+    p->InternalRelease();
+  }
+}
+
+// Separators span the row the layout gave the control, not the control:
+// a new column of a popup from the row's top - 1 to its bottom, and the
+// quick-access separator on glass inset from the row's top and bottom.
+TEST_F(RibbonTheme, SeparatorsSpanTheControlsRow) {
+  CXTPRibbonTheme* p = Make();
+  ASSERT_NE(p, nullptr);
+  CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(nullptr);
+  CXTPControl* pColumn = pPopup->GetControls()->Add(xtpControlButton, 1);
+  pColumn->m_bWrap = TRUE;
+  pColumn->SetRect(CRect(50, 30, 100, 52));
+  pColumn->m_rcRow = CRect(50, 4, 100, 80);
+  DibTarget dib(120, 100);
+  dib.Fill(0xFFFFFFFF);
+  p->DrawBarSeparator(CDC::FromHandle(dib.dc()), pPopup, pColumn, TRUE);
+  for (int y : {3, 10, 60, 80}) EXPECT_EQ(dib.Pixel(48, y), p->m_clrMenuSeparator) << "column at " << y;
+  EXPECT_EQ(dib.Pixel(48, 2), kPaper);
+  EXPECT_EQ(dib.Pixel(48, 81), kPaper);
+  pPopup->InternalRelease();
+
+  // The library's Windows 7 look has the quick-access separator picture.
+  LoadTestThemeIni(L"WINDOWS7BLUE_INI");
+  p->RefreshMetrics();
+  CCommandBarsTestBed bed;
+  bed.pCommandBars->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  pHook->m_bDwmEnabled = TRUE;
+  pHook->m_bCaptionComposited = TRUE;
+  bed.pBar->m_barPosition = xtpBarTop;
+  ASSERT_TRUE(bed.pBar->IsDwmEnabled());
+  CXTPControl* pControl = bed.Add(2, CRect(40, 14, 60, 26));
+  pControl->SetBeginGroup(TRUE);
+  pControl->m_rcRow = CRect(0, 0, 200, 40);
+  DibTarget glass(100, 50);
+  glass.Fill(0xFFFFFFFF);
+  EXPECT_EQ(p->DrawBarSeparator(CDC::FromHandle(glass.dc()), bed.pBar, pControl, TRUE), CSize(0, 0));
+  // The picture covers (36, 0 + 4 + 1, 39, 40 - 4 + 1); its middle column is dark.
+  EXPECT_FALSE(glass.IsUniform(CRect(36, 8, 39, 12), kPaper)) << "above the control, inside the row";
+  EXPECT_FALSE(glass.IsUniform(CRect(36, 28, 39, 33), kPaper)) << "below the control, inside the row";
+  EXPECT_TRUE(glass.IsUniform(CRect(36, 0, 39, 5), kPaper));
+  EXPECT_TRUE(glass.IsUniform(CRect(36, 37, 39, 50), kPaper));
+  bed.pCommandBars->EnableFrameTheme(FALSE);
   p->InternalRelease();
 }
 
