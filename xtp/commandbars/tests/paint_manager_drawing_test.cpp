@@ -472,6 +472,25 @@ TEST_F(PaintManagerDrawingTest, PopupAnimationsFrames) {
   dcSource.Detach();
 }
 
+TEST_F(PaintManagerDrawingTest, UnfoldCopiesTheRectangleToTheDestinationsOrigin) {
+  // The source's part of the rectangle ends up at the destination's origin;
+  // nothing beyond the rectangle's size is touched.
+  DibTarget source(30, 15);
+  source.Fill(0xFF00FF00);  // green
+  CDC dcSource;
+  dcSource.Attach(source.dc());
+  dcSource.FillSolidRect(CRect(5, 2, 25, 12), kRed);
+  m_target.Fill(0xFF0000FF);  // blue
+  m_theme.m_nAnimationTime = 0;
+  m_theme.m_nAnimationSteps = 4;
+  m_theme.AnimatePopup(&m_dc, &dcSource, CRect(5, 2, 25, 12), 2);
+  dcSource.Detach();
+  EXPECT_EQ(m_theme.m_nAnimationFrames, 4);
+  EXPECT_TRUE(m_target.IsUniform(CRect(0, 0, 20, 10), kRed));
+  EXPECT_EQ(m_target.Pixel(20, 5), kBlue);
+  EXPECT_EQ(m_target.Pixel(5, 10), kBlue);
+}
+
 // The bounding box of the pixels inside `area` unlike `clr` (text ink on a fill).
 CRect InkBounds(const DibTarget& target, CRect area, COLORREF clr) {
   CRect rc(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
@@ -1036,7 +1055,7 @@ TEST_F(PaintManagerDrawingTest, OneLineCaptionsCentredWithTheArrowsRoom) {
   const CSize szText = dc.GetTextExtent(L"Open");
   const int wv = szText.cx + 5;
   const CRect rc(0, 0, 40, 100);
-  const CRect rcText(rc.right - (rc.Width() - szText.cy + 1) / 2,
+  CRect rcText(rc.right - (rc.Width() - szText.cy + 1) / 2,
                      rc.top + (rc.Height() - wv + 1) / 2, rc.right, rc.bottom);
   target.Fill(0xFFFFFFFF);
   dc.DrawText(L"Open", -1, rcText, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
@@ -1069,10 +1088,9 @@ TEST_F(PaintManagerDrawingTest, TheEmbossedCopyIsNeverUnderlined) {
   m_theme.m_bShowKeyboardCues = 1;
   m_theme.DrawControlCaption(&m_dc, m_pControl, &strCaption, &strPlain, FALSE, FALSE, rc);
   m_theme.m_bShowKeyboardCues = -1;
-  const CRect rcBlue = ColorBounds(m_target, kBlue);
-  EXPECT_GT(rcBlue.bottom + 1, rcPlain.bottom) << "the caption itself is underlined";
-  // The red copy's lowest pixels lie under the blue underline or are hidden
-  // by it; what shows of the copy above must be the plain letter's shape.
+  // rcPlain is the plain letter one pixel lower right: the caption's
+  // underline reaches that low, an underlined copy would go lower still.
+  ASSERT_GE(ColorBounds(m_target, kBlue).bottom, rcPlain.bottom) << "the caption is underlined";
   const CRect rcRed = ColorBounds(m_target, kRed);
   EXPECT_LE(rcRed.bottom, rcPlain.bottom);
   m_dc.SelectObject(pOld);
