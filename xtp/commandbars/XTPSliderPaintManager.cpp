@@ -120,7 +120,9 @@ void CXTPSliderThemeOffice2007System::DrawScrollBar(HDC hDC, CXTPScrollBase* pSc
     if (i == 1) SliderFill(hDC, c.x - 1, c.y - 4, 2, 8, RGB(0, 0, 0));
   }
 
-  if (::IsRectEmpty(&parts.rcThumb)) return;
+  // Shown by range and state; one that does not fit sits, collapsed, at
+  // the track's start.
+  if (!parts.bEnabled) return;
   const int L = (parts.rcThumb.left + parts.rcThumb.right - 8) / 2;
   const int T = (rcBar.top + rcBar.bottom - 13) / 2;
   const POINT outer[5] = {{L, T}, {L + 8, T}, {L + 8, T + 9}, {L + 4, T + 13}, {L, T + 9}};

@@ -34,6 +34,7 @@ void CXTPProgressThemeWindowsUx::RefreshMetrics() {
 
 void CXTPProgressThemeWindowsUx::DrawProgress(CDC* pDC, CXTPProgressBase* pProgress) {
   if (!pDC || !pProgress) return;
+  // Without the style the bar would not show at all.
   if (!m_themeProgress->IsThemeDataOpen()) {
     CXTPProgressPaintManager::DrawProgress(pDC, pProgress);
     return;
@@ -80,6 +81,8 @@ void CXTPProgressResourceTheme::DrawProgress(CDC* pDC, CXTPProgressBase* pProgre
   CRect rcFill(rcBar);
   rcFill.DeflateRect(2, 2);
   const int nFill = GetFilledWidth(rcFill.Width(), pProgress);
+  // At the lower bound nothing of the chunk shows, its edge neither: an
+  // empty bar draws no fill.
   if (nFill <= 0) return;
   const CRect rcSrc = pChunk->GetSource(0, 1);
   const int cxBody = rcSrc.Width() - 4;

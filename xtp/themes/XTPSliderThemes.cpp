@@ -120,7 +120,8 @@ void CXTPSliderResourceTheme::DrawScrollBar(HDC hDC, CXTPScrollBase* pScrollBar)
     pButton->DrawImage(pDC, CRect(*buttons[i]), pButton->GetSource(nState, 3));
   }
 
-  if (::IsRectEmpty(&parts.rcThumb)) return;
+  // Shown by range and state, also when collapsed at the track's start.
+  if (!parts.bEnabled) return;
   CXTPResourceImage* pThumb = pImages->GetImage(L"SLIDERTHUMB");
   if (!pThumb) return;
   const BOOL bPage = nPressed == XTP_HTSCROLLUPPAGE || nPressed == XTP_HTSCROLLDOWNPAGE ||

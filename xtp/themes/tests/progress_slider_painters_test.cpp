@@ -381,6 +381,32 @@ TEST(SliderPainters, TheThumbOnlyWhenEnabledAndNothingForAVerticalOrEmptyBar) {
   }
 }
 
+// A bar too short for its thumb: the thumb collapses to the track's start
+// and still shows there, centred on it.
+TEST(SliderPainters, AThumbThatDoesNotFitShowsAtTheTracksStart) {
+  ResourceTheme theme(true);
+  ASSERT_NE(theme.p, nullptr);
+  CXTPSliderThemeOffice2007System system;
+  system.RefreshMetrics();
+  CXTPScrollBarPaintManager* painters[] = {&system, theme.p->GetSliderPaintManager()};
+  for (CXTPScrollBarPaintManager* pPainter : painters) {
+    DibTarget enabled(40, 16), disabled(40, 16);
+    for (DibTarget* d : {&enabled, &disabled}) d->Fill(kPaperArgb);
+    TestSlider slider;
+    slider.m_rc = {0, 0, 40, 16};  // buttons 16 wide: an 8-pixel track from 16
+    slider.Draw(pPainter, enabled.dc());
+    ASSERT_GT(slider.m_spi.thumbEnd, slider.m_spi.arrow2Start);
+    slider.m_bEnabled = FALSE;
+    slider.Draw(pPainter, disabled.dc());
+    const std::set<int> thumb = DifferingColumns(enabled, disabled);
+    ASSERT_FALSE(thumb.empty());
+    EXPECT_GE(*thumb.begin(), 16 - 8);
+    EXPECT_LE(*thumb.rbegin(), 16 + 8);
+    EXPECT_LE(*thumb.begin(), 15);
+    EXPECT_GE(*thumb.rbegin(), 16);
+  }
+}
+
 TEST(SliderPainters, Office2013ColoursFollowTheStyleAndTheActivePart) {
   CXTPSliderThemeOffice2013 painter;
   painter.RefreshMetrics();
