@@ -259,6 +259,8 @@ void CXTPToolBar::BuildCustomizeList(CXTPCommandBar* pPopupBar) {
   if (pDefault) {
     for (int i = 0; i < pDefault->GetCount(); ++i) {
       CXTPControl* pDefaultControl = pDefault->GetAt(i);
+      // As Reset: a temporary control of the default set is not brought
+      // back (the list would offer what Reset then drops).
       if (pDefaultControl->GetTemporary()) continue;
       int nMatch = ToolBarFindMatch(m_pControls, nNext, pDefaultControl);
       if (nMatch < 0) {

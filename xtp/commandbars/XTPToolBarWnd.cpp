@@ -114,7 +114,7 @@ void CXTPToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
     return;
   }
   if (CXTPCommandBars* pCommandBars = GetCommandBars()) pCommandBars->ClosePopups();
-  if (IsDockable() && m_pDockContext && !IsCustomizeMode()) {
+  if (IsDockable() && m_pDockContext) {
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
     m_pDockContext->StartDrag(ptScreen);

@@ -768,6 +768,25 @@ TEST_F(ToolBarTest, CopyTakesTheToolBarFlags) {
   pClone->InternalRelease();
 }
 
+TEST_F(ToolBarTest, APressOffTheControlsDragsTheBarAlsoInCustomizeMode) {
+  CXTPControl* pSave = pBar->GetControls()->Add(xtpControlButton, 100);
+  pSave->SetRect(CRect(0, 0, 23, 22));
+  for (BOOL bCustomize : {FALSE, TRUE}) {
+    SCOPED_TRACE(bCustomize);
+    pCommandBars->SetCustomizeMode(bCustomize);
+    pCommandBars->GetOptions()->bDirtyState = FALSE;
+    // The release ends the drag loop at once; a finished drag marks the
+    // options changed.
+    ::PostMessageW(pBar->GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(80, 10));
+    ::SendMessageW(pBar->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 10));
+    EXPECT_TRUE(pCommandBars->GetOptions()->bDirtyState);
+    MSG msg;
+    while (::PeekMessageW(&msg, pBar->GetSafeHwnd(), WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) {
+    }
+    pCommandBars->SetCustomizeMode(FALSE);
+  }
+}
+
 TEST_F(ToolBarTest, TheGripperOfADockedBarShowsTheSizeAllCursor) {
   pBar->m_dwStyle = CBRS_GRIPPER;
   ::SetWindowPos(pBar->GetSafeHwnd(), nullptr, 0, 0, 200, 30, SWP_NOZORDER | SWP_NOACTIVATE);
