@@ -195,6 +195,74 @@ TEST_F(ResourceTheme, TheStatusBarAndMessageBarDrawFromTheTheme) {
   p->InternalRelease();
 }
 
+TEST_F(ResourceTheme, DarkPanesGetTheDarkPictureTheLastOneToTheRightEdge) {
+  CXTPResourceTheme* p = Make(true);
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(XTPResourceImages()->GetImage(L"STATUSBARDARK"), nullptr);
+  CXTPStatusBarPaintManager* pStatus = p->GetStatusBarPaintManager();
+  CXTPStatusBar bar;
+  ASSERT_TRUE(bar.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 300, 22), nullptr, 0));
+  // Panes at 0, 60, 120, 180 and 240, each 50 wide.
+  for (int i = 0; i < 5; ++i) {
+    CXTPStatusBarPane* pPane = bar.AddPane(static_cast<UINT>(i + 1));
+    pPane->m_cxLeft = 60 * i;
+    pPane->m_cxRight = 60 * i + 50;
+  }
+  DibTarget light(300, 22), dark(300, 22);
+  light.Fill(kPaperArgb);
+  pStatus->FillStatusBar(CDC::FromHandle(light.dc()), &bar);
+  bar.GetPane(1)->m_bDark = bar.GetPane(3)->m_bDark = TRUE;
+  dark.Fill(kPaperArgb);
+  pStatus->FillStatusBar(CDC::FromHandle(dark.dc()), &bar);
+  const struct {
+    int x;
+    bool bDark;
+  } columns[] = {{30, false}, {80, true}, {115, false}, {150, false}, {200, true},
+                 {235, true}, {290, true}};
+  for (const auto& c : columns)
+    EXPECT_EQ(dark.Pixel(c.x, 11) != light.Pixel(c.x, 11), c.bDark) << "x " << c.x;
+  bar.DestroyWindow();
+  p->InternalRelease();
+}
+
+TEST_F(ResourceTheme, MessageBarButtonsByStateWithATheme) {
+  CXTPResourceTheme* p = Make(true);
+  ASSERT_NE(p, nullptr);
+  CXTPMessageBarPaintManager* pMessage = p->GetMessageBarPaintManager();
+  const COLORREF kWhite = RGB(255, 255, 255);
+  const struct {
+    const char* what;
+    UINT nID;
+    BOOL bHot, bPressed;
+    COLORREF frame, fill;
+  } cases[] = {
+      {"normal", 10, FALSE, FALSE, p->m_clrMessageBarFrame, kWhite},
+      {"hot", 10, TRUE, FALSE, p->GetColor(XPCOLOR_HIGHLIGHT_BORDER),
+       p->GetColor(XPCOLOR_HIGHLIGHT)},
+      {"hot and pressed", 10, TRUE, TRUE, p->GetColor(XPCOLOR_HIGHLIGHT_BORDER),
+       p->GetColor(XPCOLOR_HIGHLIGHT)},
+      {"close, hot", SC_CLOSE, TRUE, FALSE, p->GetColor(XPCOLOR_HIGHLIGHT_BORDER),
+       p->GetColor(XPCOLOR_HIGHLIGHT)},
+      {"close, pressed", SC_CLOSE, TRUE, TRUE, p->GetColor(XPCOLOR_HIGHLIGHT_PUSHED_BORDER),
+       p->GetColor(XPCOLOR_HIGHLIGHT_PUSHED)},
+      {"close, normal", SC_CLOSE, FALSE, FALSE, kPaper, kPaper},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DibTarget dib(60, 40);
+    dib.Fill(kPaperArgb);
+    CXTPMessageBar::CMessageBarButton button;
+    button.nID = c.nID;
+    button.bHot = c.bHot;
+    button.bPressed = c.bPressed;
+    button.rcButton.SetRect(5, 5, 45, 35);  // wider than the close picture
+    pMessage->DrawMessageBarButton(CDC::FromHandle(dib.dc()), &button);
+    EXPECT_EQ(dib.Pixel(5, 5), c.frame);
+    EXPECT_EQ(dib.Pixel(7, 20), c.fill);
+  }
+  p->InternalRelease();
+}
+
 TEST_F(ResourceTheme, WithoutAThemeButtonsAreWhiteAndTheCloseButtonIsEmpty) {
   CXTPResourceTheme* p = Make(false);
   ASSERT_NE(p, nullptr);
