@@ -66,6 +66,8 @@ BOOL CXTPToolBar::CControlButtonExpand::OnSetPopup(BOOL bPopup) {
     CXTPPopupBar* pPopupBar = nullptr;
     CWnd* pSite = pToolBar->GetSite();
     if (pSite && pSite->GetSafeHwnd()) {
+      // The create-bar record carries a bar, not a class (as for every
+      // other use of the message): the site supplies the popup itself.
       XTP_COMMANDBARS_CREATEBAR cs;
       cs.bExpandBar = TRUE;
       if (::SendMessageW(pSite->GetSafeHwnd(), XTPWM_COMMANDBARS_CREATEBAR, 0,
