@@ -135,7 +135,9 @@ void CXTPMenuBar::CControlMDISysMenuPopup::SetMDISysMenu(HWND hWndChild, HMENU h
       pControl = pControls->Add(xtpControlButton, static_cast<int>(info.wID));
       if (!pControl) continue;
       WCHAR szText[kMenuBarItemTextMax + 1] = {};
-      ::GetMenuStringW(hSysMenu, static_cast<UINT>(i), szText, kMenuBarItemTextMax, MF_BYPOSITION);
+      // The count holds the terminator too.
+      ::GetMenuStringW(hSysMenu, static_cast<UINT>(i), szText, kMenuBarItemTextMax + 1,
+                       MF_BYPOSITION);
       pControl->SetCaption(szText);
       CString strPrompt;
       strPrompt.LoadString(kSysCommandPromptBase + (info.wID - kSysCommandFirst) / 16);

@@ -419,6 +419,29 @@ TEST_F(MenuBarTest, TheSysMenuPopupsDefaultFollowsTheMenuEvenWhenGreyed) {
   EXPECT_FALSE(pClose->IsItemDefault());
 }
 
+// A system command's caption keeps up to 1024 characters of its text.
+TEST_F(MenuBarTest, TheSysMenuPopupTakesUpTo1024CharactersOfAnItem) {
+  menu->m_dwFlags |= 0x2000;
+  CMenuBarTestChild* pChild = AddChild();
+  HMENU hSysMenu = ::GetSystemMenu(pChild->GetSafeHwnd(), FALSE);
+  ASSERT_NE(hSysMenu, nullptr);
+  const std::wstring strLong(1024, L'x'), strLonger(1030, L'y');
+  ASSERT_TRUE(::ModifyMenuW(hSysMenu, SC_MOVE, MF_BYCOMMAND | MF_STRING, SC_MOVE, strLong.c_str()));
+  ASSERT_TRUE(
+      ::ModifyMenuW(hSysMenu, SC_SIZE, MF_BYCOMMAND | MF_STRING, SC_SIZE, strLonger.c_str()));
+  Maximize(pChild);
+  ASSERT_NE(SysMenuPopup(), nullptr);
+  CXTPControls* pControls = SysMenuPopup()->GetCommandBar()->GetControls();
+  ASSERT_NE(pControls->FindControl(SC_MOVE), nullptr);
+  ASSERT_NE(pControls->FindControl(SC_SIZE), nullptr);
+  const std::wstring strMove(pControls->FindControl(SC_MOVE)->GetCaption());
+  const std::wstring strSize(pControls->FindControl(SC_SIZE)->GetCaption());
+  EXPECT_EQ(strMove.size(), 1024u);
+  EXPECT_TRUE(strMove == strLong);
+  EXPECT_EQ(strSize.size(), 1024u);
+  EXPECT_TRUE(strSize == strLonger.substr(0, 1024));
+}
+
 TEST_F(MenuBarTest, AltPressedAloneEntersKeyboardTracking) {
   struct Row {
     const char* name;
