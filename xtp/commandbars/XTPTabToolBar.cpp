@@ -135,9 +135,15 @@ CSize CXTPTabToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
       if (pButton && pButton->IsVisible()) pButton->SetRect(pButton->GetRect() + CPoint(dx, 0));
   }
   if (dwMode & LM_COMMIT) {
-    const CRect rcBorders = CXTPToolBar::GetBorders();
-    LayoutTabRow(CRect(kTabRowInset, rcBorders.top, sz.cx - kTabRowInset,
-                       rcBorders.top + GetHeaderHeight()));
+    // Below the caption line the toolbar keeps above its controls, as it
+    // measures it: at the top border the tabs covered the caption and its
+    // close button.
+    CXTPPaintManager* pPaintManager = CXTPToolBar::GetPaintManager();
+    CClientDC dc(GetSafeHwnd() ? this : nullptr);
+    int nCaption = pPaintManager->DrawFloatingCaption(&dc, this, FALSE).cy;
+    if (nCaption <= 0) nCaption = pPaintManager->GetTextHeight();
+    const int nTop = CXTPToolBar::GetBorders().top + nCaption + 1;
+    LayoutTabRow(CRect(kTabRowInset, nTop, sz.cx - kTabRowInset, nTop + GetHeaderHeight()));
   }
   return sz;
 }

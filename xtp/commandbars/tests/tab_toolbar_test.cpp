@@ -113,6 +113,19 @@ TEST_F(TabToolBarTest, FloatingItsCloseButtonEndsTheBar) {
   }
 }
 
+// Floating, the tabs stand between the caption line and the controls.
+TEST_F(TabToolBarTest, FloatingItsTabsLieBelowTheCaptionLine) {
+  ASSERT_TRUE(bed.pCommandBars->FloatCommandBar(bar));
+  bar->m_bCloseable = TRUE;
+  bar->CalcDynamicLayout(300, LM_HORZ | LM_COMMIT);
+  CXTPControl* pHide = bar->GetControls()->FindTemporaryControl(XTP_ID_TOOLBAR_HIDE);
+  ASSERT_NE(pHide, nullptr);
+  const CRect rcRow = bar->GetTabRowRect();
+  EXPECT_EQ(rcRow.Height(), bar->GetHeaderHeight());
+  EXPECT_GE(rcRow.top, pHide->GetRect().bottom) << "the close button is not covered";
+  EXPECT_LE(rcRow.bottom, pCut->GetRect().top) << "nor are the controls";
+}
+
 TEST_F(TabToolBarTest, AVerticallyDockedBarRoomsItsTabsOnTheLeft) {
   const CRect rcBase = bar->CXTPToolBar::GetBorders();
   const int nHeader = bar->GetHeaderHeight();
