@@ -197,6 +197,35 @@ TEST(MouseManagerHitTest, TheBarsOwnAnswerTakesOrSkipsItBeforeItsWindow) {
   }
 }
 
+
+TEST(MouseManagerLockTest, AClickOnALockedBarClosesOnlyTheUnlockedOnes) {
+  // The outer bar is locked by a nested tracking loop; the inner one is not.
+  const struct {
+    UINT nMessage;
+    BOOL bInnerClosed;
+  } cases[] = {{WM_LBUTTONDOWN, TRUE}, {WM_RBUTTONDOWN, TRUE}, {WM_MOUSEMOVE, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nMessage);
+    CCommandBarsTestBed outer, inner;
+    ::SetWindowPos(inner.site.GetSafeHwnd(), nullptr, 600, 100, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    outer.pBar->SetTrackingMode(1, FALSE, FALSE);
+    inner.pBar->SetTrackingMode(1, FALSE, FALSE);
+    ASSERT_EQ(XTPMouseManager()->GetTrackedCount(), 2);
+    outer.pBar->m_nLockRecurse = 1;
+    const POINT pt = outer.ScreenPoint(10, 10);
+    Mouse(c.nMessage, pt);
+    EXPECT_EQ(outer.pBar->GetTrackingMode(), 1);
+    EXPECT_EQ(inner.pBar->GetTrackingMode(), c.bInnerClosed ? 0 : 1);
+    if (c.bInnerClosed) {
+      // The remembered position became 0, 0: a move there is a duplicate.
+      EXPECT_EQ(Mouse(WM_MOUSEMOVE, POINT{0, 0}), 1);
+    }
+    outer.pBar->m_nLockRecurse = 0;
+    inner.pBar->SetTrackingMode(0, TRUE, FALSE);
+    outer.pBar->SetTrackingMode(0, TRUE, FALSE);
+  }
+}
 TEST(MouseManagerClickTest, OnlyTheMenuButtonDownsCountAsAClickOutside) {
   // Nothing tracked: every menu button-down is outside, nothing else is.
   ASSERT_EQ(XTPMouseManager()->GetTrackedCount(), 0);
