@@ -357,6 +357,30 @@ TEST_F(Office2007FrameTheme, BordersTakeTheirShadesColumnByColumn) {
   EXPECT_EQ(maximized.Pixel(kWidth / 2, kHeight - 1), kActive[3]);
 }
 
+TEST_F(Office2007FrameTheme, AFlatFrameLinesTheCaptionAndTheStatusBarSides) {
+  UseTheme("FRAMETOPLEFT=NINE3;FRAMETOPRIGHT=NINE3;FRAMETOPCENTER=NINE3;STATUSBARLIGHT=NINE10", true);
+  ::SendMessageW(hwnd(), WM_NCACTIVATE, TRUE, 0);
+  HWND hStatus = AddStatusBar();
+  hook->RecalcFrameLayout();
+  ASSERT_TRUE(hook->DrawsOwnCaption());
+  const int nBorder = 4;
+  const int yCaption = hook->GetCaptionHeight();
+  DibTarget dib(kWidth, kHeight);
+  DrawFrame(&dib);
+  // One line of the innermost shade under the caption, between the sides.
+  for (int x : {nBorder, kWidth / 2, kWidth - nBorder - 1})
+    EXPECT_EQ(dib.Pixel(x, yCaption - 1), kActive[3]) << "caption line at " << x;
+  EXPECT_NE(dib.Pixel(nBorder, yCaption - 2), kActive[3]);
+  // Beside the status bar: the third shade, the innermost at the inner edge.
+  const int y = kHeight - nBorder - 10;
+  const COLORREF columns[nBorder] = {kActive[0], kActive[2], kActive[2], kActive[3]};
+  for (int x = 0; x < nBorder; ++x) {
+    EXPECT_EQ(dib.Pixel(x, y), columns[x]) << "left column " << x;
+    EXPECT_EQ(dib.Pixel(kWidth - 1 - x, y), columns[x]) << "right column " << x;
+  }
+  ::DestroyWindow(hStatus);
+}
+
 TEST_F(Office2007FrameTheme, AStatusBarGetsTheBottomCornerPictures) {
   UseTheme("FRAMEBOTTOMLEFT=NINE10;FRAMEBOTTOMRIGHT=NINE10;STATUSBARLIGHT=NINE3");
   DibTarget plain(kWidth, kHeight);
