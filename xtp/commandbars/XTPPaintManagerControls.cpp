@@ -261,6 +261,8 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
                           nChecked, bEnabled);
     }
     CSize sz = LayoutIconAndCaption(pDC, pControl, bDraw, FALSE, FALSE, rcText, szGlyph);
+    // The glyph and its gap count too: the caption alone left the text
+    // running over the glyph and past the control's edge.
     if (!bVertical)
       sz.cx += szGlyph.cx + 5;
     else
@@ -369,12 +371,9 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
   switch (nType) {
     case xtpControlPopup:
       if (!pIcon) {
-        CSize szText = DrawControlText(pDC, pControl, bDraw, bVertical, TRUE, !bMenuBar, rc);
-        if (!bDraw) {
-          CSize szPlain = DrawControlText(pDC, pControl, FALSE, bVertical, TRUE, FALSE, rc);
-          sz = CSize(szPlain.cx + 6, szPlain.cy + 6);
-        }
-        (void)szText;
+        // The measure always holds the arrow; only the menu bar draws none.
+        CSize szText = DrawControlText(pDC, pControl, bDraw, bVertical, TRUE, !bDraw || !bMenuBar, rc);
+        sz = CSize(szText.cx + 6, szText.cy + 6);
       } else if (!bCaption) {
         if (bDraw)
           DrawSubmenuArrow(pDC, pControl, rc.right - 7, rc.CenterPoint().y,

@@ -158,6 +158,29 @@ TEST_F(PaintManagerControlsTest, AnIconPopupButtonsArrowTakesItsOpenState) {
   pPopup->m_bPopup = FALSE;
 }
 
+TEST_F(PaintManagerControlsTest, ATextPopupButtonIsMeasuredWithItsArrow) {
+  // The measure holds the arrow (10 more) on every bar; the menu bar alone
+  // draws none.
+  auto* pPopup = static_cast<CXTPControlPopup*>(m_bar.GetControls()->Add(xtpControlPopup, 101));
+  pPopup->SetCaption(L"Tools");
+  CSize szText = Text(L"Tools");
+  ArrowRecordingTheme theme;
+  theme.RefreshMetrics();
+  struct Case {
+    XTPBarType type;
+    size_t nArrows;
+  };
+  for (Case c : {Case{xtpBarTypeNormal, 1}, Case{xtpBarTypeMenuBar, 0}}) {
+    m_bar.m_barType = c.type;
+    EXPECT_EQ(theme.DrawControl(&m_dc, pPopup, FALSE), CSize(szText.cx + 10 + 6, szText.cy + 6))
+        << "bar type " << c.type;
+    pPopup->SetRect(CRect(0, 0, szText.cx + 16, 22));
+    theme.m_popuped.clear();
+    theme.DrawControl(&m_dc, pPopup, TRUE);
+    EXPECT_EQ(theme.m_popuped.size(), c.nArrows) << "bar type " << c.type;
+  }
+}
+
 TEST_F(PaintManagerControlsTest, CheckBoxOnAToolbar) {
   CXTPControl* pCheck = m_bar.GetControls()->Add(xtpControlCheckBox, 101);
   pCheck->SetCaption(L"Wrap");

@@ -172,8 +172,10 @@ TEST(RibbonBarLayout, ContextTabsMergeIntoHeadersWidenedOrDropped) {
     CXTPRibbonBar* pRibbon = bed.pRibbon;
     pRibbon->AddTab(L"Home");
     for (int i = 0; i < c.nQuickAccess; ++i) AddQuickAccess(pRibbon, 500 + i, 50);
+    // The customize button, measured with its caption and arrow, pushes the
+    // headers too: the three tabs keep a merged header wider than 40.
     for (int i = 0; i < 3; ++i) {
-      CXTPRibbonTab* pTab = pRibbon->AddTab(L"Design");
+      CXTPRibbonTab* pTab = pRibbon->AddTab(L"Designs");
       pTab->SetContextColor(xtpRibbonTabContextColorBlue);
       pTab->SetContextCaption(L"Table Tools");
     }
