@@ -339,14 +339,15 @@ CSize CXTPCommandBarsOffice2003Theme::DrawBarGripper(CDC* pDC, CXTPCommandBar* p
 
 CSize CXTPCommandBarsOffice2003Theme::DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar,
                                                        CXTPControl* pControl, BOOL bDraw) {
-  if (!pBar || !pControl) return CSize(0, 0);
+  if (!pBar) return CSize(0, 0);
   const int nPosition = pBar->GetPosition();
   const BOOL bPopupType = pBar->GetType() == xtpBarTypePopup;
+  // The layouts measure without a control; they need the gap all the same.
   if (!bDraw) {
     if (nPosition == xtpBarFloating && !bPopupType) return CSize(6, 0);
     return CXTPCommandBarsOfficeXPTheme::DrawBarSeparator(pDC, pBar, pControl, FALSE);
   }
-  if (!pDC) return CSize(0, 0);
+  if (!pDC || !pControl) return CSize(0, 0);
   const BOOL bRowBars = nPosition == xtpBarTop || nPosition == xtpBarBottom ||
                         (nPosition == xtpBarFloating && !bPopupType);
   const BOOL bColumnBars = nPosition == xtpBarLeft || nPosition == xtpBarRight;

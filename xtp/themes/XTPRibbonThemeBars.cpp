@@ -76,8 +76,9 @@ CSize CXTPRibbonTheme::DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPCont
     }
     return CSize(2, 2);
   }
-  if (pBar->GetPosition() == xtpBarTop && pBar->IsDwmEnabled() && !pControl->m_bWrap) {
-    if (bDraw && m_pImages->IsLoaded()) {
+  // Measured, a separator on glass keeps the usual gap its picture lies in.
+  if (bDraw && pBar->GetPosition() == xtpBarTop && pBar->IsDwmEnabled() && !pControl->m_bWrap) {
+    if (m_pImages->IsLoaded()) {
       if (CXTPResourceImage* pImage = m_pImages->GetImage(L"SYSTEMICONSEPARATOR")) {
         const CRect rc = pControl->GetRect();
         const CRect rr = pControl->m_rcRow;

@@ -469,6 +469,11 @@ TEST_F(RibbonTheme, SeparatorsSpanTheControlsRow) {
   EXPECT_FALSE(glass.IsUniform(CRect(36, 28, 39, 33), kPaper)) << "below the control, inside the row";
   EXPECT_TRUE(glass.IsUniform(CRect(36, 0, 39, 5), kPaper));
   EXPECT_TRUE(glass.IsUniform(CRect(36, 37, 39, 50), kPaper));
+  // Measured, it keeps the Office 2003 gap the picture is drawn in, with
+  // no control too, as the layout measures it.
+  CDC* pGlassDC = CDC::FromHandle(glass.dc());
+  EXPECT_EQ(p->DrawBarSeparator(pGlassDC, bed.pBar, pControl, FALSE), CSize(6, 6));
+  EXPECT_EQ(p->DrawBarSeparator(pGlassDC, bed.pBar, nullptr, FALSE), CSize(6, 6));
   bed.pCommandBars->EnableFrameTheme(FALSE);
   p->InternalRelease();
 }
