@@ -148,6 +148,30 @@ TEST_F(PaneText, RightAlignedTextEndsAtTheRightUnlessItIsTooWide) {
   EXPECT_NEAR(rc.left, 200 - rc.right, 3);
 }
 
+TEST_F(PaneText, OnlyAHotOrPressedButtonTakesTheStateTextColour) {
+  theme.p->m_clrStatusText = RGB(1, 2, 3);
+  const COLORREF clrHot = theme.p->GetStateTextColor(TRUE, FALSE, TRUE, FALSE, FALSE, 1, 1);
+  const COLORREF clrPressed = theme.p->GetStateTextColor(FALSE, TRUE, TRUE, FALSE, FALSE, 1, 1);
+  ASSERT_NE(clrHot, RGB(1, 2, 3));
+  ASSERT_NE(clrPressed, RGB(1, 2, 3));
+  const struct {
+    BOOL bButton, bHot, bPressed;
+    COLORREF expected;
+  } cases[] = {
+      {TRUE, TRUE, FALSE, clrHot},         {TRUE, FALSE, TRUE, clrPressed},
+      {TRUE, FALSE, FALSE, RGB(1, 2, 3)},  {FALSE, TRUE, FALSE, RGB(1, 2, 3)},
+      {FALSE, FALSE, TRUE, RGB(1, 2, 3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bButton * 100 + c.bHot * 10 + c.bPressed);
+    pane->m_bButton = c.bButton;
+    pane->m_bPressed = c.bPressed;
+    bar.m_pHotPane = c.bHot ? pane : nullptr;
+    EXPECT_EQ(painter.GetTextColor(pane), c.expected);
+  }
+  bar.m_pHotPane = nullptr;
+}
+
 TEST_F(PaneText, AnIconWithoutTextTakesItsPlaceByTheAlignment) {
   // A green 16 x 16 icon of the bar's own image manager.
   CXTPCommandBars* pCommandBars = new CXTPCommandBars;
