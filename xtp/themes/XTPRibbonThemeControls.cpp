@@ -192,6 +192,8 @@ CSize CXTPRibbonTheme::DrawEditControl(CDC* pDC, CXTPControlEdit* pEdit, BOOL bD
     pDC->Draw3dRect(rcField, clrBorder, clrBorder);
   }
   pEdit->DrawEditIcon(pDC, CRect(rc.left + W + 3, rc.top + 1, rc.right - 3, rc.bottom - 1));
+  // Missing spin pictures end only the spin buttons: the buddy button and
+  // the field's opacity on glass would otherwise be lost with them.
   if (pEdit->IsSpinButtonsVisible()) DrawSpinButtons(pDC, pEdit);
   XTPDrawEditBuddyButton(this, pDC, pEdit);
   if (pEdit->HasDwmCompositedRect()) MakeRectOpaque(pDC, rcField);
