@@ -282,6 +282,15 @@ TEST_F(MarkupFrames, RecolouringSetsOutlineStrokeAndFillPaths) {
   pContext->Release();
 }
 
+TEST_F(MarkupFrames, ModernCaptionTextColoursComeFromTheFrameSections) {
+  UseIni(L"OFFICE2013WHITE.INI",
+         "[Frame.Active]\r\nFontColor=1 2 3\r\n[Frame.Inactive]\r\nFontColor=4 5 6\r\n");
+  CXTPFrameThemeOffice2013* pFrame = UseFrame<CXTPFrameThemeOffice2013>();
+  EXPECT_EQ(pFrame->m_clrFrameCaptionTextActive, RGB(1, 2, 3));
+  EXPECT_EQ(pFrame->m_clrFrameCaptionTextActiveTitle, RGB(1, 2, 3));
+  EXPECT_EQ(pFrame->m_clrFrameCaptionTextInactive, RGB(4, 5, 6));
+}
+
 TEST_F(MarkupFrames, MetricsOfEachFrame) {
   UseIni(L"OFFICE2013WHITE.INI");
   {
