@@ -181,6 +181,32 @@ TEST_F(PaintManagerControlsTest, ATextPopupButtonIsMeasuredWithItsArrow) {
   }
 }
 
+TEST_F(PaintManagerControlsTest, ASplitButtonsCaptionGreysOnlyWithThePartThatHoldsIt) {
+  // 4 enables only the command part, 5 only the drop-down part; the caption
+  // lies on the command part, or on the drop-down part below a large icon.
+  CXTPControl* pSplit = m_bar.GetControls()->Add(xtpControlSplitButtonPopup, 102);
+  const COLORREF clrEnabled = m_theme.GetStateTextColor(FALSE, FALSE, TRUE, FALSE, FALSE, 1, 0);
+  const COLORREF clrDisabled = m_theme.GetStateTextColor(FALSE, FALSE, FALSE, FALSE, FALSE, 1, 0);
+  ASSERT_NE(clrEnabled, clrDisabled);
+  struct Case {
+    XTPButtonStyle style;
+    int nEnabled;
+    BOOL bCaptionEnabled;
+  };
+  const Case cases[] = {
+      {xtpButtonAutomatic, 1, TRUE},           {xtpButtonAutomatic, 0, FALSE},
+      {xtpButtonAutomatic, 4, TRUE},           {xtpButtonAutomatic, 5, FALSE},
+      {xtpButtonIconAndCaptionBelow, 4, FALSE}, {xtpButtonIconAndCaptionBelow, 5, TRUE},
+      {xtpButtonIconAndCaptionBelow, 0, FALSE},
+  };
+  for (const Case& c : cases) {
+    pSplit->SetStyle(c.style);
+    pSplit->m_bEnabled = c.nEnabled;
+    EXPECT_EQ(m_theme.GetControlStateTextColor(pSplit), c.bCaptionEnabled ? clrEnabled : clrDisabled)
+        << "style " << c.style << ", enabled " << c.nEnabled;
+  }
+}
+
 TEST_F(PaintManagerControlsTest, CheckBoxOnAToolbar) {
   CXTPControl* pCheck = m_bar.GetControls()->Add(xtpControlCheckBox, 101);
   pCheck->SetCaption(L"Wrap");
