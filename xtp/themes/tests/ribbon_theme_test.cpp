@@ -478,6 +478,51 @@ TEST_F(RibbonTheme, SeparatorsSpanTheControlsRow) {
   p->InternalRelease();
 }
 
+// Bar backgrounds: black on glass; the popup frame picture only with an
+// INI; without one nothing for popups and docked bars, while floating bars
+// keep the Office 2003 background.
+TEST_F(RibbonTheme, BarBackgroundsByPositionGlassAndIni) {
+  CXTPRibbonTheme* p = Make();
+  ASSERT_NE(p, nullptr);
+  CCommandBarsTestBed bed;
+  CRect rc;
+  bed.pBar->GetClientRect(&rc);
+  ASSERT_GT(rc.Width(), 20);
+  const POINT pt = {rc.Width() / 2, rc.Height() / 2};
+  auto fill = [&](bool bBase) {
+    DibTarget dib(rc.Width(), rc.Height());
+    dib.Fill(0xFFFFFFFF);
+    CDC* pDC = CDC::FromHandle(dib.dc());
+    if (bBase)
+      p->CXTPResourceTheme::FillBarBackground(pDC, bed.pBar);
+    else
+      p->FillBarBackground(pDC, bed.pBar);
+    return dib.Pixel(pt.x, pt.y);
+  };
+
+  bed.pBar->m_barPosition = xtpBarPopup;
+  EXPECT_EQ(ReadDrawn(fill(false)), (Drawn{kPopupFrame, 0})) << "popup with an INI";
+
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+  p->RefreshMetrics();
+  EXPECT_EQ(fill(false), kPaper) << "popup without an INI";
+  bed.pBar->m_barPosition = xtpBarTop;
+  EXPECT_EQ(fill(false), kPaper) << "docked without an INI";
+  bed.pBar->m_barPosition = xtpBarFloating;
+  EXPECT_NE(fill(true), kPaper);
+  EXPECT_EQ(fill(false), fill(true)) << "floating without an INI";
+
+  bed.pBar->m_barPosition = xtpBarTop;
+  bed.pCommandBars->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  pHook->m_bDwmEnabled = TRUE;
+  pHook->m_bCaptionComposited = TRUE;
+  EXPECT_EQ(fill(false), RGB(0, 0, 0)) << "on glass";
+  bed.pCommandBars->EnableFrameTheme(FALSE);
+  p->InternalRelease();
+}
+
 // --- Construction, fonts and colours ----------------------------------------------------
 
 BOOL NoFonts(LPCTSTR) { return FALSE; }
