@@ -523,6 +523,38 @@ TEST_F(RibbonTheme, BarBackgroundsByPositionGlassAndIni) {
   p->InternalRelease();
 }
 
+// The expand button takes a 12-pixel strip at the bar's far end, from the
+// bar's top edge (the Office 2003 look starts it one pixel lower), and is
+// not drawn without an INI.
+TEST_F(RibbonTheme, TheExpandButtonsStripAndNothingWithoutAnIni) {
+  CXTPRibbonTheme* p = Make();
+  ASSERT_NE(p, nullptr);
+  CCommandBarsTestBed bed;
+  CXTPControl* pExpand = bed.Add(9001, CRect(0, 0, 0, 0));
+  CSize szBar(200, 26);
+  const struct {
+    XTPBarPosition position;
+    CRect rc;
+  } cases[] = {{xtpBarTop, CRect(188, 0, 200, 26)},
+               {xtpBarLeft, CRect(0, 14, 200, 26)},
+               {xtpBarPopup, CRect(0, 14, 200, 26)}};
+  for (const auto& c : cases) {
+    bed.pBar->m_barPosition = c.position;
+    EXPECT_EQ(p->DrawSpecialButton(nullptr, 0, pExpand, bed.pBar, FALSE, &szBar), CSize(0, 0));
+    EXPECT_EQ(pExpand->GetRect(), c.rc) << "position " << c.position;
+  }
+  bed.pBar->m_barPosition = xtpBarTop;
+  pExpand->SetRect(CRect(0, 0, 12, 26));
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+  p->RefreshMetrics();
+  DibTarget dib(20, 30);
+  dib.Fill(0xFFFFFFFF);
+  BOOL bHidden = TRUE;
+  p->DrawSpecialButton(CDC::FromHandle(dib.dc()), 0, pExpand, bed.pBar, TRUE, &bHidden);
+  EXPECT_TRUE(dib.IsUniform(CRect(0, 0, 20, 30), kPaper));
+  p->InternalRelease();
+}
+
 // --- Construction, fonts and colours ----------------------------------------------------
 
 BOOL NoFonts(LPCTSTR) { return FALSE; }
