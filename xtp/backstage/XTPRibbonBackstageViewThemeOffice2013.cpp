@@ -8,7 +8,8 @@ void CXTPRibbonBackstageViewThemeOffice2013::FillBackground(CDC* pDC,
   CRect rc;
   pView->GetClientRect(&rc);
   pDC->FillSolidRect(rc, kBackground);
-  // The captions are drawn over the fills.
+  // Opaque, the white captions would sit in boxes of the DC's white
+  // background colour and not show.
   pDC->SetBkMode(TRANSPARENT);
 }
 
@@ -19,7 +20,7 @@ void CXTPRibbonBackstageViewThemeOffice2013::DrawControl(CDC* pDC, CXTPRibbonBac
   COLORREF clrFill = kBackground;
   if (pControl == pView->GetHighlightedControl())
     clrFill = kHot;
-  else if (pControl == pView->GetActiveControl() && !CXTPRibbonBackstageView::IsCommand(pControl))
+  else if (pControl == pView->GetActiveControl())
     clrFill = kActive;
   pDC->FillSolidRect(rc, clrFill);
 

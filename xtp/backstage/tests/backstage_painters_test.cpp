@@ -211,6 +211,8 @@ TEST_F(BackstagePainters, Office2013FillsByHotThenActive) {
       {"focused-only tab", tab, false, false, true, true, Theme::kBackground},
       {"disabled active tab", tab, true, false, false, false, Theme::kActive},
       {"hot command", command, false, true, false, true, Theme::kHot},
+      // The ribbon's keyboard tips may store any item as the active one.
+      {"active command", command, true, false, false, true, Theme::kActive},
   };
   Theme painter;
   for (const Case& c : cases) {
