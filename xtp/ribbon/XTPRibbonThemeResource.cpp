@@ -353,7 +353,7 @@ void CXTPRibbonThemeResource::FillRibbonBar(CDC* pDC, CXTPRibbonBar* pRibbonBar)
       }
     }
   }
-  if (pRibbonBar->IsQuickAccessBelow())
+  if (pRibbonBar->m_bShowQuickAccess && pRibbonBar->IsQuickAccessBelow())
     DrawRow(pDC, GetImage(L"RIBBONQUICKACCESSFRAME"), pRibbonBar->m_rcQuickAccess, 0, 1,
             CRect(3, 3, 3, 3));
   const BOOL bGroupsShown = pRibbonBar->m_bGroupsVisible && pRibbonBar->GetSelectedTab() &&

@@ -401,6 +401,39 @@ TEST_F(RibbonResourceTheme, TheQuickAccessAreaShowsAboveTheRibbonBesideTheRoundB
   bed.pRibbon->m_bShowQuickAccess = TRUE;
 }
 
+TEST_F(RibbonResourceTheme, TheQuickAccessFrameBelowTheRibbonOnlyWhileShown) {
+  // The tests' theme has no frame picture of its own: the area's stands in.
+  const char ini[] = "[Images]\r\nRIBBONQUICKACCESSFRAME=TestTheme\\RIBBONQUICKACCESSAREA.bmp\r\n";
+  XTPResourceImages()->ParseIniText(reinterpret_cast<const BYTE*>(ini), sizeof(ini) - 1);
+  bed.pRibbon->SetCurSel(0);
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CRect rcClient;
+  bed.pRibbon->GetClientRect(&rcClient);
+  ASSERT_GT(rcClient.Height(), 40);
+  // A hidden toolbar keeps a rectangle from the layout.
+  const CRect rcQuick(100, rcClient.bottom - 30, 200, rcClient.bottom - 10);
+  const struct {
+    const char* name;
+    BOOL bBelow, bShown, bDrawn;
+  } cases[] = {
+      {"shown below", TRUE, TRUE, TRUE},
+      {"hidden below", TRUE, FALSE, FALSE},
+      {"shown above", FALSE, TRUE, FALSE},
+  };
+  for (const auto& c : cases) {
+    bed.pRibbon->m_bShowQuickAccessBelow = c.bBelow;
+    bed.pRibbon->m_bShowQuickAccess = c.bShown;
+    bed.pRibbon->m_rcQuickAccess = rcQuick;
+    DibTarget dib(rcClient.Width(), rcClient.Height());
+    dib.Fill(0xFFFFFFFF);
+    pPainter->FillRibbonBar(CDC::FromHandle(dib.dc()), bed.pRibbon);
+    const Drawn drawn = ReadDrawn(dib.Pixel(rcQuick.CenterPoint().x, rcQuick.CenterPoint().y));
+    EXPECT_EQ(drawn, c.bDrawn ? (Drawn{kQuickAccessArea, 0}) : (Drawn{-1, -1})) << c.name;
+  }
+  bed.pRibbon->m_bShowQuickAccessBelow = FALSE;
+  bed.pRibbon->m_bShowQuickAccess = TRUE;
+}
+
 TEST_F(RibbonResourceTheme, AMinimizedRibbonDrawsItsSelectedTabOnlyWhileItsPopupIsOpen) {
   bed.pRibbon->SetCurSel(0);
   bed.pRibbon->CalcDockingLayout(600, kCommit);
