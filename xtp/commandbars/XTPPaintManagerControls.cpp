@@ -304,7 +304,8 @@ CSize CXTPPaintManager::DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL
   };
 
   if (style == xtpButtonIconAndCaptionBelow) {
-    BOOL bTriangled = nType == xtpControlPopup || nType == xtpControlSplitButtonPopup;
+    BOOL bTriangled = nType == xtpControlPopup || nType == xtpControlButtonPopup ||
+                      nType == xtpControlSplitButtonPopup;
     int a = std::max(m_nTextHeight, 22);
     int d = m_nEditHeight > 0 ? 2 * m_nTextHeight - 17 : 2 * std::max(m_nTextHeight + 3, 22) - 17;
     int H = m_nEditHeight > 0 ? 3 * m_nEditHeight : szIcon.cy + 7 + d;

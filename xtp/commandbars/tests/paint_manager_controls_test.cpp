@@ -207,6 +207,28 @@ TEST_F(PaintManagerControlsTest, ASplitButtonsCaptionGreysOnlyWithThePartThatHol
   }
 }
 
+TEST_F(PaintManagerControlsTest, ALargeButtonWithAPopupShowsAnArrowUnderItsCaption) {
+  ArrowRecordingTheme theme;
+  theme.RefreshMetrics();
+  struct Case {
+    XTPControlType type;
+    size_t nArrows;
+  };
+  const Case cases[] = {{xtpControlButton, 0},
+                        {xtpControlPopup, 1},
+                        {xtpControlButtonPopup, 1},
+                        {xtpControlSplitButtonPopup, 1}};
+  for (const Case& c : cases) {
+    CXTPControl* pControl = m_bar.GetControls()->Add(c.type, 110 + c.type);
+    pControl->SetStyle(xtpButtonIconAndCaptionBelow);
+    pControl->SetCaption(L"Paste");
+    pControl->SetRect(CRect(0, 0, 44, 60));
+    theme.m_popuped.clear();
+    theme.DrawControl(&m_dc, pControl, TRUE);
+    EXPECT_EQ(theme.m_popuped.size(), c.nArrows) << "type " << c.type;
+  }
+}
+
 TEST_F(PaintManagerControlsTest, CheckBoxOnAToolbar) {
   CXTPControl* pCheck = m_bar.GetControls()->Add(xtpControlCheckBox, 101);
   pCheck->SetCaption(L"Wrap");
