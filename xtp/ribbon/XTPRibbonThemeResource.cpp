@@ -710,6 +710,7 @@ void CXTPRibbonThemeResource::FillSystemPopupBar(CDC* pDC, CXTPPopupBar* pPopup)
 }
 
 CSize CXTPRibbonThemeResource::DrawSystemPopupBarButton(CDC* pDC, CXTPControl* pControl) {
+  if (!IsLoaded()) return CSize(0, 0);
   DrawRowTransparent(pDC, GetImage(L"RIBBONSYSTEMMENUBUTTON"), pControl->GetRect(),
                      pControl->GetSelected() ? 1 : 0, 2, CRect(2, 2, 2, 2));
   return m_pPaintManager ? m_pPaintManager->DrawToolBarControl(pDC, pControl, TRUE) : CSize(0, 0);

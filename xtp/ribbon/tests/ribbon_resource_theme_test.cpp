@@ -489,6 +489,16 @@ TEST_F(RibbonResourceTheme, WithoutAnIniNothingIsDrawnAndTheColoursStay) {
   pBare->DrawTab(CDC::FromHandle(dib.dc()), pHome);
   pBare->DrawGroup(CDC::FromHandle(dib.dc()), pHome->GetGroups()->GetAt(0));
   EXPECT_TRUE(dib.IsUniform(CRect(0, 0, 600, 150), RGB(255, 255, 255)));
+  // Nor the application menu's buttons, caption and all.
+  CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(bed.pCommandBars);
+  ASSERT_TRUE(CreateTestBarWindow(pPopup, &bed.site, CRect(0, 0, 120, 80)));
+  CXTPControl* pButton = pPopup->GetControls()->Add(xtpControlButton, 600);
+  pButton->SetCaption(L"MMMM");
+  pButton->SetRect(CRect(10, 10, 110, 40));
+  pBare->DrawSystemPopupBarButton(CDC::FromHandle(dib.dc()), pButton);
+  EXPECT_TRUE(dib.IsUniform(CRect(0, 0, 600, 150), RGB(255, 255, 255)));
+  pPopup->DestroyWindow();
+  pPopup->InternalRelease();
   bed.pRibbon->GetPaintManager()->m_pRibbonPaintManager = pPainter;
   pBare->InternalRelease();
   EXPECT_EQ(pPainter->m_clrRibbonFace, RGB(10, 20, 30)) << "read from the tests' INI";
