@@ -259,6 +259,28 @@ TEST_F(PaintManagerControlsTest, PopupItemsGutterCaptionAndShortcut) {
   EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE).cy, 40);
 }
 
+TEST_F(PaintManagerControlsTest, APopupItemWithADescriptionGrowsByTwoLines) {
+  m_bar.m_barType = xtpBarTypePopup;
+  m_pControl->SetStyle(xtpButtonCaptionAndDescription);
+  m_pControl->SetCaption(L"Open a file");
+  const CSize szCell = m_theme.GetPopupGutterCellSize(&m_bar);
+  const int nGutter = m_theme.GetPopupGutterWidth(&m_bar);
+  // Without a description the row is a plain one.
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE).cy, szCell.cy);
+  m_pControl->SetDescription(L"Doc");
+  CFont* pOld = m_dc.SelectObject(m_theme.GetRegularBoldFont());
+  const CSize szBold = m_dc.GetTextExtent(L"Open a file");
+  m_dc.SelectObject(m_theme.GetRegularFont());
+  CRect rcLines(0, 0, 100, 0);
+  m_dc.DrawText(L"1\n2", -1, rcLines, DT_CALCRECT | DT_WORDBREAK);
+  m_dc.SelectObject(pOld);
+  // The bold caption, 19 pixels and two lines of the regular font; the
+  // short description leaves the caption's width.
+  EXPECT_EQ(m_theme.DrawControl(&m_dc, m_pControl, FALSE),
+            CSize(nGutter + 32 + 4 + szBold.cx,
+                  std::max(static_cast<int>(szCell.cy), static_cast<int>(szBold.cy + 19 + rcLines.Height()))));
+}
+
 TEST_F(PaintManagerControlsTest, PopupLabelWithoutIconDropsTheGutter) {
   m_bar.m_barType = xtpBarTypePopup;
   CXTPControl* pLabel = m_bar.GetControls()->Add(xtpControlLabel, 0);
