@@ -150,7 +150,7 @@ void CXTPRibbonThemeResource::RefreshMetrics() {
   m_bFlatFrame = pImages->GetIniInt(L"Window", L"FlatFrame", 0);
   m_clrSystemButtonText = ini(L"FileButtonText");
   m_clrFileButtonText = m_clrSystemButtonText;
-  m_rcFileButtonMargin = pImages->GetIniRect(L"Ribbon", L"FileButtonMargin", CRect(0, 0, 0, 0));
+  m_rcGroupsMargins = pImages->GetIniRect(L"Ribbon", L"FileButtonMargin", CRect(0, 0, 0, 0));
   m_nFileButtonImageCount = pImages->GetIniInt(L"Ribbon", L"FileButtonImageCount", 3);
 }
 
@@ -597,10 +597,9 @@ void CXTPRibbonThemeResource::DrawSystemButton(CDC* pDC, CXTPControl* pControl, 
       rcCentre.OffsetRect(0, nShift);
     }
     auto drawIcon = [&](CPoint pt) {
-      const CSize sz(pIcon->GetWidth(), pIcon->GetHeight());
-      if (m_pPaintManager)
-        m_pPaintManager->DrawControlImage(pDC, pt, sz, pIcon, nCode == 2, FALSE, nCode != 1, FALSE,
-                                          nCode == 4, bGlass);
+      pIcon->m_bComposited = bGlass;
+      pIcon->Draw(pDC, pt, pIcon->GetStateIcon(nCode), CSize(pIcon->GetWidth(), pIcon->GetHeight()));
+      pIcon->m_bComposited = FALSE;
     };
     if (pIcon && pIcon->GetWidth() > 32) {
       drawIcon(CPoint((rcCentre.left + rcCentre.right - pIcon->GetWidth()) / 2,

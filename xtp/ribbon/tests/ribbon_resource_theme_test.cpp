@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/commandbars/XTPFramePaintManager.h"
@@ -20,6 +21,8 @@
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/commandbars/tests/CommandBarsTestSite.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
+#include "xtp/common/XTPImageManager.h"
+#include "xtp/common/XTPImageManagerIcon.h"
 #include "xtp/common/XTPResourceImage.h"
 #include "xtp/common/XTPResourceImages.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
@@ -29,6 +32,7 @@
 #include "xtp/themes/XTPRibbonTheme.h"
 #include "xtp/themes/tests/OneColourTheme.h"
 #include "zel/testing/DibTarget.h"
+#include "zel/testing/TestImages.h"
 
 namespace {
 
@@ -204,6 +208,73 @@ TEST_F(RibbonResourceTheme, ASystemButtonAbove54By54TakesTheLargePicture) {
     EXPECT_EQ(ReadDrawn(dib.Pixel(c.rc.CenterPoint().x, c.rc.CenterPoint().y - 8)), c.drawn)
         << c.rc.Width() << " x " << c.rc.Height();
   }
+}
+
+// The round button's icon is the image of its state, composited on glass.
+TEST_F(RibbonResourceTheme, TheRoundSystemButtonsIconIsTheImageOfItsState) {
+  CXTPRibbonControlSystemButton* pButton = bed.pRibbon->AddSystemButton();
+  ASSERT_NE(pButton, nullptr);
+  bed.pRibbon->m_bShowCaptionAlways = TRUE;
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  constexpr COLORREF kNormal = RGB(200, 0, 0), kHot = RGB(0, 200, 0), kPressed = RGB(0, 0, 200),
+                     kDisabled = RGB(200, 200, 0);
+  auto solid = [](COLORREF clr) {
+    return zel::testing::MakeIcon(32, 32, [clr](int, int) {
+      return zel::testing::Bgra{GetBValue(clr), GetGValue(clr), GetRValue(clr), 255};
+    });
+  };
+  const HICON icons[] = {solid(kNormal), solid(kHot), solid(kPressed), solid(kDisabled)};
+  CXTPImageManager* pImages = bed.pRibbon->GetImageManager();
+  const int states[] = {xtpImageNormal, xtpImageHot, xtpImagePressed, xtpImageDisabled};
+  for (int i = 0; i < 4; ++i)
+    pImages->SetIcon(CXTPImageManagerImageHandle(icons[i], FALSE), 733, states[i], CSize(32, 32));
+  pButton->SetIconId(733);
+  ASSERT_NE(pButton->GetImage(32), nullptr);
+  const struct {
+    const char* name;
+    BOOL bSelected, bPopuped, bEnabled;
+    COLORREF clr;
+  } cases[] = {
+      {"idle", FALSE, FALSE, TRUE, kNormal},
+      {"selected", TRUE, FALSE, TRUE, kHot},
+      {"open", TRUE, TRUE, TRUE, kPressed},
+      {"disabled", FALSE, FALSE, FALSE, kDisabled},
+  };
+  for (const auto& c : cases) {
+    pButton->m_bSelected = c.bSelected;
+    pButton->m_bPopup = c.bPopuped;
+    pButton->SetEnabled(c.bEnabled);
+    DibTarget dib(100, 60);
+    dib.Fill(0xFFFFFFFF);
+    // The icon stands at ((0 + 54 - 32) / 2, (0 + 1 + 50 - 32) / 2) = (11, 9).
+    pPainter->DrawSystemButton(CDC::FromHandle(dib.dc()), pButton, CRect(0, 0, 54, 50));
+    EXPECT_EQ(dib.Pixel(11, 9), c.clr) << c.name;
+    EXPECT_EQ(dib.Pixel(42, 40), c.clr) << c.name;
+  }
+  pButton->m_bSelected = FALSE;
+  pButton->m_bPopup = FALSE;
+  pButton->SetEnabled(TRUE);
+
+  // On glass the icon is drawn composited: its pixels come out opaque in
+  // the alpha channel, which plain GDI drawing leaves alone.
+  bed.pRibbon->m_barPosition = xtpBarTop;
+  bed.pRibbon->EnableFrameTheme(TRUE);
+  CXTPCommandBarsFrameHook* pHook = bed.pCommandBars->GetFrameHook();
+  ASSERT_NE(pHook, nullptr);
+  for (BOOL bGlass : {FALSE, TRUE}) {
+    pHook->m_bDwmEnabled = bGlass;
+    pHook->m_bCaptionComposited = bGlass;
+    ASSERT_EQ(!!pButton->HasDwmCompositedRect(), !!bGlass);
+    DibTarget dib(100, 60);
+    dib.Fill(0x00808080);
+    pPainter->DrawSystemButton(CDC::FromHandle(dib.dc()), pButton, CRect(0, 0, 54, 50));
+    EXPECT_EQ(dib.Pixel(20, 20), kNormal) << (bGlass ? "on glass" : "off glass");
+    EXPECT_EQ(dib.Argb(20, 20) >> 24, bGlass ? 0xFFu : 0u) << (bGlass ? "on glass" : "off glass");
+  }
+  pHook->m_bDwmEnabled = FALSE;
+  pHook->m_bCaptionComposited = FALSE;
+  bed.pRibbon->EnableFrameTheme(FALSE);
+  for (HICON hIcon : icons) ::DestroyIcon(hIcon);
 }
 
 TEST_F(RibbonResourceTheme, ACollapsedGroupButtonIsAtLeast42WideAndThreeRowsHigh) {
@@ -552,6 +623,37 @@ TEST(RibbonLookOffice2010Blue, TheSelectedTabAndTheGroupsShowTheirPictures) {
     EXPECT_NE(clrGroups, bed.pRibbon->GetRibbonPaintManager()->m_clrRibbonFace) << "not the plain face";
   }
   XTPRegisterRibbonPainterOps(&kPlainRibbonPainterOpsForTests);
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+}
+
+TEST(RibbonLookOffice2010Blue, TheFileTabStandsInsideTheThemesFileButtonMargins) {
+  // The theme's FileButtonMargin is "6 2 6 2": left, top and the gap on the
+  // right of a tab-style system button.
+  LoadTestThemeIni(L"OFFICE2010BLUE_INI");
+  {
+    RibbonTestBed bed;
+    auto* pPainter = new CXTPRibbonThemeResource(bed.pRibbon->GetPaintManager());
+    pPainter->RefreshMetrics();
+    CXTPPaintManager* pPaintManager = bed.pRibbon->GetPaintManager();
+    CXTPRibbonPaintManager* pPrevious = pPaintManager->m_pRibbonPaintManager;
+    pPaintManager->m_pRibbonPaintManager = pPainter;
+    bed.AddTab(L"Home");
+    CXTPRibbonControlSystemButton* pFile = bed.pRibbon->AddSystemButton();
+    pFile->SetCaption(L"File");
+    pFile->SetStyle(xtpButtonCaption);
+    // The quick access toolbar off, so nothing stands between the button and
+    // the tabs.
+    bed.pRibbon->m_bShowQuickAccess = FALSE;
+    bed.pRibbon->CalcDockingLayout(600, kCommit);
+    const CRect rcTabs = bed.pRibbon->m_rcTabControl;
+    const CRect rcFile = pFile->GetRect();
+    EXPECT_EQ(rcFile.left, 6);
+    EXPECT_EQ(rcFile.top, rcTabs.top + 2);
+    EXPECT_EQ(rcFile.bottom, rcTabs.top + bed.pRibbon->GetTabsHeight());
+    EXPECT_EQ(rcTabs.left, rcFile.right + 6 + 3);
+    pPaintManager->m_pRibbonPaintManager = pPrevious;
+    pPainter->InternalRelease();
+  }
   LoadTestThemeIni(L"NO_SUCH_THEME_INI");
 }
 
