@@ -4,6 +4,7 @@
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/commandbars/XTPPopupBar.h"
 #include "xtp/ribbon/XTPRibbonBar.h"
+#include "xtp/ribbon/XTPRibbonBarMorePopupToolBar.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonPaintManager.h"
 #include "xtp/ribbon/XTPRibbonTabPopupToolBar.h"
@@ -73,6 +74,8 @@ CXTPRibbonBar* CXTPRibbonGroupControlPopup::GetRibbonBar() const {
     return pTabPopup->m_pRibbonBar;
   if (auto* pGroupPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(m_pParent))
     return pGroupPopup->m_pRibbonBar;
+  if (auto* pMorePopup = dynamic_cast<CXTPRibbonBarMorePopupToolBar*>(m_pParent))
+    return pMorePopup->m_pRibbonBar;
   return nullptr;
 }
 

@@ -277,7 +277,39 @@ void CXTPRibbonTabPopupToolBar::OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) {
     m_pRibbonBar->OnKeyboardTip(pTip);
     return;
   }
-  CXTPPopupToolBar::OnKeyboardTip(pTip);
+  if (!pControl) {
+    CXTPPopupToolBar::OnKeyboardTip(pTip);
+    return;
+  }
+  InternalAddRef();
+  pControl->InternalAddRef();
+  CXTPRibbonGroup* pGroup = pControl->m_pRibbonGroup;
+  CXTPControl* pPopupButton = pGroup ? pGroup->GetControlGroupPopup() : nullptr;
+  if (pControl->GetHideFlags() == xtpHideWrap && pPopupButton && pPopupButton->GetParent() == this) {
+    // A control of a collapsed group: its group popup opens and the
+    // control at the same place there is the one chosen.
+    EnsureVisible(pPopupButton);
+    SetSelected(pPopupButton->GetIndex(), xtpSelectByKeyboard);
+    const int nPosition = pGroup->IndexOf(pControl);
+    SetOpenPopup(pPopupButton->GetIndex(), TRUE);
+    auto* pPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pPopupButton->GetCommandBar());
+    if (pPopup && pPopup->IsTrackingMode() && pPopup->m_pGroupCopy && nPosition >= 0 &&
+        nPosition < pPopup->m_pGroupCopy->GetCount()) {
+      CXTPControl* pCopy = pPopup->m_pGroupCopy->GetAt(nPosition);
+      pPopup->InternalAddRef();
+      pCopy->InternalAddRef();
+      if (pPopup->GetSelected() != pCopy->GetIndex())
+        pPopup->SetSelected(pCopy->GetIndex(), xtpSelectByKeyboard);
+      pCopy->Execute();
+      pCopy->InternalRelease();
+      pPopup->InternalRelease();
+    }
+  } else if (pControl->IsVisible()) {
+    if (GetSelected() != pControl->GetIndex()) SetSelected(pControl->GetIndex(), xtpSelectByKeyboard);
+    pControl->Execute();
+  }
+  pControl->InternalRelease();
+  InternalRelease();
 }
 
 void CXTPRibbonGroupPopupToolBar::OnKeyboardTip(CXTPCommandBarKeyboardTip* pTip) {

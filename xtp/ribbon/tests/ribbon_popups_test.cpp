@@ -297,6 +297,58 @@ TEST(RibbonPopups, MorePopupFillsThroughItsHook) {
   pCounting->InternalRelease();
 }
 
+TEST(RibbonPopups, ACollapsedGroupsButtonInTheMorePopupBelongsToItsRibbon) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  auto* pMore = new CXTPRibbonBarMorePopupToolBar(bed.pRibbon);
+  auto* pCopy = dynamic_cast<CXTPRibbonGroupControlPopup*>(
+      pMore->GetControls()->AddClone(pGroup->GetControlGroupPopup(), -1, FALSE));
+  ASSERT_NE(pCopy, nullptr);
+  EXPECT_EQ(pCopy->GetParent(), pMore);
+  EXPECT_EQ(pCopy->GetRibbonBar(), bed.pRibbon);
+  pMore->InternalRelease();
+}
+
+TEST(RibbonPopups, TheTipOfACollapsedGroupsControlInTheTabPopupOpensItsPopup) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LLLL", 100, L"First");
+  AddDescribedGroup(bed, pTab, "LLLL", 200, L"Last");
+  bed.pRibbon->CalcDockingLayout(600, kCommit);
+  CRect rcRibbon;
+  bed.pRibbon->GetWindowRect(&rcRibbon);
+  // A work area that leaves the popup 150 wide: the last group collapses.
+  auto* pPopup = new CWorkAreaTabPopup(pTab, CRect(rcRibbon.left, 0, rcRibbon.left + 154, 2000));
+  ASSERT_TRUE(pPopup->Create());
+  const CSize sz = pPopup->CalcDynamicLayout(0, 0);
+  ::SetWindowPos(pPopup->GetSafeHwnd(), nullptr, 0, 0, sz.cx, sz.cy,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+  CXTPRibbonGroup* pLast = pPopup->m_pTabCopy->GetGroups()->GetAt(1);
+  ASSERT_TRUE(pLast->IsReduced());
+  CXTPControl* pControl = pLast->GetAt(2);
+  ASSERT_EQ(pControl->GetHideFlags(), static_cast<DWORD>(xtpHideWrap));
+  bed.site.AddCommandHandler(202);
+  bed.site.Clear();
+  pPopup->SetTrackingMode(xtpTrackingKeyboard, FALSE, TRUE);
+  CXTPCommandBarKeyboardTip tip(bed.pCommandBars, pControl, L"x", CPoint(0, 0), 0, TRUE);
+  tip.m_bVisible = FALSE;
+  pPopup->OnKeyboardTip(&tip);
+  // The collapsed group's popup opened from the tab popup and the copy at
+  // the same place ran.
+  auto* pGroupPopup = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(
+      pLast->GetControlGroupPopup()->GetCommandBar());
+  ASSERT_NE(pGroupPopup, nullptr);
+  // The copy's button stands for the ribbon's own group.
+  EXPECT_EQ(pGroupPopup->m_pSourceGroup, pTab->GetGroups()->GetAt(1));
+  ASSERT_EQ(bed.site.Count(WM_COMMAND), 1);
+  EXPECT_EQ(bed.site.Messages(WM_COMMAND)[0].wParam, 202u);
+  bed.pCommandBars->ClosePopups();
+  pPopup->SetTrackingMode(FALSE);
+  PumpTestMessages();
+  pPopup->InternalRelease();
+}
+
 TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   LayoutTestBed bed;
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
