@@ -167,8 +167,9 @@ void CXTPRibbonBar::Reposition(int nWidth, int /*nHeight*/) {
     const CSize sz = pSystem->GetSize(&dc);
     CRect rc;
     if (bTabStyle) {
-      // The tab painter's margins of a tab-style button: left, top, gap.
-      const int nLeft = 0, nTop = 0, nGap = 0;
+      CXTPRibbonPaintManager* pRibbon = GetRibbonPaintManager();
+      const CRect rcMargins = pRibbon ? pRibbon->m_rcGroupsMargins : CRect(0, 0, 0, 0);
+      const int nLeft = rcMargins.left, nTop = rcMargins.top, nGap = rcMargins.right;
       rc = CRect(nLeft, rcTabRow.top + nTop, nLeft + sz.cx, rcTabRow.top + T);
       x = rc.right + nGap + 3;
     } else {

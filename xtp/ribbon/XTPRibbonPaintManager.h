@@ -111,6 +111,8 @@ class CXTPRibbonPaintManager : public CCmdTarget {
   CXTPPaintManager* m_pPaintManager;              // not owned
   CXTPTabPaintManager* m_pTabPaintManager = nullptr;  // one reference
   int* m_pSystemMetrics;  // SM_CYBORDER, SM_CYCAPTION, SM_CYFRAME, SM_CXSMICON, SM_CYSMICON
+  // The file button margins: a tab-style system button's left and top
+  // margins and its gap on the right.
   CRect m_rcGroupsMargins = CRect(0, 0, 0, 0);
   HICON m_hLastFrameIcon = nullptr;
   BOOL m_bLastFrameIconAlpha = FALSE;

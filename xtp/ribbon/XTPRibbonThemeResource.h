@@ -55,7 +55,6 @@ class CXTPRibbonThemeResource : public CXTPRibbonPaintManager {
   // --- Fields, after the base's ---------------------------------------------------
   int m_nFileButtonImageCount = 3;
   COLORREF m_clrFileButtonText = COLORREF(-1);
-  CRect m_rcFileButtonMargin = CRect(0, 0, 0, 0);
   COLORREF m_clrRecentFileListEdgeShadow = COLORREF(-1);
   COLORREF m_clrRecentFileListEdgeHighLight = COLORREF(-1);
 

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "xtp/commandbars/XTPPaintManager.h"
+#include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
+#include "xtp/ribbon/XTPRibbonThemeResource.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
+#include "xtp/themes/tests/OneColourTheme.h"
 #include "zel/testing/DibTarget.h"
 
 namespace {
@@ -362,4 +365,35 @@ TEST(RibbonBarLayout, TitleIsCentredClippedAndAvoidsTheQuickAccessBar) {
     EXPECT_FALSE(rcIntersect.IntersectRect(rcTitle, rcObstacle));
     pRibbon->EnableFrameTheme(FALSE);
   }
+}
+
+TEST(RibbonBarLayout, TheFileTabStandsInsideTheThemesFileButtonMargins) {
+  // The theme's FileButtonMargin is "6 2 6 2": left, top and the gap on the
+  // right of a tab-style system button.
+  LoadTestThemeIni(L"OFFICE2010BLUE_INI");
+  {
+    RibbonTestBed bed;
+    auto* pPainter = new CXTPRibbonThemeResource(bed.pRibbon->GetPaintManager());
+    pPainter->RefreshMetrics();
+    CXTPPaintManager* pPaintManager = bed.pRibbon->GetPaintManager();
+    CXTPRibbonPaintManager* pPrevious = pPaintManager->m_pRibbonPaintManager;
+    pPaintManager->m_pRibbonPaintManager = pPainter;
+    bed.AddTab(L"Home");
+    CXTPRibbonControlSystemButton* pFile = bed.pRibbon->AddSystemButton();
+    pFile->SetCaption(L"File");
+    pFile->SetStyle(xtpButtonCaption);
+    // The quick access toolbar off, so nothing stands between the button and
+    // the tabs.
+    bed.pRibbon->m_bShowQuickAccess = FALSE;
+    bed.pRibbon->CalcDockingLayout(600, kCommit);
+    const CRect rcTabs = bed.pRibbon->m_rcTabControl;
+    const CRect rcFile = pFile->GetRect();
+    EXPECT_EQ(rcFile.left, 6);
+    EXPECT_EQ(rcFile.top, rcTabs.top + 2);
+    EXPECT_EQ(rcFile.bottom, rcTabs.top + bed.pRibbon->GetTabsHeight());
+    EXPECT_EQ(rcTabs.left, rcFile.right + 6 + 3);
+    pPaintManager->m_pRibbonPaintManager = pPrevious;
+    pPainter->InternalRelease();
+  }
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
 }

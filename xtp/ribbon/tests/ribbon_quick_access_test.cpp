@@ -364,6 +364,9 @@ TEST(RibbonQuickAccess, MorePopupListsTheOverflowThenTheCustomizeButton) {
   CXTPControl* pLast = pControls->GetAt(pControls->GetCount() - 1);
   EXPECT_NE(dynamic_cast<CXTPRibbonBarControlQuickAccessPopup*>(pLast), nullptr);
   EXPECT_NE(pLast, pRibbon->GetControlQuickAccess());
+  // The overflow hid the customize button too; its copy is shown.
+  EXPECT_TRUE(pRibbon->GetControlQuickAccess()->GetHideFlags() & xtpHideWrap);
+  EXPECT_FALSE(pLast->GetHideFlags() & xtpHideWrap);
   EXPECT_EQ(pPopup->m_nMRUWidth, 300);
   pPopup->InternalRelease();
 
