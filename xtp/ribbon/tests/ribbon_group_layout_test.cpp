@@ -63,6 +63,44 @@ TEST(RibbonGroupLayout, ColumnLayoutStacksSmallButtonsThreeHigh) {
   pass.pGroup->BeginLayout(&pass.dc);  // for the destructor's EndLayout
 }
 
+TEST(RibbonGroupLayout, CentringSpreadsEachColumnAndCentresUnderAWideCaption) {
+  struct Case {
+    const char* pszControls;
+    BOOL bCentering;
+    int nCaptionWidth;  // 0: the group's own
+    int nWidth;         // 0: the measured width
+    std::vector<CRect> rects;
+  };
+  // Placed at (10, 3); a column is spread over 93 - 7 - 17 - 3 = 66.
+  const Case cases[] = {
+      // Two small buttons (64 wide) under a caption of 100: moved right by
+      // (100 - 64) / 2, the free 22 split in three.
+      {"SS", TRUE, 100, 100, {CRect(32, 12, 92, 34), CRect(32, 41, 92, 63)}},
+      // Wider than the caption: no horizontal centring, still spread.
+      {"SS", TRUE, 100, 120, {CRect(14, 12, 74, 34), CRect(14, 41, 74, 63)}},
+      {"SS", FALSE, 100, 100, {CRect(14, 5, 74, 27), CRect(14, 27, 74, 49)}},
+      // A full column stays; the last column, of one button, is centred.
+      {"SSSS",
+       TRUE,
+       0,
+       0,
+       {CRect(14, 5, 74, 27), CRect(14, 27, 74, 49), CRect(14, 49, 74, 71), CRect(74, 27, 134, 49)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pszControls) + (c.bCentering ? " centred " : " ") +
+                 std::to_string(c.nWidth));
+    GroupPass pass(c.pszControls);
+    pass.pGroup->SetControlsCentering(c.bCentering);
+    if (c.nCaptionWidth) pass.pGroup->GetLayoutState()->nCaptionWidth = c.nCaptionWidth;
+    pass.pGroup->Reposition(c.nWidth ? c.nWidth : pass.nWidth, CRect(10, 3, 0, 0));
+    pass.pGroup->EndLayout();
+    ASSERT_EQ(pass.pGroup->GetCount(), static_cast<int>(c.rects.size()));
+    for (int i = 0; i < pass.pGroup->GetCount(); ++i)
+      EXPECT_EQ(pass.pGroup->GetAt(i)->GetRect(), c.rects[i]) << i;
+    pass.pGroup->BeginLayout(&pass.dc);  // for the destructor's EndLayout
+  }
+}
+
 TEST(RibbonGroupLayout, ReductionLevelsTurnRunsOfRecords) {
   struct Case {
     const char* pszControls;
