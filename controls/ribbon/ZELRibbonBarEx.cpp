@@ -164,6 +164,8 @@ void CZELRibbonBarEx::ForgetControl(CXTPControl* pControl) {
   if (CXTPCommandBar* pPopup = pControl->GetCommandBar())
     if (CXTPControls* pPopupControls = pPopup->GetControls())
       for (int i = 0; i < pPopupControls->GetCount(); ++i) ForgetControl(pPopupControls->GetAt(i));
+  // Its key only while the key still names it: a key since moved to another
+  // control stays with that live control.
   m_mapControls.RemoveValue(pControl);
   RemoveDateField(pControl);
   for (POSITION pos = m_mapCommands.GetStartPosition(); pos;) {

@@ -100,7 +100,8 @@ void CZELRibbonBarEx::SetBackstageItems(LPCWSTR lpszItems, WCHAR chRecord, WCHAR
     if (!pCommand) continue;
     CString strKind = fields.GetAt(1);
     strKind.MakeUpper();
-    // Page kinds have no list form.
+    // Page kinds have no list form: any kind holding "PA", one that begins
+    // with it ("PAGE") too, adds nothing.
     if (strKind.Find(L"PA") >= 0) continue;
     // Not linked to the command: no keyboard tip, no caption updates.
     if (CXTPRibbonBackstageCommand* pButton =
