@@ -159,6 +159,13 @@ BOOL CXTPRibbonGroup::SetControls(const UINT* pIds, int nCount) {
     if (hSite)
       bAnswered = ::SendMessageW(hSite, XTPWM_COMMANDBARS_CREATECONTROL, 0,
                                  reinterpret_cast<LPARAM>(&cs)) != 0;
+    if (!bAnswered) {
+      // Only a nonzero answer hands back what the site wrote in the record.
+      cs.nID = static_cast<int>(pIds[i]);
+      cs.pControl = nullptr;
+      cs.controlType = xtpControlButton;
+      cs.buttonStyle = xtpButtonAutomatic;
+    }
     const int nIndex = OptionButtonIndex();
     CXTPControl* pControl = nullptr;
     if (bAnswered && cs.pControl) {

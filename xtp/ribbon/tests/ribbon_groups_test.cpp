@@ -119,6 +119,25 @@ TEST(RibbonGroups, SiteSeesTheCreationRecordOfEachControl) {
   EXPECT_TRUE(pGroup->GetAt(1)->GetBeginGroup());
 }
 
+TEST(RibbonGroups, ASiteThatAnswersZeroChangesNothingOfTheRecord) {
+  RibbonTestBed bed;
+  CXTPRibbonGroup* pGroup = bed.AddTab(L"Home")->GetGroups()->Add(L"Edit");
+  bed.site.onMessage = [&](const CCommandBarsTestSite::Message& m) {
+    if (m.message != XTPWM_COMMANDBARS_CREATECONTROL) return;
+    auto* pcs = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(m.lParam);
+    pcs->nID = 99;
+    pcs->controlType = xtpControlPopup;
+    pcs->buttonStyle = xtpButtonCaption;
+  };
+  bed.site.answers[XTPWM_COMMANDBARS_CREATECONTROL] = 0;
+  const UINT ids[] = {20};
+  pGroup->SetControls(ids, 1);
+  ASSERT_EQ(pGroup->GetCount(), 1);
+  EXPECT_EQ(pGroup->GetAt(0)->GetID(), 20);
+  EXPECT_EQ(pGroup->GetAt(0)->GetType(), xtpControlButton);
+  EXPECT_EQ(pGroup->GetAt(0)->m_buttonStyle, xtpButtonAutomatic);
+}
+
 TEST(RibbonGroups, RibbonGroupIdsLoadNoToolBar) {
   // 301 is a toolbar resource of the test program; the others are the low
   // words of ids that name none.
