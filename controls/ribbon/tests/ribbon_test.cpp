@@ -424,6 +424,24 @@ TEST_F(RibbonOnForm, RemovingTabsAndGroupsLeavesNoStaleKey) {
   EXPECT_EQ(nSystemButtons, 1);
 }
 
+TEST_F(RibbonOnForm, KeysByIdAreCommandsFromTheFirstControlIdAndGroupsBelowIt) {
+  ASSERT_NE(Make(), nullptr);
+  // Each id in both registries: the range alone picks the registry.
+  for (const int nId : {kRibbonFirstGroupId, kRibbonFirstControlId - 1, kRibbonFirstControlId}) {
+    Bar()->m_mapGroupIds.SetValue((L"g" + std::to_wstring(nId)).c_str(), nId);
+    Bar()->m_mapCommandIds.SetValue((L"c" + std::to_wstring(nId)).c_str(), nId);
+  }
+  const struct {
+    int nId;
+    LPCWSTR lpszKey;
+  } cases[] = {{kRibbonFirstGroupId, L"G77777"},
+               {kRibbonFirstControlId - 1, L"G999999"},
+               {kRibbonFirstControlId, L"C1000000"},
+               {kRibbonFirstControlId + 1, L""},
+               {-1, L""}};
+  for (const auto& c : cases) EXPECT_EQ(Bar()->GetKeyById(c.nId), c.lpszKey) << c.nId;
+}
+
 // --- Commands --------------------------------------------------------------------
 
 TEST_F(RibbonOnForm, CommandsTakeConsecutiveIdsAndAReplacedKeyANewOne) {
