@@ -86,7 +86,6 @@ int CZELTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_nScrollX = 0;
   m_nScrollY = 0;
   JoinForm();
-  WalkSiblings();
   // Tabs added before the window were never measured.
   RemeasureAll();
   SetHeight(m_pending.m_nHeight);

@@ -73,10 +73,21 @@ class TabDisplay : public zel::testing::RegisteredControlTest {
       EXPECT_EQ(printed->Pixel(pt.x, pt.y), expected);
       EXPECT_EQ(shown, expected) << std::hex << "screen 0x" << shown;
     }
+    // Around the group box, which holds the buttons: once AllowXPTheme has
+    // walked the form they paint themselves and the page under them, and
+    // the form's print shows them in their own look.
     const RECT page = {kTab.left, kTab.top + 26, kTab.right, kTab.top + 190};
-    const int area = (page.right - page.left) * (page.bottom - page.top);
-    EXPECT_LT(zel::testing::CountDifferences(*screen, *printed, page, 40), area / 100)
-        << "of " << area << " pixels of the page";
+    const RECT group = {kTab.left + 8, kTab.top + 40, kTab.left + 272, kTab.top + 180};
+    const RECT around[] = {{page.left, page.top, page.right, group.top},
+                           {page.left, group.bottom, page.right, page.bottom},
+                           {page.left, group.top, group.left, group.bottom},
+                           {group.right, group.top, page.right, group.bottom}};
+    int area = 0, differences = 0;
+    for (const RECT& r : around) {
+      area += (r.right - r.left) * (r.bottom - r.top);
+      differences += zel::testing::CountDifferences(*screen, *printed, r, 40);
+    }
+    EXPECT_LT(differences, area / 100) << "of " << area << " pixels of the page";
   }
 };
 

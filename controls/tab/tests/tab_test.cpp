@@ -1159,7 +1159,27 @@ class TabSiblings : public TabOnForm {
       if (list.GetNext(pos)->m_hWnd == h) return true;
     return false;
   }
+  // A live control whose form was walked: the walk is AllowXPTheme's, with
+  // any value.
+  CZELTabCtrl* AddAndWalk(const RECT& rc, const std::vector<std::wstring>& captions) {
+    CZELTabCtrl* p = Add(rc, captions);
+    if (p != nullptr) p->SetAllowXPTheme(0);
+    return p;
+  }
 };
+
+// Hosts set AllowXPTheme once the form's controls exist: a control made
+// after the Tab control is walked then, not missed by an earlier walk.
+TEST_F(TabSiblings, TheFormIsWalkedWhenAllowXPThemeIsSetNotWhenTheWindowIsMade) {
+  HWND hBefore = Native(L"Button", BS_AUTOCHECKBOX, {10, 200, 110, 220}, L"Before");
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  HWND hAfter = Native(L"Button", BS_PUSHBUTTON, {10, 230, 110, 250}, L"After");
+  EXPECT_TRUE(Access::Siblings(p).IsEmpty());
+  p->SetAllowXPTheme(0);
+  EXPECT_TRUE(IsSubclassed(p, hBefore));
+  EXPECT_TRUE(IsSubclassed(p, hAfter));
+}
 
 TEST_F(TabSiblings, TheWalkSubclassesButtonsAndTextsAndMendsEdgesOnce) {
   struct Case {
@@ -1192,7 +1212,7 @@ TEST_F(TabSiblings, TheWalkSubclassesButtonsAndTextsAndMendsEdgesOnce) {
   const LONG comboEditEx = ::GetWindowLongW(hComboEdit, GWL_EXSTYLE);
   const LONG comboEditStyle = ::GetWindowLongW(hComboEdit, GWL_STYLE);
 
-  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  CZELTabCtrl* p = AddAndWalk({10, 10, 310, 60}, {L"One"});
   ASSERT_NE(p, nullptr);
   for (size_t i = 0; i < windows.size(); ++i)
     EXPECT_EQ(IsSubclassed(p, windows[i]), cases[i].subclassed) << cases[i].what;
@@ -1256,7 +1276,7 @@ TEST_F(TabSiblings, TheStateFollowsCheckEnabledHotAndTheDefaultButton) {
     windows.push_back(Native(c.cls, c.style, {10, y, 110, y + 20}, L"Text"));
     y += 22;
   }
-  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  CZELTabCtrl* p = AddAndWalk({10, 10, 310, 60}, {L"One"});
   ASSERT_NE(p, nullptr);
   CList<CSibSubclass*, CSibSubclass*>& list = Access::Siblings(p);
   for (size_t i = 0; i < windows.size(); ++i) {
@@ -1276,7 +1296,7 @@ TEST_F(TabSiblings, TheStateFollowsCheckEnabledHotAndTheDefaultButton) {
 TEST_F(TabSiblings, AGroupBoxWithoutCaptionDrawsItsFrameHalfAnALineDown) {
   HWND hGroup = Native(L"Button", BS_GROUPBOX, {20, 120, 220, 220});
   ::SendMessageW(hGroup, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), 0);
-  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  CZELTabCtrl* p = AddAndWalk({10, 10, 310, 60}, {L"One"});
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(IsSubclassed(p, hGroup));
   CSibSubclass* pSib = Access::Siblings(p).GetHead();
@@ -1299,7 +1319,7 @@ TEST_F(TabSiblings, AGroupBoxWithoutCaptionDrawsItsFrameHalfAnALineDown) {
 
 TEST_F(TabSiblings, AStaticTextOnThePagePaintsThePageUnderItself) {
   HWND hStatic = Native(L"Static", SS_LEFT, {40, 120, 140, 140}, L"");
-  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  CZELTabCtrl* p = AddAndWalk({10, 10, 310, 60}, {L"One"});
   ASSERT_NE(p, nullptr);
   p->SetHeight(250);
   SetFill(p, 0, 4, L"Red");
@@ -1377,7 +1397,7 @@ TEST_F(TabSiblings, ThemedTextTakesTheFormsColourUnlessItIsTheButtonTextColour) 
   options.partSize = SIZE{13, 13};
   options.contentInset = 2;
   zel::testing::RecordingTheme theme(std::move(options), true);
-  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  CZELTabCtrl* p = AddAndWalk({10, 10, 310, 60}, {L"One"});
   ASSERT_NE(p, nullptr);
   auto find = [&](HWND h) {
     CList<CSibSubclass*, CSibSubclass*>& list = Access::Siblings(p);
