@@ -297,7 +297,7 @@ class CXTPCommandBar : public CWnd,
   BOOL IsCustomizeMode() const;
   BOOL IsLayoutRTL() const;
 
-  CSize GetControlIconSize() const;
+  virtual CSize GetControlIconSize() const;
   BOOL IsTextBelowIcons() const;
 
   CXTPControls* GetControls() const { return m_pControls; }

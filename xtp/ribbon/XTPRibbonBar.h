@@ -138,6 +138,7 @@ class CXTPRibbonBar : public CXTPMenuBar, public CXTPRibbonScrollableBar {
   // The size check, the height and, with LM_COMMIT, the placement of
   // everything; the third argument is not used.
   CSize CalcDockingLayout(int nLength, DWORD dwMode, int nWidth = 0) override;
+  CSize GetControlIconSize() const override;
   CSize GetButtonSize() const override;
   void DrawCommandBar(CDC* pDC, CRect rcClipBox) override;
 

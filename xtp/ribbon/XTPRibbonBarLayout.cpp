@@ -35,6 +35,18 @@ BOOL IsCaptionButtonId(int nId) { return nId >= 0xF020 && nId <= 0xF120; }
 
 // --- Sizes ------------------------------------------------------------------------------------
 
+// The ribbon's controls keep small icons whatever the "LargeIcons" option.
+CSize CXTPRibbonBar::GetControlIconSize() const {
+  if (m_szIcons.cx != 0 || m_szIcons.cy != 0) return m_szIcons;
+  CXTPCommandBars* pCommandBars = GetCommandBars();
+  CXTPCommandBarsOptions* pOptions = pCommandBars ? pCommandBars->GetOptions() : nullptr;
+  if (pOptions && (pOptions->szIcons.cx != 0 || pOptions->szIcons.cy != 0)) return pOptions->szIcons;
+  CXTPPaintManager* pPaintManager = GetPaintManager();
+  if (!pPaintManager || !pPaintManager->m_bAutoResizeIcons) return CSize(16, 16);
+  const int nSide = std::max(2, (std::max(22, pPaintManager->GetTextHeight()) - 4) / 8) * 8;
+  return CSize(nSide, nSide);
+}
+
 CSize CXTPRibbonBar::GetButtonSize() const {
   if (m_szButtons.cx != 0 || m_szButtons.cy != 0) return m_szButtons;
   CXTPPaintManager* pPaintManager = GetPaintManager();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
 #include "xtp/ribbon/XTPRibbonControls.h"
@@ -396,4 +397,46 @@ TEST(RibbonBarLayout, TheFileTabStandsInsideTheThemesFileButtonMargins) {
     pPainter->InternalRelease();
   }
   LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+}
+
+TEST(RibbonBarLayout, ControlIconsIgnoreTheLargeIconsOption) {
+  struct Case {
+    CSize szBar;       // the bar's own icon size
+    CSize szOption;    // the "IconsSize" option
+    BOOL bLargeIcons;  // the "LargeIcons" option
+    BOOL bFromFont;    // icons sized from the font
+    int nTextHeight;
+    CSize szIcon;
+  };
+  const Case cases[] = {
+      {CSize(0, 0), CSize(0, 0), TRUE, FALSE, 16, CSize(16, 16)},
+      {CSize(0, 0), CSize(0, 0), FALSE, FALSE, 16, CSize(16, 16)},
+      {CSize(0, 0), CSize(0, 0), TRUE, TRUE, 30, CSize(24, 24)},
+      {CSize(0, 0), CSize(0, 0), FALSE, TRUE, 16, CSize(16, 16)},
+      {CSize(0, 0), CSize(20, 0), TRUE, TRUE, 30, CSize(20, 0)},
+      {CSize(0, 18), CSize(20, 20), TRUE, TRUE, 30, CSize(0, 18)},
+  };
+  LayoutTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  CXTPCommandBarsOptions* pOptions = bed.pCommandBars->GetOptions();
+  CXTPPaintManager* pPaintManager = pRibbon->GetPaintManager();
+  const int nTextHeight = pPaintManager->m_nTextHeight;
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(i++);
+    pRibbon->SetIconSize(c.szBar);
+    pOptions->szIcons = c.szOption;
+    pOptions->bLargeIcons = c.bLargeIcons;
+    pPaintManager->m_bAutoResizeIcons = c.bFromFont;
+    pPaintManager->m_nTextHeight = c.nTextHeight;
+    EXPECT_EQ(pRibbon->GetControlIconSize(), c.szIcon);
+    // The controls ask through their bar.
+    EXPECT_EQ(pRibbon->GetControlTab()->GetIconSize(), c.szIcon);
+  }
+  pRibbon->SetIconSize(CSize(0, 0));
+  pOptions->szIcons = CSize(0, 0);
+  pOptions->bLargeIcons = FALSE;
+  pPaintManager->m_bAutoResizeIcons = FALSE;
+  pPaintManager->m_nTextHeight = nTextHeight;
 }
