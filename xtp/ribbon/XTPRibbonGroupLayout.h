@@ -37,8 +37,9 @@ struct GROUP_LAYOUT_STATE {
   BOOL bCollapsedAtStart = FALSE;
 };
 
-// What the layout needs of a gallery (control type 10): the galleries
-// implement it; a gallery without it is never widened.
+// What the layout needs of a gallery (control type 10) that is not the
+// command bars' gallery control, which answers from its items; a gallery
+// with neither is never widened.
 class CXTPRibbonGalleryLayout {
  public:
   virtual ~CXTPRibbonGalleryLayout() = default;

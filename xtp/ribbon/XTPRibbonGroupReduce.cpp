@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "xtp/commandbars/XTPCommandBar.h"
+#include "xtp/commandbars/XTPControlGallery.h"
+#include "xtp/commandbars/XTPControlGalleryItems.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonGroup.h"
 #include "xtp/ribbon/XTPRibbonGroupLayout.h"
@@ -111,13 +113,23 @@ BOOL CXTPRibbonGroup::ExpandGalleries(int nExtra) {
         pControl->m_nGroupStyle == xtpButtonIconAndCaptionBelow ||
         pControl->GetStyle() == xtpButtonIcon)
       continue;
-    auto* pGallery = dynamic_cast<CXTPRibbonGalleryLayout*>(pControl);
-    if (!pGallery || pGallery->GetLayoutItemCount() <= 0 ||
-        (pGallery->GetLayoutResizeOptions() & 1) == 0)
-      continue;
-    const int iw = pGallery->GetLayoutItemWidth();
-    const CRect rcBorders = pGallery->GetLayoutBorders();
-    const int nFull = iw * pGallery->GetLayoutItemCount() + rcBorders.left + rcBorders.right;
+    int iw = 0, nItems = 0, nResize = 0;
+    CRect rcBorders(0, 0, 0, 0);
+    if (auto* pGallery = dynamic_cast<CXTPControlGallery*>(pControl)) {
+      if (CXTPControlGalleryItems* pItems = pGallery->GetItems()) {
+        iw = pItems->GetItemSize().cx;
+        nItems = pItems->GetItemCount();
+      }
+      rcBorders = pGallery->GetBorders();
+      nResize = pGallery->m_nResizable;
+    } else if (auto* pLayout = dynamic_cast<CXTPRibbonGalleryLayout*>(pControl)) {
+      iw = pLayout->GetLayoutItemWidth();
+      nItems = pLayout->GetLayoutItemCount();
+      rcBorders = pLayout->GetLayoutBorders();
+      nResize = pLayout->GetLayoutResizeOptions();
+    }
+    if (nItems <= 0 || (nResize & 1) == 0) continue;
+    const int nFull = iw * nItems + rcBorders.left + rcBorders.right;
     if (iw <= 0 || iw > nExtra || r.szControl.cx + iw > nFull) return FALSE;
     r.szControl.cx = std::min(static_cast<int>(r.szControl.cx) + (nExtra / iw) * iw, nFull);
     return TRUE;

@@ -7,6 +7,8 @@
 
 #include "xtp/commandbars/XTPControlComboBox.h"
 #include "xtp/commandbars/XTPControlEdit.h"
+#include "xtp/commandbars/XTPControlGallery.h"
+#include "xtp/commandbars/XTPControlGalleryItems.h"
 #include "xtp/ribbon/XTPRibbonGroupLayout.h"
 #include "xtp/ribbon/tests/RibbonLayoutTesting.h"
 
@@ -295,6 +297,52 @@ TEST(RibbonGroupLayout, SpareWidthWidensTheLastResizableGallery) {
     pGroup->Reposition(nWidth, CRect(0, 0, 0, 0));
     pGroup->EndLayout();
     EXPECT_EQ(pGroup->GetAt(1)->GetRect().Width(), c.nGalleryWidth);
+  }
+}
+
+TEST(RibbonGroupLayout, SpareWidthWidensAGalleryControlByWholeItems) {
+  // The command bars' gallery, with its items held here.
+  class CItemsGallery : public CXTPControlGallery {
+   public:
+    CXTPControlGalleryItems* GetItems() const override { return m_pItems; }
+    CXTPControlGalleryItems* m_pItems = nullptr;
+  };
+  struct Case {
+    int nExtra;
+    int nResizable;
+    int nItems;
+    int nGalleryWidth;
+  };
+  // 100 wide; items of 20, borders 1 + 1: ten items reach 202.
+  const Case cases[] = {{45, 1, 10, 140}, {1000, 1, 10, 202}, {19, 1, 10, 100},
+                        {45, 0, 10, 100}, {45, 2, 10, 100},   {45, 1, 0, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.nExtra) + " resizable " + std::to_string(c.nResizable) +
+                 " items " + std::to_string(c.nItems));
+    LayoutTestBed bed;
+    CClientDC dc(bed.pRibbon);
+    CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+    CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "L", 100);
+    auto* pItems = new CXTPControlGalleryItems;
+    pItems->m_szItem = CSize(20, 20);
+    for (int i = 0; i < c.nItems; ++i) pItems->AddItem(i + 1);
+    auto* pGallery = new CItemsGallery;
+    pGallery->m_pItems = pItems;
+    pGallery->m_nWidth = 100;
+    pGallery->SetResizable(c.nResizable);
+    pGallery->ShowBorders(TRUE);
+    pGallery->ShowScrollBar(FALSE);
+    pGroup->AddControl(pGallery, 101);
+    pGroup->BeginLayout(&dc);
+    int nWidth = pGroup->CalcWidth(&dc);
+    ASSERT_EQ(nWidth, 2 + 40 + 100 + 2);
+    pTab->GetGroups()->ReduceGroups(&dc, &nWidth, nWidth + c.nExtra);
+    EXPECT_EQ(nWidth, 2 + 40 + c.nGalleryWidth + 2);
+    pGroup->Reposition(nWidth, CRect(0, 0, 0, 0));
+    pGroup->EndLayout();
+    EXPECT_EQ(pGroup->GetAt(1)->GetRect().Width(), c.nGalleryWidth);
+    pGroup->RemoveAll();
+    pItems->InternalRelease();
   }
 }
 
