@@ -2,6 +2,7 @@
 
 #include "xtp/commandbars/XTPCommandBarAnimation.h"
 #include "xtp/commandbars/XTPCommandBarKeyboardTip.h"
+#include "xtp/commandbars/XTPCommandBarsClasses.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/ribbon/XTPRibbonKeyboardNavigation.h"
 #include "xtp/commandbars/XTPCommandBars.h"
@@ -27,6 +28,8 @@ CXTPRibbonPaintManager* RibbonPainterOf(const CXTPCommandBar* pBar) {
 }
 
 }  // namespace
+
+IMPLEMENT_SERIAL(CXTPRibbonGroupPopupToolBar, CXTPPopupToolBar, XTP_COMMANDBARS_SCHEMA)
 
 BEGIN_MESSAGE_MAP(CXTPRibbonTabPopupToolBar, CXTPPopupToolBar)
   ON_WM_MOUSEMOVE()

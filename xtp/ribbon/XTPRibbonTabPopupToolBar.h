@@ -59,6 +59,9 @@ class CXTPRibbonTabPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonScro
 };
 
 class CXTPRibbonGroupPopupToolBar : public CXTPPopupToolBar, public CXTPRibbonScrollableBar {
+  // A clone is an empty group popup (no group copy, no ribbon).
+  DECLARE_SERIAL(CXTPRibbonGroupPopupToolBar)
+
  public:
   explicit CXTPRibbonGroupPopupToolBar(CXTPRibbonGroup* pGroup = nullptr);
   ~CXTPRibbonGroupPopupToolBar() override;

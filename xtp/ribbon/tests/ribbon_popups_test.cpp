@@ -422,6 +422,21 @@ TEST(RibbonPopups, ACollapsedGroupsButtonWithoutAGroupOpensAPlainPopupToolBar) {
   pButton->m_pPopupGroup = pLast;
 }
 
+TEST(RibbonPopups, ACloneOfAGroupPopupIsAnEmptyGroupPopup) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  auto* pPopup = new CXTPRibbonGroupPopupToolBar(pGroup);
+  CXTPCommandBar* pClone = pPopup->Clone(FALSE);
+  auto* pGroupClone = dynamic_cast<CXTPRibbonGroupPopupToolBar*>(pClone);
+  ASSERT_NE(pGroupClone, nullptr);
+  EXPECT_EQ(pGroupClone->m_pGroupCopy, nullptr);
+  EXPECT_EQ(pGroupClone->m_pSourceGroup, nullptr);
+  EXPECT_EQ(pGroupClone->GetCommandBars(), bed.pCommandBars);
+  pClone->InternalRelease();
+  pPopup->InternalRelease();
+}
+
 TEST(RibbonPopups, ClosingAGroupPopupTakesItsChangesBackIntoTheGroup) {
   LayoutTestBed bed;
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
