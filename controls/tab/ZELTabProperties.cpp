@@ -483,8 +483,12 @@ void CZELTabCtrl::WalkSiblings() {
   if (m_hWndForm == nullptr || !::IsWindow(m_hWndForm) ||
       g_mapSiblingForms.Lookup(m_hWndForm, bWalked))
     return;
-  SiblingWalk walk{&m_listSiblings, m_hWndForm,
-                   reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWndForm, GWLP_WNDPROC))};
+  // The form procedure the control base recorded, not one a later subclass
+  // put over the form.
+  WNDPROC pfnForm = g_pfnFirstFormProc;
+  if (pfnForm == nullptr)
+    pfnForm = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWndForm, GWLP_WNDPROC));
+  SiblingWalk walk{&m_listSiblings, m_hWndForm, pfnForm};
   ::EnumChildWindows(m_hWndForm, &SiblingEnumProc, reinterpret_cast<LPARAM>(&walk));
   g_mapSiblingForms.SetAt(m_hWndForm, TRUE);
 }

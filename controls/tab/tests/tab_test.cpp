@@ -1332,6 +1332,39 @@ TEST_F(TabSiblings, AStaticTextOnThePagePaintsThePageUnderItself) {
   EXPECT_EQ(dib.Pixel(50, 10), RGB(255, 0, 0));
 }
 
+// A later procedure over the form paints blue: the sibling's background
+// comes from the form procedure the control base recorded instead.
+WNDPROC g_pfnBeforeBlueErase = nullptr;
+LRESULT CALLBACK BlueEraseProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_ERASEBKGND && w != 0) {
+    const RECT rc = {0, 0, 4000, 4000};
+    HBRUSH hBlue = ::CreateSolidBrush(RGB(0, 0, 255));
+    ::FillRect(reinterpret_cast<HDC>(w), &rc, hBlue);
+    ::DeleteObject(hBlue);
+    return 1;
+  }
+  return ::CallWindowProcW(g_pfnBeforeBlueErase, h, m, w, l);
+}
+
+TEST_F(TabSiblings, ATopLevelFormErasesUnderASiblingThroughTheProcedureTheBaseRecorded) {
+  HWND hStatic = Native(L"Static", SS_LEFT, {40, 120, 140, 140}, L"");
+  CZELTabCtrl* p = Add({10, 10, 310, 60}, {L"One"});
+  ASSERT_NE(p, nullptr);
+  // No page under the text: only the form's background.
+  p->ShowWindow(SW_HIDE);
+  g_pfnBeforeBlueErase = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+      m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BlueEraseProc)));
+  p->SetAllowXPTheme(0);
+  ASSERT_TRUE(IsSubclassed(p, hStatic));
+  CSibSubclass* pSib = Access::Siblings(p).GetHead();
+  DibTarget dib(100, 20);
+  dib.Fill(kSentinel);
+  pSib->DrawSibling(nullptr, CDC::FromHandle(dib.dc()), nullptr, CWnd::FromHandle(m_hForm), FALSE,
+                    CRect(0, 0, 100, 20));
+  EXPECT_EQ(dib.Pixel(50, 10), Sys(COLOR_BTNFACE));
+  ::SetWindowLongPtrW(m_hForm, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pfnBeforeBlueErase));
+}
+
 }  // namespace
 
 namespace {
