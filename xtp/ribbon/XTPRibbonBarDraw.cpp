@@ -82,11 +82,13 @@ void CXTPRibbonBar::DrawCommandBar(CDC* pDC, CRect rcClipBox) {
   BOOL bFirst = TRUE;
   for (int i = 0; i < m_pControls->GetCount(); ++i) {
     CXTPControl* pControl = m_pControls->GetAt(i);
-    if (pControl->m_pRibbonGroup || pControl == m_pControlTab || !pControl->IsVisible()) continue;
+    if (pControl->m_pRibbonGroup || !pControl->IsVisible()) continue;
     if (pControl->GetBeginGroup() && !bFirst)
       pPaintManager->DrawBarSeparator(pDC, this, pControl, TRUE);
     bFirst = FALSE;
-    if (Meets(pControl->GetRect(), rcClipBox)) pControl->Draw(pDC);
+    // The tab painter drew the tab control above; the control has no
+    // drawing of its own, and a button's would cover the tabs.
+    if (pControl != m_pControlTab && Meets(pControl->GetRect(), rcClipBox)) pControl->Draw(pDC);
   }
 
   CXTPCommandBars* pCommandBars = GetCommandBars();

@@ -69,6 +69,8 @@ int CXTPRibbonBar::CalcQuickAccessHeight() {
   int nHeight = GetButtonSize().cy;
   for (int i = 0; i < m_pControls->GetCount(); ++i) {
     CXTPControl* pControl = m_pControls->GetAt(i);
+    // Controls the last layout pushed out still count: the height moves the
+    // overflow limit, and leaving them out would let successive layouts flip.
     if (!IsQuickAccessControl(pControl) || !pControl->IsVisible(kNoFit)) continue;
     nHeight = std::max(nHeight, static_cast<int>(pControl->GetSize(&dc).cy));
   }

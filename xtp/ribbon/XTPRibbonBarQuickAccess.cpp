@@ -318,6 +318,8 @@ LRESULT CXTPRibbonBar::OnCustomizeCommand(WPARAM wParam, LPARAM lParam) {
   // it; from another thread or process it could point anywhere.
   if (::InSendMessageEx(nullptr) != ISMEX_NOSEND) return 0;
   auto* pNM = reinterpret_cast<NMXTPCONTROL*>(lParam);
+  // Only executions: another notice forwarded as WM_COMMAND would run the
+  // command.
   if (!pNM || pNM->hdr.code != CBN_XTP_EXECUTE) return 0;
   try {
     const int nId = static_cast<int>(wParam);

@@ -134,6 +134,8 @@ void CXTPRibbonOffice2013Theme::DrawContextHeaders(CDC* pDC, CXTPRibbonBar* pRib
     const CRect rcBody(H.left, H.top + 4, H.right, H.bottom);
     const Office2013ContextColors& row = Office2013ContextRow(pHeader->m_nColor);
 
+    // Measured in the tab font the caption is drawn in: the DC's own font
+    // put the caption off centre.
     CFont* pOld = pTabFont ? pDC->SelectObject(pTabFont) : nullptr;
     const CSize szCaption = pDC->GetTextExtent(strCaption);
     const int w = std::min<int>(szCaption.cx, rcBody.Width() - 10);

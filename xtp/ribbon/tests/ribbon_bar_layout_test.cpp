@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPCommandBarsOptions.h"
 #include "xtp/commandbars/XTPPaintManager.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
@@ -81,6 +82,17 @@ CXTPControl* AddQuickAccess(CXTPRibbonBar* pRibbon, int nId, int nWidth) {
   pControl->SetStyle(xtpButtonIconAndCaption);
   return pRibbon->GetQuickAccessControls()->AddControl(pControl, nId);
 }
+
+// Records the controls that get a separator before them.
+class CSeparatorRecordingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  CSize DrawBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPControl* pControl,
+                         BOOL bDraw) override {
+    if (bDraw) separated.push_back(pControl);
+    return CXTPCommandBarsOffice2000Theme::DrawBarSeparator(pDC, pBar, pControl, bDraw);
+  }
+  std::vector<CXTPControl*> separated;
+};
 
 }  // namespace
 
@@ -439,4 +451,31 @@ TEST(RibbonBarLayout, ControlIconsIgnoreTheLargeIconsOption) {
   pOptions->bLargeIcons = FALSE;
   pPaintManager->m_bAutoResizeIcons = FALSE;
   pPaintManager->m_nTextHeight = nTextHeight;
+}
+
+TEST(RibbonBarLayout, TheTabControlCountsAsTheFirstControlBeforeASeparator) {
+  // No system button and no quick access toolbar: the tab control is the
+  // first visible control outside the groups, so a tab-row control that
+  // begins a group after it gets its separator.
+  LayoutTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  auto* pTheme = new CSeparatorRecordingTheme;
+  pTheme->m_pRibbonPaintManager = CreatePlainRibbonPainterForTests(pTheme);
+  pTheme->RefreshMetrics();
+  CXTPPaintManager* pPrevious = bed.pCommandBars->m_pPaintManager;
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  pRibbon->m_bShowQuickAccess = FALSE;
+  CXTPControl* pHelp = pRibbon->GetControls()->Add(xtpControlButton, 700);
+  pHelp->SetBeginGroup(TRUE);
+  pRibbon->CalcDockingLayout(600, kCommit);
+  ASSERT_TRUE(pRibbon->GetControlTab()->IsVisible());
+  ASSERT_TRUE(pHelp->IsVisible());
+  CRect rcClient;
+  pRibbon->GetClientRect(&rcClient);
+  CClientDC dc(pRibbon);
+  pRibbon->DrawCommandBar(&dc, rcClient);
+  EXPECT_EQ(pTheme->separated, std::vector<CXTPControl*>{pHelp});
+  bed.pCommandBars->m_pPaintManager = pPrevious;
+  pTheme->InternalRelease();
 }
