@@ -100,6 +100,8 @@ void CZELTabCtrl::ScrollIntoView(CTab* pTab, BOOL bBySelection) {
   GetScrollButtonsRect(&rcArrows);
   if (rc.right > rcClient.right || (m_bScrolling && rc.right >= rcArrows.left)) {
     const int nNeeded = rc.right - rcClient.right + 37;
+    // At most the last tab: a position past the row is ignored when
+    // applied, and the tab would stay out of view.
     m_nScrollPos = std::min(m_nScrollPos + 1 + CountTabsWithin(pRow, nNeeded),
                             std::max(0, pRow->GetCount() - 1));
     ApplyScrollPos();

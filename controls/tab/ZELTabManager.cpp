@@ -125,6 +125,8 @@ void CTabManager::RecalcLayout() {
   if (!m_bSingleLine && GetRowCount() > 1) Balance();
   if (CTab* pTab = GetTab(m_nSelected)) {
     m_nSelectedRow = pTab->m_nRow;
+    // A hidden selected tab stands in no row: a front row of -1 would
+    // index before the first row when the rows are drawn and hit-tested.
     if (pTab->m_nRow >= 0) m_nFrontRow = pTab->m_nRow;
   }
 }

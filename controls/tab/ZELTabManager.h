@@ -153,7 +153,8 @@ class CTabManager : public CObject {
   void Balance();
   int VisibleCount() const;
   void DetachFromRow(CTab* pTab);
-  // A selection past the last tab moves to the last one (none without tabs).
+  // A selection past the last tab moves to the last one (none without tabs):
+  // one naming no tab left the strip without a selected tab.
   void ClampSelection();
   void RenumberRows();
 

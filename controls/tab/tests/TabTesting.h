@@ -39,6 +39,7 @@ struct CZELTabCtrlTestAccess {
   static CColorFill& PaneFill(CZELTabCtrl* p) { return p->m_fillPane; }
   static BOOL ImageLoaded(CZELTabCtrl* p) { return !p->m_imgClose.IsEmpty(); }
   static int& ScrollPos(CZELTabCtrl* p) { return p->m_nScrollPos; }
+  static int ScrollX(CZELTabCtrl* p) { return p->m_nScrollX; }
   static int ScrollMax(CZELTabCtrl* p) { return p->m_nScrollMax; }
   static CTab* PressedClose(CZELTabCtrl* p) { return p->m_pPressedClose; }
   static BYTE CloseDown(CZELTabCtrl* p) { return p->m_bCloseDown; }

@@ -615,6 +615,36 @@ TEST_F(TabOnForm, ATabCutByTheScrollArrowsShowsATornEdgeAndNothingBeyond) {
             rcArrows.Width() * rcArrows.Height() / 4);
 }
 
+// Five tabs 60 wide in a strip 223 wide: the row is 306 wide, so the
+// strip scrolls, at most to the tab whose predecessors cover the overflow
+// plus 37; a selection scrolls its tab into view from either side, and a
+// wider control scrolls back by the whole tabs that fit.
+TEST_F(TabOnForm, TheStripScrollsByWholeTabsToShowTheSelectionAndBackWhenWidened) {
+  CZELTabCtrl* p = Add({10, 10, 233, 110});
+  ASSERT_NE(p, nullptr);
+  p->SetTabCount(5);
+  for (int i = 0; i < 5; ++i) Access::Tabs(p).GetTab(i)->m_nWidth = 60;
+  p->LayoutStrip();
+  p->RecalcScrollState();
+  ASSERT_EQ(Access::Tabs(p).GetRow(0)->m_rect.Width(), 306);
+  ASSERT_TRUE(Access::Scrolling(p));
+  EXPECT_EQ(Access::ScrollMax(p), 3);  // 306 - 223 + 37 = 120 covers two tabs
+  p->SetSelectedTab(5);
+  EXPECT_EQ(Access::ScrollPos(p), 3);  // 308 - 223 + 37 = 122: one plus two tabs
+  EXPECT_EQ(Access::ScrollX(p), 183);
+  p->SetSelectedTab(1);
+  EXPECT_EQ(Access::ScrollPos(p), 0);
+  EXPECT_EQ(Access::ScrollX(p), 0);  // the selected tab's own left
+  p->SetSelectedTab(5);
+  ASSERT_EQ(Access::ScrollX(p), 183);
+  // 300 wide: 177 free gives back tabs 2 and 1 (120), not tab 0.
+  ::SetWindowPos(p->GetSafeHwnd(), nullptr, 0, 0, 300, 100, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(Access::ScrollPos(p), 1);
+  EXPECT_EQ(Access::ScrollX(p), 61);
+  EXPECT_TRUE(Access::Scrolling(p));
+  EXPECT_EQ(Access::ScrollMax(p), 1);
+}
+
 TEST_F(TabOnForm, TheFocusRectangleNeedsFocusAndShowFocus) {
   CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two"});
   ASSERT_NE(p, nullptr);
