@@ -303,7 +303,7 @@ void CXTPRibbonBar::Reposition(int nWidth, int /*nHeight*/) {
 void CXTPRibbonBar::RepositionGroups(CDC* pDC, CRect rc) {
   m_rcGroups = rc;
   CXTPRibbonTab* pTab = GetSelectedTab();
-  if (!pTab || IsBackstageViewVisible() || !IsGroupsShown()) return;
+  if (!pTab || IsBackstageViewVisible()) return;
   CXTPRibbonPaintManager* pRibbon = GetRibbonPaintManager();
   const int s = pRibbon && pRibbon->m_nGroupSpacing > 0 ? 4 : 0;
   const CRect rcMargins(rc.left + s, rc.top + 3, s + 4, 3);

@@ -479,3 +479,20 @@ TEST(RibbonBarLayout, TheTabControlCountsAsTheFirstControlBeforeASeparator) {
   bed.pCommandBars->m_pPaintManager = pPrevious;
   pTheme->InternalRelease();
 }
+
+TEST(RibbonBarLayout, HiddenGroupsAreStillLaidOut) {
+  // The selected tab's groups lay themselves out even while the group area
+  // is hidden.
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  AddDescribedGroup(bed, pTab, "LL", 100, L"Clipboard");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  pRibbon->m_bGroupsVisible = FALSE;
+  const int nHeight = pRibbon->CalcDockingLayout(600, kCommit).cy;
+  EXPECT_EQ(nHeight, pRibbon->GetCaptionHeight() + 23 + 2);
+  EXPECT_EQ(pRibbon->m_rcGroups.Height(), 0);
+  const CRect rcGroup = pTab->GetGroups()->GetAt(0)->GetRect();
+  EXPECT_FALSE(rcGroup.IsRectEmpty());
+  EXPECT_EQ(rcGroup.TopLeft(), CPoint(0, pRibbon->m_rcGroups.top + 3));
+  pRibbon->m_bGroupsVisible = TRUE;
+}
