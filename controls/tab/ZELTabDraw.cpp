@@ -454,8 +454,10 @@ void CZELTabCtrl::UpdateScrollButtons() {
   };
   const int nLeft = value(m_stateLeft, m_nScrollPos == 0, 9);
   const int nRight = value(m_stateRight, m_nScrollPos >= m_nScrollMax, 13);
-  // A value that differs from the target becomes it (also one back at the
-  // painted value before the transition was drawn).
+  // A value that differs from the target becomes it, also one back at the
+  // painted value before anything was drawn: compared with the painted
+  // value, the target kept a state the arrow had left (hot after the
+  // pointer went).
   bool bChanged = false;
   if (nLeft != m_animLeft.m_nState) {
     m_animLeft.m_nState = nLeft;
