@@ -17,6 +17,9 @@
 #include "xtp/markup/XTPMarkupContext.h"
 #include "xtp/ribbon/XTPRibbonThemeOffice2007System.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
+#include "xtp/tabmanager/XTPTabPaintManager.h"
+#include "xtp/tabmanager/XTPTabPaintManagerColorSet.h"
+#include "xtp/themes/tests/OneColourTheme.h"
 #include "xtp/commandbars/XTPCommandBarsFrameHook.h"
 #include "xtp/themes/XTPFrameThemeOffice2007System.h"
 #include "xtp/commandbars/tests/XTPTestPaintManager.h"
@@ -25,6 +28,7 @@
 #include "xtp/markup/XTPMarkupUIElement.h"
 #include "xtp/markup/XTPMarkupValues.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
+#include "xtp/ribbon/XTPRibbonControls.h"
 #include "xtp/common/XTPImageManagerImageHandle.h"
 #include "xtp/commandbars/XTPControlPopup.h"
 #include "xtp/markup/XTPMarkupBrush.h"
@@ -710,4 +714,59 @@ TEST(RibbonMarkupTheme, AGroupsCaptionIsShownWithoutItsMnemonics) {
       pText->GetValue(CXTPMarkupTextElement::m_pForegroundProperty));
   ASSERT_NE(pBrush, nullptr);
   EXPECT_EQ(pBrush->GetColor() & 0xFFFFFF, RGB(10, 20, 30));
+}
+
+TEST(RibbonMarkupTheme, Office2013TabTextColoursComeFromTheThemeIni) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  struct Case {
+    LPCWSTR lpszIni;
+    COLORREF clr;  // the custom value of all three
+  } cases[] = {{L"OFFICE2013WHITE_INI", RGB(68, 68, 68)}, {L"NO_SUCH_THEME_INI", XTP_COLOR_UNSET}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clr);
+    LoadTestThemeIni(c.lpszIni);
+    LookScope<CXTPRibbonOffice2013Theme> look(bed.pRibbon);
+    CXTPTabPaintManagerColorSet* pSet = look.pLook->GetTabPaintManager()->GetColorSet();
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_EQ(pSet->m_clrButtonText.GetCustomColor(), c.clr);
+    EXPECT_EQ(pSet->m_clrHighlightText.GetCustomColor(), c.clr);
+    EXPECT_EQ(pSet->m_clrSelectedText.GetCustomColor(), c.clr);
+    EXPECT_EQ(look.pLook->m_clrGroupCaption, RGB(119, 119, 119));
+  }
+  LoadTestThemeIni(L"NO_SUCH_THEME_INI");
+}
+
+TEST(RibbonMarkupTheme, TheSystemLookBandsTheQuickAccessControlsAboveTheRibbon) {
+  RibbonTestBed bed;
+  bed.AddTab(L"Home");
+  CXTPRibbonBar* pRibbon = bed.pRibbon;
+  LookScope<CXTPRibbonThemeOffice2007System> look(pRibbon);
+  CXTPControl* pControl = pRibbon->GetQuickAccessControls()->Add(xtpControlButton, 300);
+  struct Case {
+    const char* name;
+    BOOL bShown, bBelow, bControlVisible;
+    bool bBand;
+  } cases[] = {
+      {"above", TRUE, FALSE, TRUE, true},
+      {"below", TRUE, TRUE, TRUE, false},
+      {"hidden", FALSE, FALSE, TRUE, false},
+      {"no visible control", TRUE, FALSE, FALSE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pRibbon->m_bShowQuickAccess = c.bShown;
+    pRibbon->m_bShowQuickAccessBelow = c.bBelow;
+    pControl->SetVisible(c.bControlVisible);
+    pRibbon->m_rcQuickAccess = CRect(40, 10, 140, 34);
+    zel::testing::DibTarget target(200, 60);
+    target.Fill(0xFF000000);
+    look.pLook->DrawCaptionDecoration(CDC::FromHandle(target.dc()), pRibbon);
+    // A translucent white band from 15 left of the controls to their right.
+    EXPECT_EQ(!target.IsUniform(CRect(30, 15, 140, 30), RGB(0, 0, 0)), c.bBand);
+    EXPECT_TRUE(target.IsUniform(CRect(142, 0, 200, 60), RGB(0, 0, 0)));
+    EXPECT_TRUE(target.IsUniform(CRect(0, 36, 200, 60), RGB(0, 0, 0)));
+  }
+  pRibbon->m_bShowQuickAccess = TRUE;
+  pRibbon->m_bShowQuickAccessBelow = FALSE;
 }
