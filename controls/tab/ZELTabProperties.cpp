@@ -338,14 +338,19 @@ void CZELTabCtrl::SetTabColors(LPCTSTR lpszIndex, LPCTSTR lpszValue) {
   }
   CStringArray parts, pair;
   SplitInto(parts, lpszValue != nullptr ? lpszValue : L"", g_chFM);
+  // Untrimmed, unlike the close buttons' colours: only an empty field keeps
+  // its entry.
+  auto field = [](const CStringArray& fields, int i) {
+    return i < fields.GetSize() ? fields[i] : CString();
+  };
   ForAddressed(lpszIndex, [&](int, CTab* pTab) {
     for (int i = 0; i < 4 && i < parts.GetSize(); ++i) {
       SplitInto(pair, parts[i], g_chVM);
-      const CString strColor = FieldOf(pair, 0), strFill = FieldOf(pair, 1);
+      const CString strColor = field(pair, 0), strFill = field(pair, 1);
       if (!strColor.IsEmpty()) pTab->m_clrText[i].Parse(strColor);
       if (!strFill.IsEmpty()) pTab->m_fill[i].ParseText(strFill);
     }
-    const CString strPage = FieldOf(parts, 4);
+    const CString strPage = field(parts, 4);
     if (!strPage.IsEmpty()) pTab->m_fill[4].ParseText(strPage);
   });
   if (m_hWndForm != nullptr)

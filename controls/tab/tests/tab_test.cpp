@@ -135,6 +135,23 @@ TEST_F(TabOnForm, CaptionListJoinsWithCommasAndSetsAtMostTheTabsThereAre) {
   EXPECT_EQ(p->GetCaptionList(), L"");
 }
 
+// Only an empty field keeps its entry: blanks are a value (the colour's
+// default), as the host wrote them.
+TEST_F(TabOnForm, TabColorsKeepAnEntryOnlyForAnEmptyField) {
+  CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"A"});
+  ASSERT_NE(p, nullptr);
+  const CString fm(g_chFM), vm(g_chVM);
+  p->SetTabColors(L"1", L"Red" + vm + L"Blue" + fm + L"Lime" + fm + fm + fm + L"Yellow");
+  CTab* pTab = Access::Tabs(p).GetTab(0);
+  ASSERT_EQ(pTab->m_clrText[0].GetText(), L"Red");
+  const CString strBlue = pTab->m_fill[0].GetText(), strYellow = pTab->m_fill[4].GetText();
+  p->SetTabColors(L"1", L" " + vm + L" " + fm + fm + fm + fm);
+  EXPECT_EQ(pTab->m_clrText[0].GetText(), L"Auto");
+  EXPECT_NE(pTab->m_fill[0].GetText(), strBlue);
+  EXPECT_EQ(pTab->m_clrText[1].GetText(), L"Lime");
+  EXPECT_EQ(pTab->m_fill[4].GetText(), strYellow);
+}
+
 TEST_F(TabOnForm, ConditionValuesFollowSelectionHotTabAndEnabled) {
   CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"A", L"B", L"C"});
   ASSERT_NE(p, nullptr);
@@ -513,6 +530,45 @@ TEST_F(TabOnForm, ASelectedTabWithAPageFillJoinsTheFilledPage) {
   const CRect rc1 = TabRect(p, 1);
   EXPECT_EQ(dib2->Pixel(rc1.left + 2, rc1.top + 10), Sys(COLOR_BTNSHADOW));
   EXPECT_EQ(dib2->Pixel(rc1.left + 3, rc1.top + 10), RGB(0, 255, 0));
+}
+
+// The page takes the selected tab's page fill, else its bordered normal
+// fill (solid in its last colour, framed by the border), else the
+// control's CustomPaneColor, else the raised frame.
+TEST_F(TabOnForm, ThePageFallsFromThePageFillToABorderedTabFillToThePaneColour) {
+  const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
+  const COLORREF lime = RGB(0, 255, 0);
+  struct Case {
+    const char* what;
+    LPCWSTR pageFill;  // fill 4 of the selected tab, or none
+    LPCWSTR tabFill;   // fill 0 of the selected tab, or none
+    LPCWSTR pane;      // CustomPaneColor, or none
+    COLORREF centre, edge;
+  };
+  const Case cases[] = {
+      {"pane colour", nullptr, nullptr, L"Vertical(Gradient(Yellow, Yellow))", yellow, yellow},
+      {"bordered tab fill", nullptr, L"Vertical(Gradient(Lime, Blue), Border(Red))", nullptr, blue,
+       red},
+      {"bordered tab fill over the pane", nullptr, L"Vertical(Gradient(Lime, Blue), Border(Red))",
+       L"Vertical(Gradient(Yellow, Yellow))", blue, red},
+      {"page fill over both", L"Vertical(Gradient(Lime, Lime), Border(Red))",
+       L"Vertical(Gradient(Lime, Blue), Border(Red))", L"Vertical(Gradient(Yellow, Yellow))", lime,
+       red},
+      {"borderless tab fill", nullptr, L"Vertical(Gradient(Lime, Blue))",
+       L"Vertical(Gradient(Yellow, Yellow))", yellow, yellow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"One", L"Two"});
+    ASSERT_NE(p, nullptr);
+    if (c.pageFill != nullptr) SetFill(p, 0, 4, c.pageFill);
+    if (c.tabFill != nullptr) SetFill(p, 0, 0, c.tabFill);
+    if (c.pane != nullptr) p->SetCustomPaneColor(c.pane);
+    auto dib = Draw(p);
+    EXPECT_EQ(dib->Pixel(150, 70), c.centre);
+    EXPECT_EQ(dib->Pixel(0, 70), c.edge);
+    p->DestroyWindow();
+  }
 }
 
 TEST_F(TabOnForm, TheMnemonicIsUnderlinedOnlyWhileTheControlIsNotTheActiveOne) {
