@@ -889,6 +889,52 @@ TEST_F(TabInput, ClicksReportTheButtonThePointAndTheKeysThenTheSelectionChange) 
   }
 }
 
+LRESULT CALLBACK MdiChildProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  return ::DefMDIChildProcW(h, m, wp, lp);
+}
+
+// On an MDI child form a press on a tab asks the MDI client to activate
+// that form when another child is the active one.
+TEST_F(TabInput, APressOnATabActivatesItsMdiChildForm) {
+  HWND hFrame = ::CreateWindowExW(0, L"RTI_PrCl", L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60,
+                                  60, 600, 460, nullptr, nullptr, ::GetModuleHandleW(nullptr),
+                                  nullptr);
+  ASSERT_NE(hFrame, nullptr);
+  CLIENTCREATESTRUCT ccs = {nullptr, 1};
+  HWND hClient = ::CreateWindowExW(0, L"MDICLIENT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                                   0, 0, 580, 420, hFrame, nullptr, ::GetModuleHandleW(nullptr),
+                                   &ccs);
+  ASSERT_NE(hClient, nullptr);
+  auto child = [&](LPCWSTR lpszTitle, int x) {
+    MDICREATESTRUCTW mcs = {L"RTI_PrCl", lpszTitle, ::GetModuleHandleW(nullptr), x, 0, 340, 300,
+                            WS_VISIBLE, 0};
+    HWND h = reinterpret_cast<HWND>(
+        ::SendMessageW(hClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+    if (h != nullptr)
+      ::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MdiChildProc));
+    return h;
+  };
+  HWND hFormA = child(L"A", 0);
+  ASSERT_NE(hFormA, nullptr);
+  HWND hHost = ::CreateWindowExW(0, L"RTIOLECONTROL", L"", WS_CHILD | WS_VISIBLE, 10, 10, 310, 110,
+                                 hFormA, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  m_hosts.push_back(hHost);
+  CZELTabCtrl* p = Object();
+  ASSERT_TRUE(Create(p, hHost));
+  p->SetTabCount(2);
+  p->SetCaptionList(L"One,Two");
+  HWND hFormB = child(L"B", 200);
+  ASSERT_NE(hFormB, nullptr);
+  ::SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hFormB), 0);
+  ASSERT_EQ(reinterpret_cast<HWND>(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)), hFormB);
+  Press(p, WM_LBUTTONDOWN, Centre(p, 1), MK_LBUTTON);
+  Mouse(p, WM_LBUTTONUP, Centre(p, 1));
+  EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)), hFormA);
+  EXPECT_EQ(Access::SelectedTab(p), 1);
+  p->DestroyWindow();
+  ::DestroyWindow(hFrame);
+}
+
 TEST_F(TabInput, OnlyTabsTakeTheMouseTheEmptyStripGoesToTheForm) {
   CZELTabCtrl* p = AddRecorded({10, 10, 410, 110}, {L"One", L"Two"});
   ASSERT_NE(p, nullptr);
