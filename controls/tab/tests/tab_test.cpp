@@ -761,6 +761,53 @@ TEST_F(TabOnForm, VisualStylesDrawThePaneTabPartsAndArrowsByState) {
   Access::AllowXPTheme(p) = 0;
 }
 
+// The selected tab counts as the last of its row always in multi-line
+// mode, in single-line mode only once the row is at least the strip width
+// less 5: its style part is then the right-edge one (both edges when it is
+// also first), drawn 3 wider on the right in single-line mode.
+TEST_F(TabOnForm, TheSelectedTabTakesItsRowsEdgePartsByPlaceAndWidth) {
+  struct Case {
+    const char* what;
+    int width;  // the strip's
+    bool multiLine;
+    int tabs, selected;  // 1-based
+    int part, extra;     // the style part and how much wider it is drawn
+  };
+  const Case cases[] = {
+      {"single-line, row 5 short of the strip", 219, false, 3, 3, 7, 3},
+      {"single-line, row 16 short of the strip", 230, false, 3, 3, 5, 1},
+      {"single-line, first", 219, false, 3, 1, 6, 1},
+      {"multi-line, last", 300, true, 3, 3, 7, 1},
+      {"multi-line, first", 300, true, 3, 1, 6, 1},
+      {"multi-line, alone", 300, true, 1, 1, 8, 1},
+  };
+  zel::testing::RecordingTheme::Options options;
+  options.classes = {L"TAB"};
+  zel::testing::RecordingTheme theme(std::move(options), true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CZELTabCtrl* p = Add({10, 10, 10 + c.width, 110});
+    ASSERT_NE(p, nullptr);
+    Access::AllowXPTheme(p) = 1;
+    Access::Tabs(p).SetSingleLine(!c.multiLine);
+    p->SetTabCount(c.tabs);
+    for (int i = 0; i < c.tabs; ++i) Access::Tabs(p).GetTab(i)->m_nWidth = 70;  // row: 4 + 210
+    p->LayoutStrip();
+    p->RecalcScrollState();
+    ASSERT_FALSE(Access::Scrolling(p));
+    p->SetSelectedTab(c.selected);
+    theme.Clear();
+    Draw(p);
+    ASSERT_FALSE(theme.Calls().empty());
+    const auto& last = theme.Calls().back();  // the selected tab comes last
+    EXPECT_EQ(last.part, c.part);
+    EXPECT_EQ(last.state, 3);
+    EXPECT_EQ(last.rect.right, TabRect(p, c.selected - 1).right + c.extra);
+    Access::AllowXPTheme(p) = 0;
+    p->DestroyWindow();
+  }
+}
+
 TEST_F(TabOnForm, AnArrowStateChangeCrossFadesWhenTheStyleHasATransition) {
   zel::testing::RecordingTheme::Options options;
   options.classes = {L"TAB", L"SCROLLBAR"};
