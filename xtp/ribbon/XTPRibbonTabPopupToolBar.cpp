@@ -183,6 +183,10 @@ CXTPRibbonGroupPopupToolBar::~CXTPRibbonGroupPopupToolBar() {
 
 CSize CXTPRibbonGroupPopupToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
   if (!m_pGroupCopy) return CXTPPopupToolBar::CalcDynamicLayout(nLength, dwMode);
+  // A re-layout asked for while measuring would start a second pass over
+  // the same group's layout state.
+  const BOOL bWasInLayout = m_bInLayout;
+  m_bInLayout = TRUE;
   CClientDC dc(GetSafeHwnd() ? this : nullptr);
   CXTPPaintManager* pPaintManager = GetPaintManager();
   CFont* pOld = pPaintManager ? dc.SelectObject(pPaintManager->GetCommandBarFont(this)) : nullptr;
@@ -192,6 +196,7 @@ CSize CXTPRibbonGroupPopupToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) 
   m_pGroupCopy->Reposition(nWidth, CRect(0, 0, 0, 0));
   m_pGroupCopy->EndLayout();
   if (pOld) dc.SelectObject(pOld);
+  m_bInLayout = bWasInLayout;
   return CSize(nWidth + m_rcBorders.left + m_rcBorders.right, m_pGroupCopy->GetGroupHeight() - 7);
 }
 

@@ -399,6 +399,58 @@ TEST(RibbonPopups, ACollapsedGroupsButtonOpensItsGroupPopup) {
   EXPECT_FALSE(pPopup->GetSafeHwnd() && pPopup->IsWindowVisible());
 }
 
+namespace {
+
+// A control that asks its bar for a new layout while it is measured.
+class CRelayoutWhileMeasured : public CFixedSizeControl {
+  DECLARE_DYNCREATE(CRelayoutWhileMeasured)
+
+ public:
+  CSize GetSize(CDC* pDC) override {
+    if (bActive && GetParent()) GetParent()->OnRecalcLayout();
+    return CFixedSizeControl::GetSize(pDC);
+  }
+  static inline BOOL bActive = FALSE;
+};
+IMPLEMENT_DYNCREATE(CRelayoutWhileMeasured, CFixedSizeControl)
+
+// Counts how deep its layouts nest; a nested one is only counted.
+class CNestCountingGroupPopup : public CXTPRibbonGroupPopupToolBar {
+ public:
+  using CXTPRibbonGroupPopupToolBar::CXTPRibbonGroupPopupToolBar;
+  CSize CalcDynamicLayout(int nLength, DWORD dwMode) override {
+    if (nDepth > 0) {
+      nNested++;
+      return CSize(0, 0);
+    }
+    ++nDepth;
+    const CSize sz = CXTPRibbonGroupPopupToolBar::CalcDynamicLayout(nLength, dwMode);
+    --nDepth;
+    return sz;
+  }
+  int nDepth = 0;
+  int nNested = 0;
+};
+
+}  // namespace
+
+TEST(RibbonPopups, AGroupPopupIgnoresRelayoutRequestsDuringItsLayout) {
+  LayoutTestBed bed;
+  CXTPRibbonTab* pTab = bed.AddTab(L"Home");
+  CXTPRibbonGroup* pGroup = AddDescribedGroup(bed, pTab, "LL", 100, L"One");
+  pGroup->AddControl(new CRelayoutWhileMeasured, 110);
+  auto* pPopup = new CNestCountingGroupPopup(pGroup);
+  ASSERT_TRUE(pPopup->Create());
+  ::ShowWindow(pPopup->GetSafeHwnd(), SW_SHOWNA);
+  CRelayoutWhileMeasured::bActive = TRUE;
+  pPopup->OnRecalcLayout();
+  CRelayoutWhileMeasured::bActive = FALSE;
+  EXPECT_EQ(pPopup->nNested, 0);
+  ::ShowWindow(pPopup->GetSafeHwnd(), SW_HIDE);
+  pPopup->DestroyWindow();
+  pPopup->InternalRelease();
+}
+
 TEST(RibbonPopups, ACollapsedGroupsButtonWithoutAGroupOpensAPlainPopupToolBar) {
   LayoutTestBed bed;
   CXTPRibbonTab* pTab = bed.AddTab(L"Home");
