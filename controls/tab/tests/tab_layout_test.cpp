@@ -242,6 +242,27 @@ TEST(TabLayout, HidingTheSelectedTabSelectsTheFirstVisibleOne) {
   EXPECT_EQ(CheckInvariants(m), "");
 }
 
+// Hiding every tab clears a selection other than tab 0; showing them all
+// again selects tab 0 in its row, inflated, its row in front.
+TEST(TabLayout, HidingAllClearsTheSelectionAndShowingAllSelectsTheFirstTab) {
+  CTabManager m;
+  Fill(m, {100, 100, 100, 100}, 300, FALSE, 3);
+  ASSERT_EQ(RowSizes(m), (std::vector<int>{2, 2}));
+  ASSERT_EQ(m.m_nFrontRow, 1);
+  m.ShowAll(FALSE);
+  EXPECT_EQ(m.m_nSelected, -1);
+  EXPECT_EQ(m.m_nSelectedRow, -1);
+  EXPECT_EQ(m.m_nTotalHeight, 0);
+  for (int i = 0; i < m.GetCount(); ++i) EXPECT_EQ(m.GetTab(i)->m_nRow, -1) << i;
+  m.ShowAll(TRUE);
+  EXPECT_EQ(m.m_nSelected, 0);
+  EXPECT_EQ(m.m_nSelectedRow, 0);
+  EXPECT_EQ(m.m_nFrontRow, 0);
+  EXPECT_EQ(m.GetTab(0)->m_rect.top, 0);  // inflated
+  EXPECT_EQ(m.GetTab(3)->m_rect.top, 2);
+  EXPECT_EQ(CheckInvariants(m), "");
+}
+
 TEST(TabLayout, RemovalMovesTheSelectionToTheFollowingTabButNotPastTheEnd) {
   struct Case {
     const char* what;
