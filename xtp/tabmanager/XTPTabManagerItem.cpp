@@ -12,6 +12,12 @@ CXTPTabManagerItem::~CXTPTabManagerItem() {
   XTPMarkupRelease(m_pMarkupUIElement);
 }
 
+void CXTPTabManagerItem::SetRect(const CRect& rc) {
+  m_rcItem = rc;
+  for (int i = 0; i < m_arrNavigateButtons.GetSize(); ++i)
+    m_arrNavigateButtons.GetAt(i)->m_rcButton.SetRectEmpty();
+}
+
 CString CXTPTabManagerItem::GetCaption() const {
   return m_pTabManager ? m_pTabManager->GetItemCaption(this) : m_strCaption;
 }

@@ -41,7 +41,9 @@ class CXTPTabManagerItem : public CCmdTarget {
   BOOL IsFocused() const;
   int GetIndex() const { return m_nIndex; }
   CRect GetRect() const { return m_rcItem; }
-  void SetRect(const CRect& rc) { m_rcItem = rc; }
+  // Also empties the rectangles of the tab's own buttons: the layout places
+  // them again.
+  void SetRect(const CRect& rc);
   int GetLength() const { return m_nLength; }
   int GetContentLength() const { return m_nContentLength; }
   int GetImageIndex() const { return m_nImage; }

@@ -15,11 +15,7 @@ int TabLayoutLength(const CRect& rc, BOOL bHorizontal) {
 }
 
 // Gives an item its rectangle and empties those of its own buttons.
-void SetTabItemRect(CXTPTabManagerItem* pItem, const CRect& rc) {
-  pItem->m_rcItem = rc;
-  CXTPTabManagerNavigateButtons* pButtons = pItem->GetNavigateButtons();
-  for (int i = 0; i < pButtons->GetSize(); ++i) pButtons->GetAt(i)->m_rcButton.SetRectEmpty();
-}
+void SetTabItemRect(CXTPTabManagerItem* pItem, const CRect& rc) { pItem->SetRect(rc); }
 
 }  // namespace
 

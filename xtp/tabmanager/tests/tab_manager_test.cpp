@@ -275,6 +275,19 @@ TEST(TabManagerTest, CloseButtonVisibility) {
   EXPECT_FALSE(m.IsNavigateButtonVisible(pStripClose));
 }
 
+TEST(TabManagerTest, SettingATabsRectangleEmptiesItsButtonRectangles) {
+  // A tab moved by hand must not keep its close button where it was.
+  CXTPTestTabManager m;
+  m.SetCloseButtonMode(xtpTabNavigateButtonAlways);
+  m.AddTabs(1);
+  CXTPTabManagerItem* pItem = m.GetItem(0);
+  CXTPTabManagerNavigateButton* pClose = pItem->GetNavigateButtons()->GetAt(0);
+  pClose->m_rcButton.SetRect(40, 2, 54, 17);
+  pItem->SetRect(CRect(100, 0, 160, 20));
+  EXPECT_EQ(pItem->GetRect(), CRect(100, 0, 160, 20));
+  EXPECT_TRUE(pClose->m_rcButton.IsRectEmpty());
+}
+
 TEST(TabManagerTest, NoCloseButtonsWithoutTheMode) {
   CXTPTestTabManager m;
   m.AddTabs(1);
