@@ -117,7 +117,9 @@ CXTPControl* CXTPRibbonGroup::AddClone(CXTPControl* pControl, int nIndex) {
     delete pObject;
     return nullptr;
   }
-  // The group's run sits just before its option button.
+  // The group's run sits just before its option button, in the bar that
+  // displays the group (a popup's copy keeps its run in the popup, not in
+  // the ribbon bar).
   CXTPControls* pControls = m_pParent->GetControls();
   int nBarIndex = OptionButtonIndex();
   nBarIndex = nBarIndex < 0 ? pControls->GetCount() : nBarIndex - GetCount() + nIndex;
