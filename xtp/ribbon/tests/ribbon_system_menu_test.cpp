@@ -131,12 +131,14 @@ TEST(RibbonSystemMenu, RoundButtonDoubleClickClosesATopLevelSite) {
   struct Case {
     XTPButtonStyle style;
     BOOL bCloseOnDblClick;
+    BOOL bChildSite;
     BOOL bCloses;
   };
   const Case cases[] = {
-      {xtpButtonAutomatic, TRUE, TRUE},
-      {xtpButtonCaption, TRUE, FALSE},
-      {xtpButtonAutomatic, FALSE, FALSE},
+      {xtpButtonAutomatic, TRUE, FALSE, TRUE},
+      {xtpButtonCaption, TRUE, FALSE, FALSE},
+      {xtpButtonAutomatic, FALSE, FALSE, FALSE},
+      {xtpButtonAutomatic, TRUE, TRUE, FALSE},
   };
   for (const Case& c : cases) {
     RibbonTestBed bed;
@@ -146,11 +148,15 @@ TEST(RibbonSystemMenu, RoundButtonDoubleClickClosesATopLevelSite) {
     pButton->m_bCloseOnDblClick = c.bCloseOnDblClick;
     bed.site.AddCommandHandler(4000);
     bed.site.Clear();
+    const HWND hSite = bed.site.GetSafeHwnd();
+    const LONG nStyle = ::GetWindowLongW(hSite, GWL_STYLE);
+    if (c.bChildSite) ::SetWindowLongW(hSite, GWL_STYLE, nStyle | WS_CHILD);
     EXPECT_TRUE(pButton->OnLButtonDblClk(CPoint(0, 0)));
+    ::SetWindowLongW(hSite, GWL_STYLE, nStyle);
     const BOOL bClosed = !bed.site.m_nonClient.empty() &&
                          bed.site.m_nonClient[0].message == WM_SYSCOMMAND &&
                          bed.site.m_nonClient[0].wParam == 0xF063;
-    EXPECT_EQ(bClosed, c.bCloses) << c.style << c.bCloseOnDblClick;
+    EXPECT_EQ(bClosed, c.bCloses) << c.style << c.bCloseOnDblClick << c.bChildSite;
     // Otherwise it executes.
     EXPECT_EQ(bed.site.Count(WM_COMMAND), c.bCloses ? 0 : 1);
   }
@@ -182,6 +188,61 @@ TEST(RibbonSystemMenu, TheMenuOverlapsTheRoundButtonAndLetsItsClicksThrough) {
   pt.Offset(100, 0);
   EXPECT_NE(pMenu->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTTRANSPARENT);
   pMenu->m_pControlPopup = nullptr;
+}
+
+namespace {
+
+// A popup control whose own exclusion adjustment leaves a mark.
+class CMarkingPopup : public CXTPControlPopup {
+ public:
+  void AdjustExcludeRect(CRect& rc, BOOL) override { rc = CRect(1, 2, 3, 4); }
+};
+
+}  // namespace
+
+TEST(RibbonSystemMenu, APageOpensLevelWithTheMenuContentAndIsAtLeastAsHigh) {
+  RibbonTestBed bed;
+  auto* pMenu = new CXTPRibbonSystemPopupBar;
+  pMenu->SetCommandBars(bed.pCommandBars);
+  auto* pItem = static_cast<CXTPControlPopup*>(pMenu->GetControls()->Add(xtpControlPopup, 500));
+  auto* pPage = new CXTPRibbonSystemPopupBarPage;
+  pPage->SetCommandBars(bed.pCommandBars);
+  pPage->GetControls()->Add(xtpControlButton, 501)->SetCaption(L"Print");
+  pItem->SetCommandBar(pPage);
+  pPage->m_pControlPopup = pItem;
+  ASSERT_TRUE(pMenu->Create());
+  pMenu->SetWindowPos(nullptr, 0, 0, 320, 400, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  CRect rcMenu;
+  pMenu->GetClientRect(&rcMenu);
+  ASSERT_GT(rcMenu.Height(), 100);
+  ASSERT_TRUE(pPage->Create());
+  // The menu's client height less its bottom (29) and top (18) borders
+  // and 2; the page's one button alone is lower.
+  const int nContent = rcMenu.Height() - 29 - 18 - 2;
+  EXPECT_EQ(pPage->CalcDynamicLayout(0, 0).cy, nContent);
+  EXPECT_EQ(pPage->m_nMaxHeight, nContent);
+  // Level with the top of the content area, one pixel wider.
+  CRect rc(100, 40, 300, 61);
+  pPage->AdjustExcludeRect(rc, FALSE);
+  EXPECT_EQ(rc, CRect(100, 19, 301, 61));
+
+  // Owned by a control of another popup: the control's own adjustment
+  // and the ordinary layout.
+  auto* pOther = new CXTPPopupBar;
+  pOther->SetCommandBars(bed.pCommandBars);
+  pPage->m_pControlPopup =
+      static_cast<CXTPControlPopup*>(pOther->GetControls()->AddControl(new CMarkingPopup, 600));
+  pPage->m_nMaxHeight = 0;
+  rc = CRect(100, 40, 300, 61);
+  pPage->AdjustExcludeRect(rc, FALSE);
+  EXPECT_EQ(rc, CRect(1, 2, 3, 4));
+  EXPECT_LT(pPage->CalcDynamicLayout(0, 0).cy, nContent);
+  EXPECT_EQ(pPage->m_nMaxHeight, 0);
+  pPage->m_pControlPopup = nullptr;
+  pOther->InternalRelease();
+  pPage->DestroyWindow();
+  pPage->InternalRelease();
+  pMenu->InternalRelease();
 }
 
 TEST(RibbonSystemMenu, NumberedCaptions) {

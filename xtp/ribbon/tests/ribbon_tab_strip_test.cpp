@@ -250,6 +250,20 @@ TEST(RibbonTabs, TextColourFollowsTheTabsLook) {
   EXPECT_EQ(pColors->GetItemTextColor(pA), RGB(1, 0, 0));
   pStrip->m_pHighlighted = pA;
   EXPECT_EQ(pColors->GetItemTextColor(pA), RGB(3, 0, 0));
+  // Not hot, it looks hot only while the strip is the bar's selected
+  // control and has the focus.
+  pStrip->m_pHighlighted = nullptr;
+  const int nStrip = pStrip->GetIndex();
+  for (BOOL bStripSelected : {FALSE, TRUE})
+    for (BOOL bFocused : {FALSE, TRUE}) {
+      bed.pRibbon->m_nSelected = bStripSelected ? nStrip : -1;
+      pStrip->m_bFocused = bFocused;
+      EXPECT_EQ(pColors->GetItemTextColor(pA),
+                bStripSelected && bFocused ? RGB(3, 0, 0) : RGB(1, 0, 0))
+          << bStripSelected << bFocused;
+    }
+  bed.pRibbon->m_nSelected = -1;
+  pStrip->m_bFocused = FALSE;
 }
 
 TEST(RibbonTabs, SelectedIsExchangedAndTheLastSelectedWins) {
