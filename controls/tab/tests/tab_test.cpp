@@ -152,6 +152,31 @@ TEST_F(TabOnForm, TabColorsKeepAnEntryOnlyForAnEmptyField) {
   EXPECT_EQ(pTab->m_fill[4].GetText(), strYellow);
 }
 
+// Tabs are measured in whichever of Font and SelectFont has the wider
+// characters (Font on equal ones), so a tab keeps its size selected.
+TEST_F(TabOnForm, TabsAreMeasuredInTheWiderOfTheTwoFonts) {
+  CZELTabCtrl* p = Add({10, 10, 410, 110}, {L"Caption", L"Another caption"});
+  ASSERT_NE(p, nullptr);
+  const CString svm(g_chSVM);
+  const CString small = L"Tahoma" + svm + L"-11" + svm + L"400";
+  const CString large = L"Tahoma" + svm + L"-24" + svm + L"700";
+  const CString huge = L"Tahoma" + svm + L"-36" + svm + L"400";
+  auto width = [p] { return Access::Tabs(p).GetTab(1)->m_nWidth; };
+  p->SetFont(small);
+  p->SetSelectFont(small);
+  const int nSmall = width();
+  p->SetSelectFont(large);
+  const int nLarge = width();
+  EXPECT_GT(nLarge, nSmall + 10);
+  p->SetFont(huge);
+  const int nHuge = width();
+  EXPECT_GT(nHuge, nLarge + 10);
+  p->SetSelectFont(small);
+  EXPECT_EQ(width(), nHuge);
+  p->SetFont(small);
+  EXPECT_EQ(width(), nSmall);
+}
+
 TEST_F(TabOnForm, ConditionValuesFollowSelectionHotTabAndEnabled) {
   CZELTabCtrl* p = Add({10, 10, 310, 110}, {L"A", L"B", L"C"});
   ASSERT_NE(p, nullptr);
