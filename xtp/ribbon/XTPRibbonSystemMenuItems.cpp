@@ -79,8 +79,8 @@ void CXTPRibbonControlSystemPopupBarListItem::DrawItem(CDC* pDC, BOOL bPinable) 
                              : rcItem;
     const int barType = m_pParent ? m_pParent->GetType() : xtpBarTypePopup;
     const int barPosition = m_pParent ? m_pParent->GetPosition() : xtpBarPopup;
-    pPaintManager->DrawStateBackground(pDC, rcFace, GetSelected() != 0, GetPressed() != 0,
-                                       GetEnabled() != 0, FALSE, FALSE, barType, barPosition);
+    pPaintManager->DrawStateBackground(pDC, rcFace, GetSelected(), GetPressed(), GetEnabled(),
+                                       FALSE, FALSE, barType, barPosition);
   }
   pDC->SetTextColor(pPaintManager->GetControlStateTextColor(this));
   pDC->SetBkMode(TRANSPARENT);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "mfc/win/App.h"
+#include "mfc/win/Dc.h"
 #include "mfc/win/RecentFileList.h"
+#include "xtp/commandbars/XTPCommandBarsOffice2000Theme.h"
 #include "xtp/commandbars/XTPControlRecentFileList.h"
 #include "xtp/commandbars/XTPControls.h"
 #include "xtp/common/XTPImageManager.h"
@@ -13,6 +15,7 @@
 #include "xtp/ribbon/XTPRibbonSystemMenuItems.h"
 #include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
+#include "zel/testing/DibTarget.h"
 
 namespace {
 
@@ -243,6 +246,78 @@ TEST(RibbonSystemMenu, APageOpensLevelWithTheMenuContentAndIsAtLeastAsHigh) {
   pPage->DestroyWindow();
   pPage->InternalRelease();
   pMenu->InternalRelease();
+}
+
+namespace {
+
+// Records the button faces it is asked for.
+class CFaceRecordingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  struct Face {
+    CRect rc;
+    BOOL bSelected, bPressed, bEnabled, bChecked, bPopuped;
+  };
+  void DrawStateBackground(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled,
+                           BOOL bChecked, BOOL bPopuped, int barType, int barPosition) override {
+    faces.push_back({rc, bSelected, bPressed, bEnabled, bChecked, bPopuped});
+    CXTPCommandBarsOffice2000Theme::DrawStateBackground(pDC, rc, bSelected, bPressed, bEnabled,
+                                                        bChecked, bPopuped, barType, barPosition);
+  }
+  std::vector<Face> faces;
+};
+
+}  // namespace
+
+TEST(RibbonSystemMenu, APinableItemsFaceCoversThePinAloneWhileThePinIsHot) {
+  RibbonTestBed bed;
+  auto* pTheme = new CFaceRecordingTheme;
+  pTheme->m_pRibbonPaintManager = CreatePlainRibbonPainterForTests(pTheme);
+  pTheme->RefreshMetrics();
+  CXTPPaintManager* pPrevious = bed.pCommandBars->m_pPaintManager;
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  auto* pMenu = new CXTPRibbonSystemPopupBar;
+  pMenu->SetCommandBars(bed.pCommandBars);
+  auto* pItem = static_cast<CXTPRibbonControlSystemPopupBarPinableListItem*>(
+      pMenu->GetControls()->AddControl(new CXTPRibbonControlSystemPopupBarPinableListItem, 100));
+  pItem->SetCaption(L"Report.txt");
+  pItem->SetRect(CRect(6, 18, 306, 39));
+  // Pinned, never drawn checked; the states as the item holds them.
+  pItem->SetChecked(TRUE);
+  const struct {
+    int nSelected;
+    int nPressed;
+    CRect rcFace;
+  } cases[] = {
+      {0, 0, CRect(6, 18, 306, 39)},
+      {1, 0, CRect(6, 18, 306, 39)},
+      {2, 3, CRect(6, 18, 306, 39)},
+      {5, 0, CRect(278, 18, 306, 39)},
+      {5, 1, CRect(278, 18, 306, 39)},
+  };
+  zel::testing::DibTarget target(320, 60);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nSelected * 10 + c.nPressed);
+    pItem->m_bSelected = c.nSelected;
+    pItem->m_bPressed = c.nPressed;
+    pTheme->faces.clear();
+    pItem->Draw(CDC::FromHandle(target.dc()));
+    ASSERT_EQ(pTheme->faces.size(), 1u);
+    const auto& face = pTheme->faces[0];
+    EXPECT_EQ(face.rc, c.rcFace);
+    EXPECT_EQ(face.bSelected, c.nSelected);
+    EXPECT_EQ(face.bPressed, c.nPressed);
+    EXPECT_TRUE(face.bEnabled);
+    EXPECT_FALSE(face.bChecked);
+    EXPECT_FALSE(face.bPopuped);
+  }
+  pItem->SetEnabled(FALSE);
+  pTheme->faces.clear();
+  pItem->Draw(CDC::FromHandle(target.dc()));
+  ASSERT_EQ(pTheme->faces.size(), 1u);
+  EXPECT_FALSE(pTheme->faces[0].bEnabled);
+  pMenu->InternalRelease();
+  bed.pCommandBars->m_pPaintManager = pPrevious;
+  pTheme->InternalRelease();
 }
 
 TEST(RibbonSystemMenu, NumberedCaptions) {
