@@ -356,6 +356,44 @@ TEST(RibbonSystemMenu, NumberedCaptions) {
   }
 }
 
+TEST(RibbonSystemMenu, ANumberedItemDrawsItsMnemonicInTheNumberColumn) {
+  RibbonTestBed bed;
+  auto* pMenu = new CXTPRibbonSystemPopupBar;
+  pMenu->SetCommandBars(bed.pCommandBars);
+  auto* pItem = static_cast<CXTPRibbonControlSystemPopupBarListItem*>(
+      pMenu->GetControls()->AddControl(new CXTPRibbonControlSystemPopupBarListItem, 100));
+  pItem->SetRect(CRect(0, 0, 300, 21));
+  const struct {
+    BOOL bNumbered;
+    const wchar_t* pszCaption;
+    BOOL bInkInColumn;
+  } cases[] = {
+      {TRUE, L"&1 Report", TRUE},  // the underlined 1, then the name
+      {TRUE, L"Report", FALSE},    // the whole caption after the column
+      {FALSE, L"Report", TRUE},    // no column
+  };
+  std::vector<COLORREF> afterColumn[3];
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    zel::testing::DibTarget target(300, 21);
+    target.Fill(0xFFFFFFFF);
+    CDC* pDC = CDC::FromHandle(target.dc());
+    pItem->m_bNumbered = cases[i].bNumbered;
+    pItem->SetCaption(cases[i].pszCaption);
+    pItem->Draw(pDC);
+    // The column: 7 in, as wide as a "0" and 7 more.
+    const int nText = 7 + pDC->GetTextExtent(L"0", 1).cx + 7;
+    const CRect rcColumn(0, 0, nText, 21), rcText(nText, 0, 300, 21);
+    EXPECT_EQ(!target.IsUniform(rcColumn, RGB(255, 255, 255)), !!cases[i].bInkInColumn);
+    EXPECT_FALSE(target.IsUniform(rcText, RGB(255, 255, 255)));
+    for (int y = 0; y < 21; ++y)
+      for (int x = nText; x < 300; ++x) afterColumn[i].push_back(target.Pixel(x, y));
+  }
+  // The number and its space are taken off the caption.
+  EXPECT_EQ(afterColumn[0], afterColumn[1]);
+  pMenu->InternalRelease();
+}
+
 TEST(RibbonSystemMenu, RecentFilesFollowTheHeading) {
   CRecentFileList list(57616, L"Recent", L"File%d", 12);
   for (int i = 0; i < 10; ++i) {
