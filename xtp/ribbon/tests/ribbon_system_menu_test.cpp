@@ -165,6 +165,17 @@ TEST(RibbonSystemMenu, RoundButtonDoubleClickClosesATopLevelSite) {
   }
 }
 
+TEST(RibbonSystemMenu, TheButtonsCaptionReadsUpperCaseOnlyWhenTheCommandBarsAskForIt) {
+  RibbonTestBed bed;
+  CXTPRibbonControlSystemButton* pButton = bed.pRibbon->AddSystemButton();
+  pButton->SetCaption(L"&File");
+  EXPECT_EQ(pButton->GetCaption(), CString(L"&File"));
+  bed.pCommandBars->m_bUpperCaseMenus = TRUE;
+  EXPECT_EQ(pButton->GetCaption(), CString(L"&FILE"));
+  EXPECT_EQ(pButton->m_strCaption, CString(L"&File"));
+  bed.pCommandBars->m_bUpperCaseMenus = FALSE;
+}
+
 TEST(RibbonSystemMenu, TheMenuOverlapsTheRoundButtonAndLetsItsClicksThrough) {
   RibbonTestBed bed;
   bed.AddTab(L"Home");
