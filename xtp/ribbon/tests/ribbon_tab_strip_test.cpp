@@ -198,6 +198,31 @@ TEST(RibbonTabs, HidingTheSelectedTabSelectsTheFirstFocusableFromTheStart) {
   EXPECT_EQ(bed.pRibbon->GetSelectedTab(), nullptr);
 }
 
+TEST(RibbonTabs, CopyTakesTheFieldsAndTheSelection) {
+  RibbonTestBed bed;
+  CXTPRibbonTab* pSource = bed.AddTab(L"Table");
+  CXTPRibbonTab* pOther = bed.AddTab(L"Other");
+  CXTPRibbonTab* pCopy = bed.AddTab(L"Copy");
+  CXTPRibbonControlTab* pStrip = bed.pRibbon->GetControlTab();
+  ASSERT_EQ(pStrip->GetSelectedItem(), pSource);
+  pSource->SetContextColor(xtpRibbonTabContextColorPurple);
+  pSource->SetContextCaption(L"Table Tools");
+  pSource->SetID(42);
+  pSource->SetTooltip(L"Tables");
+  pSource->m_bVisible = FALSE;
+  pCopy->Copy(pSource);
+  EXPECT_EQ(pCopy->m_strCaption, CString(L"Table"));
+  EXPECT_EQ(pCopy->GetContextColor(), 5);
+  EXPECT_EQ(pCopy->GetContextCaption(), CString(L"Table Tools"));
+  EXPECT_EQ(pCopy->GetID(), 42);
+  EXPECT_EQ(pCopy->GetTooltip(), CString(L"Tables"));
+  EXPECT_FALSE(pCopy->IsVisible());
+  // The copy of the selected tab is selected; of another, changes nothing.
+  EXPECT_EQ(pStrip->GetSelectedItem(), pCopy);
+  pSource->Copy(pOther);
+  EXPECT_EQ(pStrip->GetSelectedItem(), pCopy);
+}
+
 TEST(RibbonTabs, ContextHeadersTakeTheTabsColourAndCaption) {
   CXTPRibbonTab tab;
   tab.SetContextColor(xtpRibbonTabContextColorRed);
