@@ -165,6 +165,39 @@ TEST(RibbonSystemMenu, RoundButtonDoubleClickClosesATopLevelSite) {
   }
 }
 
+TEST(RibbonSystemMenu, TheMenuOverlapsTheButtonOnlyUnderAShownCaptionAndTabs) {
+  const struct {
+    const char* name;
+    BOOL bShowCaption, bTabs, bSystemMenu, bOverlaps;
+  } cases[] = {
+      {"caption and tabs", TRUE, TRUE, TRUE, TRUE},
+      {"no caption, no themed frame", FALSE, TRUE, TRUE, FALSE},
+      {"tabs hidden", TRUE, FALSE, TRUE, FALSE},
+      {"another popup", TRUE, TRUE, FALSE, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RibbonTestBed bed;
+    bed.AddTab(L"Home");
+    CXTPRibbonControlSystemButton* pButton = bed.pRibbon->AddSystemButton();
+    pButton->SetRect(CRect(0, 0, 40, 40));
+    bed.pRibbon->m_bShowCaptionAlways = c.bShowCaption;
+    bed.pRibbon->m_bTabsVisible = c.bTabs;
+    if (!c.bSystemMenu) {
+      auto* pPopup = new CXTPPopupBar;
+      pButton->SetCommandBar(pPopup);
+      pPopup->InternalRelease();
+    }
+    // Otherwise the popup control's own adjustment: the paint manager's.
+    CRect rcOwn(0, 0, 40, 40);
+    pButton->GetPaintManager()->AdjustExcludeRect(rcOwn, pButton, FALSE);
+    ASSERT_NE(rcOwn, CRect(0, 0, 40, 22));
+    CRect rc(0, 0, 40, 40);
+    pButton->AdjustExcludeRect(rc, FALSE);
+    EXPECT_EQ(rc, c.bOverlaps ? CRect(0, 0, 40, 22) : rcOwn);
+  }
+}
+
 TEST(RibbonSystemMenu, TheButtonsCaptionReadsUpperCaseOnlyWhenTheCommandBarsAskForIt) {
   RibbonTestBed bed;
   CXTPRibbonControlSystemButton* pButton = bed.pRibbon->AddSystemButton();
