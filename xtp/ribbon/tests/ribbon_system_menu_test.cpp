@@ -3,6 +3,9 @@
 // application with their pins.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "mfc/win/App.h"
 #include "mfc/win/Dc.h"
 #include "mfc/win/RecentFileList.h"
@@ -12,6 +15,7 @@
 #include "xtp/common/XTPImageManager.h"
 #include "xtp/common/XTPResourceManager.h"
 #include "xtp/ribbon/XTPRibbonControlSystemButton.h"
+#include "xtp/ribbon/XTPRibbonPlainPaintManager.h"
 #include "xtp/ribbon/XTPRibbonSystemMenuItems.h"
 #include "xtp/ribbon/XTPRibbonSystemPopupBar.h"
 #include "xtp/ribbon/tests/RibbonTesting.h"
@@ -311,6 +315,69 @@ class CFaceRecordingTheme : public CXTPCommandBarsOffice2000Theme {
 };
 
 }  // namespace
+
+namespace {
+
+// Records which measuring and drawing a control gets.
+class CControlRecordingTheme : public CXTPCommandBarsOffice2000Theme {
+ public:
+  CSize DrawPopupBarControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw) override {
+    calls.push_back(bDraw ? "popup draw" : "popup size");
+    return CXTPCommandBarsOffice2000Theme::DrawPopupBarControl(pDC, pControl, bDraw);
+  }
+  CSize DrawToolBarControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw) override {
+    calls.push_back(bDraw ? "toolbar draw" : "toolbar size");
+    return CXTPCommandBarsOffice2000Theme::DrawToolBarControl(pDC, pControl, bDraw);
+  }
+  std::vector<std::string> calls;
+};
+
+class CRecordingRibbonPainter : public CXTPRibbonPlainPaintManager {
+ public:
+  CRecordingRibbonPainter(CXTPPaintManager* pOwner, std::vector<std::string>* pCalls)
+      : CXTPRibbonPlainPaintManager(pOwner), m_pCalls(pCalls) {}
+  CSize DrawSystemPopupBarButton(CDC*, CXTPControl*) override {
+    m_pCalls->push_back("system button");
+    return CSize(0, 0);
+  }
+  std::vector<std::string>* m_pCalls;
+};
+
+}  // namespace
+
+TEST(RibbonSystemMenu, BottomButtonsMeasureAsOnAToolbarAndDrawThroughTheRibbonPainter) {
+  RibbonTestBed bed;
+  auto* pTheme = new CControlRecordingTheme;
+  pTheme->m_pRibbonPaintManager = new CRecordingRibbonPainter(pTheme, &pTheme->calls);
+  pTheme->RefreshMetrics();
+  CXTPPaintManager* pPrevious = bed.pCommandBars->m_pPaintManager;
+  bed.pCommandBars->m_pPaintManager = pTheme;
+  zel::testing::DibTarget target(100, 40);
+  CDC* pDC = CDC::FromHandle(target.dc());
+  for (BOOL bOnSystemMenu : {TRUE, FALSE}) {
+    SCOPED_TRACE(bOnSystemMenu ? "on a system menu" : "on another popup");
+    CXTPPopupBar* pBar = bOnSystemMenu ? new CXTPRibbonSystemPopupBar : new CXTPPopupBar;
+    pBar->SetCommandBars(bed.pCommandBars);
+    auto* pButton = static_cast<CXTPRibbonControlSystemPopupBarButton*>(
+        pBar->GetControls()->AddControl(new CXTPRibbonControlSystemPopupBarButton, 300));
+    pButton->SetCaption(L"Exit");
+    pButton->SetRect(CRect(0, 0, 60, 22));
+    EXPECT_EQ(pButton->IsOnSystemPopupBar() != FALSE, !!bOnSystemMenu);
+    EXPECT_EQ(pButton->GetButtonSize(), CSize(22, 22));
+    EXPECT_EQ(pButton->GetIconSize(), CSize(16, 16));
+    pTheme->calls.clear();
+    pButton->GetSize(pDC);
+    ASSERT_FALSE(pTheme->calls.empty());
+    EXPECT_EQ(pTheme->calls[0], bOnSystemMenu ? "toolbar size" : "popup size");
+    pTheme->calls.clear();
+    pButton->Draw(pDC);
+    ASSERT_FALSE(pTheme->calls.empty());
+    EXPECT_EQ(pTheme->calls[0], bOnSystemMenu ? "system button" : "popup draw");
+    pBar->InternalRelease();
+  }
+  bed.pCommandBars->m_pPaintManager = pPrevious;
+  pTheme->InternalRelease();
+}
 
 TEST(RibbonSystemMenu, APinableItemsFaceCoversThePinAloneWhileThePinIsHot) {
   RibbonTestBed bed;
