@@ -505,6 +505,33 @@ TEST(RibbonSystemMenu, ANumberedItemDrawsItsMnemonicInTheNumberColumn) {
   pMenu->InternalRelease();
 }
 
+TEST(RibbonSystemMenu, AListCaptionStandsOnAnEtchedRule) {
+  RibbonTestBed bed;
+  auto* pMenu = new CXTPRibbonSystemPopupBar;
+  pMenu->SetCommandBars(bed.pCommandBars);
+  auto* pCaption = pMenu->GetControls()->AddControl(new CXTPRibbonControlSystemPopupBarListCaption, 0);
+  EXPECT_EQ(pCaption->GetFlags(), 154u);
+  CClientDC dcScreen(nullptr);
+  EXPECT_EQ(pCaption->GetSize(&dcScreen), CSize(300, 27));
+  pCaption->SetCaption(L"Recent Documents");
+  pCaption->SetRect(CRect(10, 5, 310, 32));
+  CXTPRibbonPaintManager* pRibbon = pMenu->GetPaintManager()->GetRibbonPaintManager();
+  ASSERT_NE(pRibbon, nullptr);
+  pRibbon->m_clrMenuEtchedShadow = RGB(200, 0, 0);
+  pRibbon->m_clrMenuEtchedHighlight = RGB(0, 0, 200);
+  zel::testing::DibTarget target(320, 40);
+  target.Fill(0xFFFFFFFF);
+  pCaption->Draw(CDC::FromHandle(target.dc()));
+  // The rule: bottom - 6 in the shadow, bottom - 5 in the highlight, over
+  // the full width; the caption above it, 7 in.
+  EXPECT_TRUE(target.IsUniform(CRect(10, 26, 310, 27), RGB(200, 0, 0)));
+  EXPECT_TRUE(target.IsUniform(CRect(10, 27, 310, 28), RGB(0, 0, 200)));
+  EXPECT_TRUE(target.IsUniform(CRect(0, 28, 320, 40), RGB(255, 255, 255)));
+  EXPECT_TRUE(target.IsUniform(CRect(0, 0, 17, 26), RGB(255, 255, 255)));
+  EXPECT_FALSE(target.IsUniform(CRect(17, 9, 310, 26), RGB(255, 255, 255)));
+  pMenu->InternalRelease();
+}
+
 TEST(RibbonSystemMenu, RecentFilesFollowTheHeading) {
   CRecentFileList list(57616, L"Recent", L"File%d", 12);
   for (int i = 0; i < 10; ++i) {
